@@ -1,0 +1,33 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+/// Speed is stated as a ratio to a yardstick measured in the same run, which makes it comparable between
+/// machines. A benchmark program registers both with Google Benchmark and names the pair:
+///
+///     BENCHMARK(BoundCall);
+///     BENCHMARK(HandWrittenCall);
+///
+///     int main(int argc, char** argv) {
+///         return Bench::Run(argc, argv, {{"bound call", "BoundCall", "HandWrittenCall", 1.2}});
+///     }
+namespace Bench {
+
+struct Ratio {
+    std::string title;
+    /// Benchmark names, with their arguments if they have any: "Instantiate/1000".
+    std::string subject;
+    std::string yardstick;
+    /// The ratio of wall-clock time per iteration that we aim to stay under.
+    double goal = 1;
+};
+
+/// Runs the registered benchmarks a few times each and prints one line per ratio, from the best times,
+/// with the subject's counters. A missed goal is reported, but only a benchmark that failed gives a
+/// status other than 0.
+int Run(int argc, char** argv, const std::vector<Ratio>& ratios);
+
+} // namespace Bench

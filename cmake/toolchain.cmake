@@ -1,0 +1,48 @@
+# Compiler and linker settings that hold for every target.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+# No fused multiply-add: floating-point results must be the same on every processor.
+add_compile_options(-pthread -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
+                    -Wno-missing-field-initializers -Werror)
+add_link_options(-pthread)
+
+if(THORNWAKE_SANITIZERS)
+    add_compile_options(-fsanitize=${THORNWAKE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${THORNWAKE_SANITIZERS})
+    # Every test binary links the whole client. Checks on each pointer use, and the relocations for their
+    # data, would triple its size; the address sanitizer reports bad pointers anyway.
+    add_compile_options(-fno-sanitize=null,pointer-overflow,vptr,alignment -fno-pie)
+    add_link_options(-no-pie)
+else()
+    # g++ 12 reports impossible overlaps inside std::string when it optimises.
+    add_compile_options(-Wno-restrict)
+endif()
+if(THORNWAKE_SANITIZERS STREQUAL "thread")
+    add_compile_options(-Wno-tsan) # asio uses fences.
+endif()
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    # Relative paths let several checkouts share one cache; the rest lets it take precompiled headers.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-fpch-preprocess)
+    endif()
+endif()
+
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM AND THORNWAKE_SANITIZERS)
+    # mold 1.10 now and then starts the RELRO segment on an unmapped page, and the program does not load.
+    # So it links only the sanitized builds, which can do without that protection.
+    add_link_options(-fuse-ld=mold LINKER:-z,norelro)
+endif()
+
+# A sanitized link of the whole client takes a lot of memory.
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS links=4)
+set(CMAKE_JOB_POOL_LINK links)

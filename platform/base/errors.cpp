@@ -1,0 +1,50 @@
+#include "base/errors.h"
+
+#include "base/format.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace Base {
+namespace {
+
+std::string ReadableName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    return name ? name.get() : type.name();
+}
+
+} // namespace
+
+std::string Error::FullText() const {
+    return Format("{0}: {1}", TypeName(), message_);
+}
+
+std::string DescribeException(const std::exception& exception) {
+    if (const auto* error = dynamic_cast<const Error*>(&exception)) {
+        return error->FullText();
+    }
+    return Format("{0}: {1}", ReadableName(typeid(exception)), exception.what());
+}
+
+std::string DescribeCurrentException() {
+    if (!std::current_exception()) {
+        return "Unknown exception";
+    }
+    try {
+        throw;
+    } catch (const std::exception& exception) {
+        return DescribeException(exception);
+    } catch (...) {
+        return "Unknown exception of type " + ReadableName(*abi::__cxa_current_exception_type());
+    }
+}
+
+void ThrowIndexOutOfRange(std::int64_t index, std::size_t size) {
+    throw IndexOutOfRange(Format("Index {0} is out of range for {1} elements.", index, size));
+}
+
+} // namespace Base

@@ -1,0 +1,97 @@
+#include "base/files.h"
+
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/scope_exit.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+namespace Base {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, int cause) {
+    throw IoError(Format("Cannot {0} \"{1}\": {2}", action, path, std::generic_category().message(cause)));
+}
+
+/// The system would stop at a null character, and so open another file than the one named.
+void CheckPath(std::string_view action, const fs::path& path) {
+    if (path.native().find('\0') != std::string::npos) {
+        Fail(action, path, EINVAL);
+    }
+}
+
+/// In the same folder, so that renaming stays on one file system; no other running writer uses the name.
+fs::path TemporaryPathBeside(const fs::path& path) {
+    static std::atomic<unsigned> counter;
+    return path.parent_path() / Format(".{0}-{1}.tmp", getpid(), counter++);
+}
+
+} // namespace
+
+std::string ReadFile(const fs::path& path) {
+    std::optional<std::string> bytes = ReadFileIfPresent(path);
+    if (!bytes) {
+        Fail("read", path, ENOENT);
+    }
+    return std::move(*bytes);
+}
+
+std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
+    CheckPath("read", path);
+    const File file(std::fopen(path.c_str(), "rbe"));
+    if (!file) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return std::nullopt;
+        }
+        Fail("read", path, errno);
+    }
+    std::string bytes;
+    char block[16 * 1024];
+    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) {
+        bytes.append(block, count);
+    }
+    if (std::ferror(file.get())) {
+        Fail("read", path, errno);
+    }
+    return bytes;
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    CheckPath("write", path);
+    std::error_code error;
+    if (path.has_parent_path()) {
+        fs::create_directories(path.parent_path(), error);
+    }
+    if (error) {
+        Fail("write", path, error.value());
+    }
+
+    const fs::path temporary = TemporaryPathBeside(path);
+    const File file(std::fopen(temporary.c_str(), "wbe"));
+    if (!file) {
+        Fail("write", path, errno);
+    }
+    ScopeExit discard([&] { fs::remove(temporary, error); });
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
+    if (!written || std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0 ||
+        std::rename(temporary.c_str(), path.c_str()) != 0) {
+        Fail("write", path, errno);
+    }
+    discard.Dismiss();
+}
+
+} // namespace Base

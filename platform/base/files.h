@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Base {
+
+/// The file's bytes. Raises `IoError`, naming the path and the cause.
+std::string ReadFile(const std::filesystem::path& path);
+
+/// Absent when there is no such file; any other failure raises `IoError`.
+std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path);
+
+/// Replaces the file so that a reader, or the next run after a crash, finds all of the old bytes or all of
+/// the new. Creates missing folders. Raises `IoError`, and then leaves the old file as it was.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+} // namespace Base

@@ -1,0 +1,80 @@
+#include "engine/engine.h"
+
+#include "base/async/main_thread.h"
+#include "base/async/shutdown.h"
+#include "base/async/unhandled_error.h"
+#include "engine/module.h"
+#include "engine/scene/content/resources.h"
+#include "engine/scene/content/scene_loader.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/guarded.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/registration.h"
+#include "engine/scene/system/application.h"
+#include "engine/scene/system/stored_settings.h"
+#include "engine/scene/world.h"
+#include "web/shutdown.h"
+
+#include <utility>
+
+namespace Engine {
+namespace {
+
+/// One row for each folder, after those that it builds on.
+constexpr Module kModules[] = {
+    {RegisterSceneTypes, BindScene},
+};
+
+void NameLayers() {
+    int layer = 0;
+    for (const std::string& name : Application::LayerNames()) {
+        if (!name.empty()) {
+            Layers::SetName(layer, name);
+        }
+        ++layer;
+    }
+}
+
+} // namespace
+
+void RegisterEngine() {
+    static bool registered = false;
+    if (!std::exchange(registered, true)) {
+        RegisterModules(kModules);
+    }
+}
+
+void Start(const StartOptions& options) {
+    MainThread::Claim();
+    SetUnhandledErrorHook(&EngineLog::Exception);
+    Screen::SetDisplay(options.screenWidth, options.screenHeight, options.screenWidth);
+    Application::Open(options.packagePath, options.dataPath, options.seed);
+    StoredSettings::Open(Application::PersistentDataPath() + "/stored_settings.txt");
+    NameLayers();
+    Resources::Open(Application::StreamingAssetsPath() + "/resources");
+}
+
+void LoadFirstScene() {
+    if (!Application::FirstScene().empty()) {
+        SceneLoader::LoadFile(Application::StreamingAssetsPath() + '/' + Application::FirstScene());
+    }
+}
+
+void SetPaused(bool paused) {
+    FrameLoop::AnnouncePause(paused);
+    if (paused) {
+        Guarded(StoredSettings::Save);
+    }
+}
+
+void Shutdown() {
+    // Objects go first: their last callbacks stop the application's threads, which may need the pool to end.
+    DestroyWorld();
+    // Transfers block pool threads, so they are aborted before the pool is joined.
+    Guarded(Web::Shutdown);
+    Guarded(ShutdownAsync);
+    ShutDownModules();
+    Guarded(StoredSettings::Save);
+}
+
+} // namespace Engine

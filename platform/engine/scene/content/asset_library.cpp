@@ -1,0 +1,158 @@
+#include "engine/scene/content/asset_library.h"
+
+#include "base/files.h"
+#include "base/format.h"
+#include "base/scope_exit.h"
+#include "engine/scene/content/asset_importer.h"
+#include "engine/scene/content/content_error.h"
+#include "engine/scene/content/resources.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kBuiltInLibrary = "builtin";
+
+bool MayYield(const AssetImporter& importer, const TypeInfo& type) {
+    return std::ranges::any_of(importer.yields,
+                               [&](TypeInfo::Getter made) { return made().IsA(type) || type.IsA(made()); });
+}
+
+std::string_view Stem(std::string_view path, const AssetImporter& importer) {
+    return path.substr(0, path.size() - importer.suffix.size());
+}
+
+std::vector<std::string> FilesBelow(const std::filesystem::path& folder) {
+    std::vector<std::string> paths;
+    if (std::filesystem::is_directory(folder)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) {
+                paths.push_back(entry.path().lexically_relative(folder).generic_string());
+            }
+        }
+    }
+    return paths;
+}
+
+} // namespace
+
+AssetLibrary::AssetLibrary(std::string label, std::vector<std::string> paths) : label_(std::move(label)) {
+    std::ranges::sort(paths);
+    for (const std::string& path : paths) {
+        if (const AssetImporter* importer = AssetImporters::Find(path)) {
+            const std::string_view stem = Stem(path, *importer);
+            filesByName_.emplace(stem, files_.size());
+            files_.push_back({path, std::string(stem.substr(stem.rfind('/') + 1)), importer});
+        }
+    }
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (files_[i].path.find('/') != std::string::npos) {
+            filesByName_.emplace(files_[i].name, i);
+        }
+    }
+}
+
+AssetLibrary::~AssetLibrary() {
+    UnloadAll();
+}
+
+AssetRef<Object> AssetLibrary::Load(std::string_view name, const TypeInfo& type) {
+    const std::size_t hash = filesByName_.contains(name) ? std::string_view::npos : name.rfind('#');
+    const auto [first, last] = filesByName_.equal_range(name.substr(0, hash));
+    for (auto entry = first; entry != last; ++entry) {
+        for (const AssetRef<Object>& product : ProductsOf(files_[entry->second], type)) {
+            if (hash == std::string_view::npos || product->Name() == name.substr(hash + 1)) {
+                return product;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::vector<AssetRef<Object>> AssetLibrary::LoadAll(const TypeInfo& type) {
+    std::vector<AssetRef<Object>> all;
+    for (File& file : files_) {
+        std::ranges::move(ProductsOf(file, type), std::back_inserter(all));
+    }
+    return all;
+}
+
+void AssetLibrary::Unload(Ref<Object> asset) {
+    for (File& file : files_) {
+        if (std::ranges::find(file.products, asset, &AssetRef<Object>::Weak) != file.products.end()) {
+            Discard(file);
+            return;
+        }
+    }
+}
+
+void AssetLibrary::UnloadAll() {
+    for (File& file : files_) {
+        Discard(file);
+    }
+}
+
+AssetRef<Object> AssetLibrary::Resolve(std::string_view address, const TypeInfo& type) {
+    AssetRef<Object> found;
+    if (const std::size_t colon = address.find(':'); colon == std::string_view::npos) {
+        found = Load(address, type);
+    } else if (address.substr(0, colon) == kBuiltInLibrary) {
+        found = Resources::Load(address.substr(colon + 1), type);
+    } else {
+        return ResolveForeign(address.substr(0, colon), address.substr(colon + 1), type);
+    }
+    if (!found) {
+        throw KeyNotFound(Format("no {0} named \"{1}\"", type.name, address));
+    }
+    return found;
+}
+
+AssetRef<Object> AssetLibrary::ResolveForeign(std::string_view library, std::string_view, const TypeInfo&) {
+    throw KeyNotFound(Format("no library named \"{0}\"", library));
+}
+
+std::vector<AssetRef<Object>> AssetLibrary::ProductsOf(File& file, const TypeInfo& type) {
+    if (!MayYield(*file.importer, type)) {
+        return {};
+    }
+    std::erase_if(file.products, [](const AssetRef<Object>& product) { return !product; });
+    if (file.products.empty() && !file.importing) {
+        Import(file);
+    }
+    std::vector<AssetRef<Object>> matches;
+    std::ranges::copy_if(file.products, std::back_inserter(matches), [&](const AssetRef<Object>& product) {
+        return product && product->Type().IsA(type);
+    });
+    return matches;
+}
+
+void AssetLibrary::Import(File& file) {
+    AssetImport import{label_ + file.path, file.name, ReadBytes(file.path), *this, file.products};
+    file.importing = true;
+    const ScopeExit end([&] { file.importing = false; });
+    ScopeExit discard([&] { Discard(file); });
+    try {
+        file.importer->import(import);
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& exception) {
+        throw ContentError(import.file + ": " + DescribeException(exception));
+    }
+    discard.Dismiss();
+}
+
+void AssetLibrary::Discard(File& file) {
+    for (const AssetRef<Object>& product : std::exchange(file.products, {})) {
+        DestroyImmediate(product);
+    }
+}
+
+FolderLibrary::FolderLibrary(const std::filesystem::path& folder)
+    : AssetLibrary((folder / "").string(), FilesBelow(folder)), folder_(folder) {}
+
+std::string FolderLibrary::ReadBytes(const std::string& path) {
+    return ReadFile(folder_ / path);
+}
+
+} // namespace Engine

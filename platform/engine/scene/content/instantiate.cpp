@@ -1,0 +1,124 @@
+#include "engine/scene/content/instantiate.h"
+
+#include "engine/scene/content/component_claims.h"
+#include "engine/scene/content/reference_map.h"
+
+namespace Engine {
+namespace {
+
+/// A copy of a tree, outside any scene until it is placed. Destroys a copy that was not.
+class TreeCopy {
+public:
+    TreeCopy() = default;
+    TreeCopy(const TreeCopy&) = delete;
+    TreeCopy& operator=(const TreeCopy&) = delete;
+    ~TreeCopy() { DestroyImmediate(root_); }
+
+    /// Gives the copy's transform.
+    Transform& Make(SceneObject& source) {
+        root_ = SceneObject::CreateTemplate(source.Name(), &source.GetTransform().Type());
+        CopyStructure(source, *root_);
+        for (const auto& [from, to] : components_) {
+            from->Type().fields.RunBeforeSave(from.Get());
+            from->Type().fields.Copy(from.Get(), to.Get(), references_);
+        }
+        for (const auto& [from, to] : components_) {
+            to->Type().fields.RunAfterLoad(to.Get());
+        }
+        return root_->GetTransform();
+    }
+
+    Ref<SceneObject> Place(Ref<SceneObject> parent, bool keepWorldPose) {
+        if (parent) {
+            root_->SetParent(parent, keepWorldPose);
+        } else {
+            root_->MoveToScene(Scenes::Active());
+        }
+        return std::exchange(root_, {});
+    }
+
+    ObjectId Counterpart(const Object& source) const { return references_.Map(source.Id()); }
+
+private:
+    struct Pair {
+        Ref<Object> from;
+        Ref<Object> to;
+    };
+
+    void CopyStructure(const SceneObject& source, SceneObject& copy) {
+        references_.Add(source.Id(), copy.Id());
+        copy.SetTag(source.Tag());
+        copy.SetLayer(source.Layer());
+        copy.SetHideFlags(source.HideFlags());
+        copy.SetActive(source.ActiveSelf());
+
+        ComponentClaims claims(copy);
+        for (Ref<Component> component : source.Components()) {
+            Component& counterpart = claims.Claim(component->Type());
+            references_.Add(component.Id(), counterpart.Id());
+            components_.push_back({component, counterpart});
+        }
+        for (Ref<SceneObject> child : source.Children()) {
+            CopyStructure(*child,
+                          SceneObject::CreateChild(copy, child->Name(), &child->GetTransform().Type()));
+        }
+    }
+
+    /// First, so that nothing is freed before the rest is gone.
+    CallbackScope scope_;
+    Ref<SceneObject> root_;
+    ReferenceMap references_;
+    std::vector<Pair> components_;
+};
+
+Ref<SceneObject> CopyAndPlace(TreeCopy& copy, SceneObject& source, Ref<SceneObject> parent,
+                              bool keepWorldPose) {
+    Transform& transform = copy.Make(source);
+    if (keepWorldPose && source.Parent()) {
+        transform.SetPosition(source.GetTransform().Position());
+        transform.SetRotation(source.GetTransform().Rotation());
+        transform.SetLocalScale(source.GetTransform().LossyScale());
+    }
+    return copy.Place(parent, keepWorldPose);
+}
+
+} // namespace
+
+Ref<SceneObject> Instantiate(SceneObject& source, Ref<SceneObject> parent, bool keepWorldPose) {
+    TreeCopy copy;
+    return CopyAndPlace(copy, source, parent, keepWorldPose);
+}
+
+Ref<SceneObject> Instantiate(SceneObject& source, Vector3 position, Quaternion rotation,
+                             Ref<SceneObject> parent) {
+    if (parent) {
+        position = parent->GetTransform().InverseTransformPoint(position);
+        rotation = parent->GetTransform().Rotation().Inverse() * rotation;
+    }
+    TreeCopy copy;
+    Transform& transform = copy.Make(source);
+    transform.SetLocalPosition(position);
+    transform.SetLocalRotation(rotation);
+    return copy.Place(parent, false);
+}
+
+Ref<Component> InstantiateOwner(Component& source, Ref<SceneObject> parent, bool keepWorldPose) {
+    TreeCopy copy;
+    CopyAndPlace(copy, source.Owner(), parent, keepWorldPose);
+    return Ref<Component>::FromId(copy.Counterpart(source));
+}
+
+AssetRef<Asset> CopyAsset(Asset& source) {
+    AssetRef<Asset> copy = MakeAsset(source.Type());
+    copy->SetName(source.Name());
+    Object* from = &source;
+    Object* to = copy.Get();
+    const ReferenceMap references;
+    const FieldSet& fields = source.Type().fields;
+    fields.RunBeforeSave(from);
+    fields.Copy(from, to, references);
+    fields.RunAfterLoad(to);
+    return copy;
+}
+
+} // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/type_info.h"
+
+namespace Engine {
+
+class AssetResolver;
+
+/// The assets built into the application package, named as in any `AssetLibrary`. Main thread only.
+class Resources {
+public:
+    /// Takes the resources from that folder from now on, and destroys those loaded before. Until this is
+    /// called there are none.
+    static void Open(const std::string& folder);
+
+    /// Null when there is none of that name and type. A template is a `SceneObject`. Raises for a broken
+    /// file.
+    static AssetRef<Object> Load(std::string_view name, const TypeInfo& type);
+    template <class T>
+    static AssetRef<T> Load(std::string_view name) {
+        return Load(name, TypeOf<T>()).template As<T>();
+    }
+    /// Destroys a loaded resource; the next load reads it again. Other objects are ignored.
+    static void Unload(Ref<Object> asset);
+
+    /// Resolves addresses among the resources. It lives as long as the program.
+    static AssetResolver& Resolver();
+};
+
+} // namespace Engine

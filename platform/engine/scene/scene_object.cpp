@@ -1,0 +1,272 @@
+// A scene object's life: creation, its place in the tree, activity and destruction. Its components are in
+// scene_object_components.cpp and the searches in scene_object_search.cpp.
+
+#include "engine/scene/scene_object.h"
+
+#include "base/errors.h"
+#include "base/format.h"
+#include "engine/scene/declaration.h"
+#include "engine/scene/guarded.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/transform.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+std::uint64_t hierarchyVersion = 0;
+
+} // namespace
+
+Description<SceneObject> SceneObject::Describe() {
+    return Declare<SceneObject, Object>("Engine.SceneObject");
+}
+
+SceneObject& SceneObject::Create(std::string name) {
+    return Create(std::move(name), TypeOf<Transform>());
+}
+
+SceneObject& SceneObject::Create(std::string name, const TypeInfo& transformType) {
+    SceneObject& object = CreateTemplate(std::move(name), &transformType);
+    object.Relink(nullptr, Scenes::Active(), false);
+    return object;
+}
+
+SceneObject& SceneObject::CreateChild(SceneObject& parent, std::string name, const TypeInfo* transformType) {
+    if (!parent.IsAlive()) {
+        ThrowNullReference(typeid(&parent));
+    }
+    SceneObject& object = CreateTemplate(std::move(name), transformType);
+    object.Relink(&parent, parent.scene_, false);
+    return object;
+}
+
+SceneObject& SceneObject::CreateTemplate(std::string name, const TypeInfo* transformType) {
+    const TypeInfo& type = transformType ? *transformType : TypeOf<Transform>();
+    if (!type.IsA(TypeOf<Transform>())) {
+        throw ArgumentError(Format("{0} is no transform", type.name));
+    }
+    auto& object =
+        static_cast<SceneObject&>(ObjectTable::Add(std::make_unique<SceneObject>(), TypeOf<SceneObject>()));
+    object.name_ = std::move(name);
+    object.AttachTransform(type);
+    return object;
+}
+
+std::string SceneObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= Layers::kCount) {
+        throw ArgumentError(Format("layer {0} is not between 0 and 31", layer));
+    }
+    layer_ = layer;
+}
+
+void SceneObject::SetActive(bool active) {
+    activeSelf_ = active;
+    RefreshActivity();
+}
+
+void SceneObject::RefreshActivity() {
+    const CallbackScope scope;
+    std::vector<Ref<Component>> affected;
+    MarkActivity(affected);
+    ReconcileAll(affected);
+}
+
+void SceneObject::ReconcileAll(std::span<const Ref<Component>> components) {
+    for (const Ref<Component> component : components) {
+        if (component) {
+            component->Reconcile();
+        }
+    }
+}
+
+void SceneObject::MarkActivity(std::vector<Ref<Component>>& affected) {
+    // What is put under a dying object dies with it, and does not wake first.
+    const bool above = parent_ ? parent_->activeInHierarchy_ && !parent_->IsDying() : !IsTemplate();
+    const bool active = activeSelf_ && above;
+    if (IsDying() || active == activeInHierarchy_) {
+        return;
+    }
+    activeInHierarchy_ = active;
+    affected.insert(affected.end(), components_.begin(), components_.end());
+    for (const Ref<SceneObject> child : children_) {
+        child->MarkActivity(affected);
+    }
+}
+
+void SceneObject::MoveToScene(Scene scene) {
+    if (!scene) {
+        throw ArgumentError(Format("\"{0}\" cannot move to a scene that is not loaded", Path()));
+    }
+    if (parent_ || scene != scene_) {
+        Relink(nullptr, scene, true);
+    }
+}
+
+void SceneObject::MoveAllToScene(std::span<const Ref<SceneObject>> roots, Scene scene) {
+    if (!scene) {
+        throw ArgumentError("objects cannot move to a scene that is not loaded");
+    }
+    const CallbackScope scope;
+    std::vector<Ref<Component>> affected;
+    for (const Ref<SceneObject> root : roots) {
+        root->Unlink();
+        Scenes::AddRoot(scene, *root);
+        root->VisitTree([scene](SceneObject& object) { object.scene_ = scene; });
+        root->MarkActivity(affected);
+    }
+    ReconcileAll(affected);
+}
+
+void SceneObject::KeepAcrossScenes() {
+    if (!IsTemplate()) {
+        Root().MoveToScene(Scenes::Survivors());
+    }
+}
+
+SceneObject& SceneObject::Root() {
+    return parent_ ? parent_->Root() : *this;
+}
+
+void SceneObject::SetParent(Ref<SceneObject> parent, bool keepWorldPose) {
+    if (parent.Get() == parent_.Get()) {
+        return;
+    }
+    if (parent && parent->IsChildOf(*this)) {
+        EngineLog::Error(Format("\"{0}\" cannot become a child of \"{1}\"", Path(), parent->Path()));
+        return;
+    }
+    Relink(parent.Get(), parent ? parent->scene_ : scene_, keepWorldPose);
+}
+
+void SceneObject::Relink(SceneObject* parent, Scene scene, bool keepWorldPose) {
+    if (IsDying()) {
+        return;
+    }
+    const CallbackScope scope;
+    const bool parentChanges = parent != parent_.Get();
+    Transform& transform = GetTransform();
+    std::optional<Transform::Pose> worldPose;
+    if (keepWorldPose && parentChanges) {
+        worldPose = {transform.Position(), transform.Rotation(), transform.LossyScale()};
+    }
+
+    Unlink();
+    parent_ = parent;
+    if (parent) {
+        parent->children_.emplace_back(this);
+    } else {
+        Scenes::AddRoot(scene, *this);
+    }
+    if (scene != scene_) {
+        VisitTree([scene](SceneObject& object) { object.scene_ = scene; });
+    }
+
+    std::vector<Ref<Component>> moved;
+    if (parentChanges) {
+        transform.InvalidateWorldPose();
+        transform.OnRelinked();
+        if (worldPose) {
+            transform.SetWorldPose(*worldPose);
+        }
+        if (activeInHierarchy_) {
+            moved = GetComponentsInChildren<Component>();
+        }
+    }
+    RefreshActivity();
+    for (const Ref<Component> component : moved) {
+        if (component && component->woken_ && component->Owner().activeInHierarchy_) {
+            Guarded([component] { component->OnParentChanged(); });
+        }
+    }
+}
+
+void SceneObject::Unlink() {
+    ++hierarchyVersion;
+    if (parent_) {
+        std::erase(parent_->children_, Ref(this));
+    } else {
+        Scenes::RemoveRoot(scene_, *this);
+    }
+}
+
+bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->IsChildOf(ancestor));
+}
+
+SceneObject& SceneObject::Child(int index) const {
+    if (index < 0 || index >= ChildCount()) {
+        throw IndexOutOfRange(Format("\"{0}\" has no child {1}", Path(), index));
+    }
+    return *children_[static_cast<std::size_t>(index)];
+}
+
+int SceneObject::SiblingIndex() const {
+    const auto indexIn = [this](const std::vector<Ref<SceneObject>>& siblings) {
+        return static_cast<int>(std::ranges::find(siblings, Id(), &Ref<SceneObject>::Id) - siblings.begin());
+    };
+    return parent_ ? indexIn(parent_->children_) : indexIn(scene_.Roots());
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    if (!parent_ || IsDying()) {
+        return;
+    }
+    Unlink();
+    std::vector<Ref<SceneObject>>& siblings = parent_->children_;
+    siblings.emplace(index < 0 || index > parent_->ChildCount() ? siblings.end() : siblings.begin() + index,
+                     this);
+}
+
+std::uint64_t SceneObject::HierarchyVersion() {
+    return hierarchyVersion;
+}
+
+std::vector<Ref<Component>> SceneObject::MarkTreeDying() {
+    std::vector<Ref<Component>> unfinished;
+    VisitTree([&](SceneObject& object) {
+        object.MarkDying();
+        for (const Ref<Component> component : object.components_) {
+            component->MarkDying();
+            if (!component->finished_) {
+                unfinished.push_back(component);
+            }
+        }
+    });
+    return unfinished;
+}
+
+void SceneObject::Dispose() {
+    // The callbacks may add to the tree, which takes another round, or destroy an ancestor and it with that.
+    for (auto components = MarkTreeDying(); !components.empty(); components = MarkTreeDying()) {
+        for (const auto step : {&Component::StopRunning, &Component::RunLastCallbacks}) {
+            for (const Ref<Component> component : components) {
+                if (component) {
+                    std::invoke(step, *component);
+                }
+            }
+        }
+        if (!IsAlive()) {
+            return;
+        }
+    }
+
+    Unlink();
+    std::vector<SceneObject*> tree;
+    VisitTree([&](SceneObject& object) { tree.push_back(&object); });
+    for (SceneObject* object : tree) {
+        for (const Ref<Component> component : std::exchange(object->components_, {})) {
+            ObjectTable::Retire(*component);
+        }
+        object->children_.clear();
+        object->activeInHierarchy_ = false;
+        ObjectTable::Retire(*object);
+    }
+}
+
+} // namespace Engine

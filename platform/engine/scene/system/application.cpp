@@ -1,0 +1,107 @@
+#include "engine/scene/system/application.h"
+
+#include "base/errors.h"
+#include "base/format.h"
+#include "engine/scene/system/package_manifest.h"
+
+#include <filesystem>
+#include <mutex>
+#include <random>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+PackageManifest manifest;
+std::string packageFolder;
+std::string dataFolder;
+AnalyticsSwitches analytics;
+int targetFrameRate = -1;
+
+std::mutex mutex;
+std::optional<std::mt19937_64> repeatableSeeds; ///< Under `mutex`.
+std::optional<int> quitStatus;                  ///< Under `mutex`.
+
+std::string CreateDataFolder(const std::string& path) {
+    try {
+        fs::create_directories(path);
+        return fs::canonical(path);
+    } catch (const fs::filesystem_error& error) {
+        throw Base::IoError(
+            Base::Format("Cannot create the data folder \"{0}\": {1}", path, error.code().message()));
+    }
+}
+
+} // namespace
+
+void Application::Open(const std::string& packagePath, const std::string& dataPath,
+                       std::optional<uint64_t> seed) {
+    manifest = PackageManifest::Read(fs::path(packagePath) / "app.json");
+    packageFolder = fs::canonical(packagePath);
+    dataFolder = CreateDataFolder(dataPath);
+
+    const std::scoped_lock lock(mutex);
+    quitStatus.reset();
+    repeatableSeeds.reset();
+    if (seed) {
+        repeatableSeeds.emplace(*seed);
+    }
+}
+
+const std::string& Application::Identifier() {
+    return manifest.identifier;
+}
+
+const std::string& Application::Version() {
+    return manifest.version;
+}
+
+const std::string& Application::FirstScene() {
+    return manifest.firstScene;
+}
+
+const std::vector<std::string>& Application::LayerNames() {
+    return manifest.layers;
+}
+
+const PackageSettings& Application::Settings() {
+    return manifest.settings;
+}
+
+const std::string& Application::StreamingAssetsPath() {
+    return packageFolder;
+}
+
+const std::string& Application::PersistentDataPath() {
+    return dataFolder;
+}
+
+AnalyticsSwitches& Application::Analytics() {
+    return analytics;
+}
+
+int Application::TargetFrameRate() {
+    return targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = framesPerSecond;
+}
+
+int32_t Application::NextSeed() {
+    const std::scoped_lock lock(mutex);
+    return static_cast<int32_t>(repeatableSeeds ? (*repeatableSeeds)() : std::random_device()());
+}
+
+void Application::Quit(int status) {
+    const std::scoped_lock lock(mutex);
+    quitStatus = quitStatus.value_or(status);
+}
+
+std::optional<int> Application::QuitStatus() {
+    const std::scoped_lock lock(mutex);
+    return quitStatus;
+}
+
+} // namespace Engine

@@ -1,0 +1,90 @@
+#include "engine/scene/system/package_manifest.h"
+
+#include "base/errors.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "base/json.h"
+#include "engine/scene/layers.h"
+
+namespace Engine {
+namespace {
+
+using Base::Format;
+using Base::FormatError;
+using Base::Json;
+
+void Expect(bool holds, std::string_view field, std::string_view kind) {
+    if (!holds) {
+        throw FormatError(Format("\"{0}\" must be {1}", field, kind));
+    }
+}
+
+std::string ReadText(const Json& value, std::string_view field) {
+    Expect(value.is_string(), field, "a text");
+    return value.get<std::string>();
+}
+
+std::vector<std::string> ReadLayers(const Json& value) {
+    Expect(value.is_object(), "layers", "an object of layer names and their indices");
+    std::vector<std::string> names(Layers::kCount);
+    for (const auto& [name, index] : value.items()) {
+        Expect(index.is_number_unsigned() && index < Layers::kCount && names[index.get<size_t>()].empty(),
+               "layers." + name, "an index from 0 to 31 that no other layer has");
+        names[index.get<size_t>()] = name;
+    }
+    return names;
+}
+
+void ReadSettings(const Json& object, const std::string& prefix, PackageSettings& settings) {
+    for (const auto& [name, value] : object.items()) {
+        const std::string key = prefix + name;
+        if (value.is_object()) {
+            ReadSettings(value, key + '.', settings);
+        } else if (value.is_boolean()) {
+            settings.Set(key, value.get<bool>());
+        } else if (value.is_number_integer()) {
+            settings.Set(key, value.get<int64_t>());
+        } else if (value.is_number()) {
+            settings.Set(key, value.get<double>());
+        } else {
+            Expect(value.is_string(), "settings." + key, "a text, a number, true, false or an object");
+            settings.Set(key, value.get<std::string>());
+        }
+    }
+}
+
+PackageManifest FromJson(const Json& root) {
+    if (!root.is_object()) {
+        throw FormatError("expected an object");
+    }
+    PackageManifest manifest;
+    for (const auto& [field, value] : root.items()) {
+        if (field == "identifier") {
+            manifest.identifier = ReadText(value, field);
+        } else if (field == "version") {
+            manifest.version = ReadText(value, field);
+        } else if (field == "firstScene") {
+            manifest.firstScene = ReadText(value, field);
+        } else if (field == "layers") {
+            manifest.layers = ReadLayers(value);
+        } else if (field == "settings") {
+            Expect(value.is_object(), field, "an object");
+            ReadSettings(value, "", manifest.settings);
+        } else {
+            throw FormatError(Format("unknown field \"{0}\"", field));
+        }
+    }
+    return manifest;
+}
+
+} // namespace
+
+PackageManifest PackageManifest::Read(const std::string& path) {
+    try {
+        return FromJson(Base::ParseJson(Base::ReadFile(path)));
+    } catch (const FormatError& error) {
+        throw FormatError(Format("{0}: {1}", path, error.Message()));
+    }
+}
+
+} // namespace Engine

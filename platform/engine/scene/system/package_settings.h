@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Engine {
+
+/// The "settings" of app.json: values of the deployment, such as keys and addresses, that the application
+/// reads and cannot change. A member of a nested object is named by its dotted path.
+///
+/// An absent setting gives the fallback; one of the wrong kind raises `FormatError`.
+class PackageSettings {
+public:
+    using Value = std::variant<bool, int64_t, double, std::string>;
+
+    void Set(std::string key, Value value);
+
+    bool Has(std::string_view key) const { return values_.contains(key); }
+    bool Flag(std::string_view key, bool fallback = false) const;
+    int64_t Integer(std::string_view key, int64_t fallback = 0) const;
+    /// Accepts an integer too.
+    double Number(std::string_view key, double fallback = 0) const;
+    std::string Text(std::string_view key, std::string fallback = {}) const;
+
+private:
+    template <class T>
+    T Get(std::string_view key, T fallback, const char* kind) const;
+
+    std::map<std::string, Value, std::less<>> values_;
+};
+
+} // namespace Engine

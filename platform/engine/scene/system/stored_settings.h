@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The player's key-value settings, which outlive the run. A key holds one value of one kind; asking for
+/// another kind gives the fallback. Main thread only.
+///
+/// Changes reach the disk on `Save`, when the application pauses, and at shutdown.
+class StoredSettings {
+public:
+    /// Replaces the settings by those of the file, which need not exist. A damaged file is logged as a
+    /// warning and counts as empty, so that it cannot keep the application from starting.
+    static void Open(std::string path);
+    /// Replaces the file atomically if anything changed. Raises `IoError`.
+    static void Save();
+
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string fallback = {});
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    /// Keys and texts may hold any bytes.
+    static void SetString(std::string_view key, std::string value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+};
+
+} // namespace Engine

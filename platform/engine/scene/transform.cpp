@@ -1,0 +1,127 @@
+#include "engine/scene/transform.h"
+
+#include "base/format.h"
+#include "engine/scene/declaration.h"
+#include "engine/scene/system/engine_log.h"
+
+namespace Engine {
+namespace {
+
+std::uint32_t lastPoseVersion = 0;
+
+/// Undoes a scale. What a scale of 0 flattened cannot be recovered, and gives 0.
+Vector3 Unscale(Vector3 value, Vector3 scale) {
+    const auto divide = [](float a, float b) { return b == 0 ? 0 : a / b; };
+    return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
+}
+
+} // namespace
+
+Description<Transform> Transform::Describe() {
+    return Declare<Transform, Component>("Engine.Transform")
+        .Field("position", &Transform::LocalPosition, &Transform::SetLocalPosition)
+        .Field("rotation", &Transform::LocalRotation, &Transform::SetLocalRotation)
+        .Field("scale", &Transform::LocalScale, &Transform::SetLocalScale);
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    localPosition_ = position;
+    InvalidateWorldPose();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+    localRotation_ = rotation.Normalized();
+    InvalidateWorldPose();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    InvalidateWorldPose();
+}
+
+void Transform::SetPosition(Vector3 position) {
+    const Ref<Transform> parent = Parent();
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    const Ref<Transform> parent = Parent();
+    SetLocalRotation(parent ? parent->Rotation().Inverse() * rotation : rotation);
+}
+
+Vector3 Transform::LossyScale() const {
+    if (!Parent()) {
+        return localScale_;
+    }
+    const auto stretched = [this](Vector3 axis) {
+        return InverseTransformDirection(LocalToWorldMatrix().MultiplyVector(axis));
+    };
+    return {stretched(Vector3::Right()).x, stretched(Vector3::Up()).y, stretched(Vector3::Forward()).z};
+}
+
+void Transform::Translate(Vector3 offset, Space space) {
+    SetPosition(Position() + (space == Space::Self ? TransformDirection(offset) : offset));
+}
+
+void Transform::Rotate(Vector3 degrees, Space space) {
+    const Quaternion turn = Quaternion::FromEuler(degrees);
+    if (space == Space::Self) {
+        SetLocalRotation(localRotation_ * turn);
+    } else {
+        SetRotation(turn * Rotation());
+    }
+}
+
+void Transform::LookAt(Vector3 target, Vector3 up) {
+    if (target != Position()) {
+        SetRotation(Quaternion::LookRotation(target - Position(), up));
+    }
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Ref<Transform> parent = Parent();
+    const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+    return Unscale(localRotation_.Inverse() * (inParent - LocalPosition()), localScale_);
+}
+
+Ref<Transform> Transform::Parent() const {
+    const Ref<SceneObject> parent = Owner().Parent();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
+void Transform::InvalidateWorldPose() {
+    if (std::exchange(stale_, true)) {
+        return;
+    }
+    for (const Ref<SceneObject> child : Owner().Children()) {
+        child->GetTransform().InvalidateWorldPose();
+    }
+}
+
+void Transform::ComputeWorldPose() const {
+    const Vector3 position = LocalPosition();
+    WorldPose pose{Matrix4x4::Trs(position, localRotation_, localScale_), localRotation_, position,
+                   ++lastPoseVersion};
+    if (const Ref<Transform> parent = Parent()) {
+        const WorldPose& above = parent->World();
+        pose.matrix = above.matrix * pose.matrix;
+        pose.rotation = above.rotation * pose.rotation;
+        pose.position = above.matrix.MultiplyPoint(position);
+    }
+    world_ = pose;
+    stale_ = false;
+}
+
+void Transform::SetWorldPose(const Pose& pose) {
+    SetPosition(pose.position);
+    SetRotation(pose.rotation);
+    SetLocalScale(Vector3::One());
+    SetLocalScale(Unscale(pose.scale, LossyScale()));
+}
+
+void Transform::Dispose() {
+    EngineLog::Error(
+        Format("the transform of \"{0}\" cannot be destroyed without its object", Owner().Path()));
+}
+
+} // namespace Engine

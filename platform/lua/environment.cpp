@@ -1,0 +1,208 @@
+#include "lua/environment.h"
+
+#include "base/async/main_thread.h"
+#include "lua/context.h"
+#include "lua/dispatch.h"
+#include "lua/metatables.h"
+#include "lua/registry.h"
+
+#include <new>
+
+namespace Scripting {
+namespace {
+
+/// Instructions between two looks at the interrupt flag.
+constexpr int kInterruptPeriod = 1000;
+constexpr const char* kRequire = "Scripting.require";
+constexpr const char* kSearchers = "Scripting.searchers";
+
+int NewWeakTable(lua_State* state) {
+    lua_newtable(state);
+    lua_createtable(state, 0, 1);
+    lua_pushliteral(state, "v");
+    lua_setfield(state, -2, "__mode");
+    lua_setmetatable(state, -2);
+    return luaL_ref(state, LUA_REGISTRYINDEX);
+}
+
+int OpenBoundModule(lua_State* state) {
+    return Guarded(state, nullptr, [state] {
+        PushClassTable(state, Stack::ReadText(state, lua_upvalueindex(1)));
+        return 1;
+    });
+}
+
+void InstallRegistry(lua_State* state, const Registry& registry) {
+    for (const std::string& root : registry.Roots()) {
+        PushClassTable(state, root);
+        lua_setglobal(state, root.c_str());
+    }
+    luaL_getsubtable(state, LUA_REGISTRYINDEX, LUA_PRELOAD_TABLE);
+    for (const auto& [name, open] : registry.Modules()) {
+        Stack::PushText(state, name);
+        lua_pushcclosure(state, open ? open : OpenBoundModule, 1);
+        lua_setfield(state, -2, name.c_str());
+    }
+    lua_pop(state, 1);
+}
+
+/// Keeps what the host needs of the package library out of the reach of scripts, which may replace globals.
+void RememberPackageLibrary(lua_State* state) {
+    lua_getglobal(state, "require");
+    lua_setfield(state, LUA_REGISTRYINDEX, kRequire);
+    lua_getglobal(state, LUA_LOADLIBNAME);
+    lua_getfield(state, -1, "searchers");
+    lua_setfield(state, LUA_REGISTRYINDEX, kSearchers);
+    lua_pop(state, 1);
+}
+
+void PushChunk(lua_State* state, std::string_view text, std::string_view name) {
+    if (luaL_loadbuffer(state, text.data(), text.size(), ('@' + std::string(name)).c_str()) != LUA_OK) {
+        throw LuaError(lua_tostring(state, -1));
+    }
+}
+
+/// An entry of `package.searchers`: it gives the module's compiled chunk, or the reason why it has none.
+int Search(lua_State* state, void* loader) {
+    const std::string name(Stack::ReadText(state, 1));
+    if (const std::optional<std::string> text = (*static_cast<Environment::Loader*>(loader))(name)) {
+        PushChunk(state, *text, name);
+    } else {
+        Stack::PushText(state, "no module '" + name + "' in the application's content");
+    }
+    return 1;
+}
+
+/// Once it fires it fires at every instruction, so a script that catches the error gets no further.
+void CheckInterrupt(lua_State* state, lua_Debug*) {
+    if (Context::Of(state).interrupted.load(std::memory_order_relaxed)) {
+        lua_sethook(state, CheckInterrupt, LUA_MASKCOUNT, 1);
+        luaL_error(state, "interrupted");
+    }
+}
+
+} // namespace
+
+Environment& Detail::EnvironmentOf(lua_State* state) {
+    return Context::Of(state).environment;
+}
+
+Environment::Environment() : Environment(Registry::Default()) {}
+
+Environment::Environment(const Registry& registry) : context_(std::make_shared<Context>(*this, registry)) {
+    lua_State* state = luaL_newstate();
+    if (!state) {
+        throw std::bad_alloc();
+    }
+    *static_cast<Context**>(lua_getextraspace(state)) = context_.get();
+    context_->state = state;
+    context_->engineObjects = NewWeakTable(state);
+    context_->sharedObjects = NewWeakTable(state);
+    luaL_openlibs(state);
+    RememberPackageLibrary(state);
+    InstallRegistry(state, registry);
+}
+
+Environment::~Environment() {
+    std::optional<Engine::CallbackScope> scope; // Finalisers are scripts too.
+    if (Base::MainThread::IsCurrent()) {
+        scope.emplace();
+    }
+    context_->Seize();
+    context_->open = false;
+    lua_close(context_->state);
+}
+
+Environment& Environment::Of(lua_State* state) {
+    return Detail::EnvironmentOf(state);
+}
+
+LuaFunction Environment::Load(std::string_view text, std::string_view chunkName) {
+    const Frame frame(*context_);
+    PushChunk(frame.State(), text, chunkName);
+    return frame.Read<LuaFunction>();
+}
+
+void Environment::AddLoader(Loader loader) {
+    const Frame frame(*context_);
+    lua_State* state = frame.State();
+    lua_getfield(state, LUA_REGISTRYINDEX, kSearchers);
+    const int position = 2 + context_->loaderCount++; // The first searcher looks at the built-in modules.
+    for (auto last = static_cast<lua_Integer>(lua_rawlen(state, -1)); last >= position; --last) {
+        lua_rawgeti(state, -1, last);
+        lua_rawseti(state, -2, last + 1);
+    }
+    Stack::PushClosure(state, std::make_shared<Loader>(std::move(loader)), Search);
+    lua_rawseti(state, -2, position);
+}
+
+LuaValue Environment::Require(std::string_view moduleName) {
+    const Frame frame(*context_);
+    lua_getfield(frame.State(), LUA_REGISTRYINDEX, kRequire);
+    return frame.Call<LuaValue>(moduleName);
+}
+
+LuaTable Environment::Globals() {
+    const Frame frame(*context_);
+    lua_pushglobaltable(frame.State());
+    return frame.Read<LuaTable>();
+}
+
+LuaTable Environment::NewTable() {
+    const Frame frame(*context_);
+    lua_newtable(frame.State());
+    return frame.Read<LuaTable>();
+}
+
+LuaTable Environment::ClassTable(std::string_view name) {
+    if (!context_->registry.HasPath(name)) {
+        return nullptr;
+    }
+    const Frame frame(*context_);
+    PushClassTable(frame.State(), name);
+    return frame.Read<LuaTable>();
+}
+
+void Environment::FullGc() {
+    const Frame frame(*context_);
+    lua_gc(frame.State(), LUA_GCCOLLECT);
+}
+
+std::size_t Environment::MemoryBytes() {
+    context_->Enter();
+    return static_cast<std::size_t>(lua_gc(State(), LUA_GCCOUNT)) * 1024 + lua_gc(State(), LUA_GCCOUNTB);
+}
+
+std::size_t Environment::ReferenceCount() {
+    context_->Enter();
+    return context_->referenceCount;
+}
+
+void Environment::DetachFromThread() {
+    context_->Enter();
+    context_->Leave();
+}
+
+// Setting the hook from the interrupting thread would race with the running script, and miss its coroutines.
+void Environment::AllowInterrupts() {
+    context_->Enter();
+    context_->interruptible = true;
+    lua_sethook(State(), CheckInterrupt, LUA_MASKCOUNT, kInterruptPeriod);
+}
+
+void Environment::Interrupt() {
+    if (!context_->interruptible) {
+        throw Base::InvalidOperation("the Lua environment does not allow interrupts");
+    }
+    context_->interrupted = true;
+}
+
+bool Environment::IsInterrupted() const {
+    return context_->interrupted;
+}
+
+lua_State* Environment::State() const {
+    return context_->state;
+}
+
+} // namespace Scripting

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+#include "base/async/task.h"
+#include "web/http_message.h"
+#include "web/transfer_errors.h"
+
+namespace Web {
+
+/// A time-out and headers for a series of asynchronous requests. Each request takes a copy of both when it
+/// starts, so the client may be changed or destroyed while it runs.
+///
+/// A request runs on the pool, reads the whole answer and fails as an `HttpStream` does. Its task completes
+/// on the main thread, after the body source has been let go, and never after `Web::Shutdown`.
+class HttpClient {
+public:
+    static constexpr std::chrono::seconds kDefaultTimeout{100};
+
+    explicit HttpClient(std::chrono::milliseconds timeout = kDefaultTimeout) : timeout_(timeout) {}
+
+    /// The limit for each whole request, to the answer's last byte.
+    void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+
+    HttpHeaders& DefaultHeaders() { return defaultHeaders_; }
+
+    Base::Task<HttpResponse> GetAsync(std::string url, std::stop_token stop = {}) const;
+
+    /// `contentType` is the header's whole value: "application/json; charset=utf-8".
+    Base::Task<HttpResponse> PostAsync(std::string url, std::string body, std::string_view contentType,
+                                       std::stop_token stop = {}) const;
+
+    Base::Task<HttpResponse> PutAsync(std::string url, std::shared_ptr<BodySource> body,
+                                      std::string_view contentType, std::stop_token stop = {}) const;
+
+private:
+    HttpRequest MakeRequest(HttpMethod method, std::string url, std::stop_token stop) const;
+
+    std::chrono::milliseconds timeout_;
+    HttpHeaders defaultHeaders_;
+};
+
+} // namespace Web

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Web {
+
+/// Header fields in the order of their first setting, one value for each name. Names ignore case.
+class HttpHeaders {
+public:
+    struct Field {
+        std::string name;
+        std::string value;
+    };
+
+    /// Adds or replaces a field. Raises `ArgumentError` for a name that is no token and for a value that
+    /// holds CR, LF or NUL. No error text of this class repeats a value.
+    void Set(std::string_view name, std::string_view value);
+
+    /// Raises `FormatError` unless `value` is a scheme, alone or followed by a blank and its credentials.
+    void SetAuthorization(std::string_view value);
+
+    /// Writes "Thu, 01 Jan 1970 00:00:00 GMT" for 0. Raises `ArgumentError` outside the years 1 to 9999.
+    void SetDate(std::int64_t unixSeconds);
+
+    /// Takes in a received "Name: value" line; a repeated name's values are joined by commas. Anything that
+    /// is not such a line is ignored.
+    void AddLine(std::string_view line);
+
+    std::optional<std::string> Find(std::string_view name) const;
+
+    const std::vector<Field>& Fields() const { return fields_; }
+
+private:
+    std::vector<Field> fields_;
+};
+
+} // namespace Web

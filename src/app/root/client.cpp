@@ -1,0 +1,28 @@
+#include "app/root/client.h"
+
+#include "core/vocabulary.h"
+#include "engine/engine.h"
+#include "engine/module.h"
+
+#include <utility>
+#include <vector>
+
+namespace Quarlow {
+namespace {
+
+/// One row for each folder, `{RegisterXTypes, BindX}`, lower levels first.
+std::vector<Engine::Module> ClientModules() {
+    return {};
+}
+
+} // namespace
+
+void RegisterClient() {
+    static bool registered = false;
+    if (!std::exchange(registered, true)) {
+        Engine::RegisterEngine();
+        Engine::RegisterModules(ClientModules());
+    }
+}
+
+} // namespace Quarlow

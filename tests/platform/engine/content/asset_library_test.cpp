@@ -1,0 +1,128 @@
+#include "engine/scene/content/asset_library.h"
+
+#include "engine/scene/content/asset_importer.h"
+#include "engine/scene/content/font.h"
+#include "engine/scene/content/resources.h"
+#include "specimens.h"
+#include "support/scratch_folder.h"
+
+namespace Engine::Specimens {
+namespace {
+
+using testing::HasSubstr;
+
+class Libraries : public ContentTest {
+protected:
+    Testing::ScratchFolder folder;
+};
+
+TEST_F(Libraries, LoadByNameAndTypeOnceUntilUnloaded) {
+    folder.Write("channel.txt", "\xEF\xBB\xBFnone\n");
+    folder.Write("a/channel.txt", "nested");
+    folder.Write("ui/channel.font.json", R"({"lineHeight": 2})");
+    folder.Write("ui/v1.2.xml", "<a/>");
+    Resources::Open(folder.Path());
+
+    const auto text = Resources::Load<TextAsset>("channel");
+    EXPECT_EQ(text->Text(), "none\n");
+    EXPECT_EQ(text->Bytes().size(), 8U);
+    EXPECT_EQ(Resources::Load<TextAsset>("channel"), text);
+    EXPECT_EQ(Resources::Load<TextAsset>("a/channel")->Text(), "nested");
+    EXPECT_EQ(Resources::Load<Font>("channel")->lineHeight, 2);
+    EXPECT_EQ(Resources::Load<TextAsset>("v1.2")->Name(), "v1.2");
+    EXPECT_FALSE(Resources::Load<SceneObject>("channel"));
+    EXPECT_FALSE(Resources::Load<TextAsset>("ui/../channel"));
+
+    Resources::Unload(text);
+    EXPECT_FALSE(text);
+    EXPECT_EQ(Resources::Load<TextAsset>("channel")->Text(), "none\n");
+}
+
+TEST_F(Libraries, FilesMayReferToEachOtherAndGoWithTheirLibrary) {
+    folder.Write(
+        "hero.template.json",
+        R"({"components": {"Test.Sample": {"clips": ["intro"], "peer": "@hero"}, "Test.Witness": {}}})");
+    folder.Write("intro.asset.json", R"({"$type": "Test.SpeechClip", "line": "hero", "next": "@outro"})");
+    folder.Write("outro.asset.json", R"({"$type": "Test.Clip", "next": "intro", "actor": "@hero"})");
+    folder.Write("hero.txt", "Hello");
+    {
+        FolderLibrary library(folder.Path());
+        const auto hero = library.Load<SceneObject>("hero");
+        const Ref<Sample> sample = hero->GetComponent<Sample>();
+        const AssetRef<Clip> intro = sample->clips.at(0);
+        EXPECT_EQ(hero->Name(), "hero");
+        EXPECT_EQ(sample->peer, sample);
+        EXPECT_EQ(intro.As<SpeechClip>()->line->Text(), "Hello");
+        EXPECT_EQ(intro->next->next, intro);
+        EXPECT_EQ(intro->next->actor, hero.Weak());
+        EXPECT_EQ(library.LoadAll(TypeOf<Clip>()), (std::vector<AssetRef<Object>>{intro, intro->next}));
+    }
+    EXPECT_EQ(ObjectTable::LiveCount(), 0U);
+    EXPECT_TRUE(Witness::events.empty());
+}
+
+TEST_F(Libraries, ABrokenFileNamesTheChainThatLedToItAndIsNotKept) {
+    folder.Write("hero.template.json", R"({"components": {"Test.Sample": {"clips": ["intro"]}}})");
+    folder.Write("intro.asset.json", R"({"$type": "Test.Clip", "start": "soon"})");
+    FolderLibrary library(folder.Path());
+
+    EXPECT_EQ(ErrorOf([&] { library.Load<SceneObject>("hero"); }),
+              folder.Path("hero.template.json") + R"(, object "hero", field "Test.Sample.clips[0]": )" +
+                  folder.Path("intro.asset.json") + R"(, field "start": expected a number, found "soon")");
+    EXPECT_EQ(ObjectTable::LiveCount(), 0U);
+
+    folder.Write("intro.asset.json", R"({"$type": "Test.Clip"})");
+    EXPECT_TRUE(library.Load<SceneObject>("hero"));
+}
+
+TEST_F(Libraries, AnImporterMayMakeSeveralAssetsOfOneFile) {
+    const auto importLetters = [](AssetImport& import) {
+        if (import.bytes.empty()) {
+            throw FormatError("no letters");
+        }
+        for (const char letter : import.bytes) {
+            const auto asset = MakeAsset<TextAsset>();
+            asset->SetName({letter});
+            import.Add(asset);
+        }
+    };
+    AssetImporters::Add({".letters", {&TypeOf<TextAsset>}, importLetters});
+    folder.Write("word.letters", "xy");
+    folder.Write("void.letters", "");
+    FolderLibrary library(folder.Path());
+
+    EXPECT_EQ(library.Load<TextAsset>("word")->Name(), "x");
+    EXPECT_EQ(library.Load<TextAsset>("word#y")->Name(), "y");
+    EXPECT_FALSE(library.Load<TextAsset>("word#z"));
+    EXPECT_FALSE(library.Load<Font>("void"));
+    EXPECT_THAT(ErrorOf([&] { library.Load<TextAsset>("void"); }),
+                HasSubstr("void.letters: FormatError: no letters"));
+}
+
+TEST_F(Libraries, AddressesReachResourcesAndOtherLibraries) {
+    struct Dependent : AssetLibrary {
+        Dependent() : AssetLibrary("", {"clip.asset.json"}) {}
+
+        std::string ReadBytes(const std::string&) override {
+            return R"({"$type": "Test.SpeechClip", "line": "builtin:line", "next": "ui/lost:clip"})";
+        }
+        AssetRef<Object> ResolveForeign(std::string_view library, std::string_view name,
+                                        const TypeInfo&) override {
+            asked = {std::string(library), std::string(name)};
+            return nullptr;
+        }
+
+        std::vector<std::string> asked;
+    };
+    folder.Write("line.txt", "Hello");
+    Resources::Open(folder.Path());
+    Dependent library;
+
+    const auto clip = library.Load<SpeechClip>("clip");
+    EXPECT_EQ(clip->line->Text(), "Hello");
+    EXPECT_FALSE(clip->next);
+    EXPECT_THAT(library.asked, testing::ElementsAre("ui/lost", "clip"));
+}
+
+} // namespace
+} // namespace Engine::Specimens

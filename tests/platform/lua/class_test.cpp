@@ -1,0 +1,207 @@
+#include "engine/scene/asset.h"
+#include "engine/scene/declaration.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "platform/lua/script_fixture.h"
+#include "support/allocation_counter.h"
+
+namespace Scripting {
+namespace {
+
+using namespace Engine;
+
+struct Size {
+    float width = 0;
+    float height = 0;
+
+    void Grow(float amount) { width += amount; }
+};
+
+struct Padding {
+    virtual ~Padding() = default;
+    std::string filler = "puts the next base at an offset";
+};
+
+class Stream {
+public:
+    virtual ~Stream() = default;
+    int Position() const noexcept { return position_; }
+    void Seek(int position) { position_ = position; }
+    void Seek() { position_ = 0; }
+
+    static inline int opened = 0;
+
+private:
+    int position_ = 0;
+};
+
+class Buffer : public Padding, public Stream {
+public:
+    explicit Buffer(std::string name) : name(std::move(name)) {}
+
+    const std::string name;
+};
+
+class Door : public Component {
+public:
+    static Description<Door> Describe() { return Declare<Door, Component>("T.Door"); }
+
+    /// Goes on using `this` after calling out.
+    int Knock(const LuaFunction& listener) {
+        listener(*this);
+        return ++knocks;
+    }
+
+    int knocks = 0;
+};
+
+class TrapDoor : public Door {
+public:
+    static Description<TrapDoor> Describe() { return Declare<TrapDoor, Door>("T.TrapDoor"); }
+};
+
+class Picture : public Asset {
+public:
+    static Description<Picture> Describe() { return Declare<Picture, Asset>("T.Picture"); }
+};
+
+class Classes : public ScriptFixture {
+protected:
+    Classes() {
+        registry.Class<Size>("T.Size")
+            .Constructor<>()
+            .Constructor<float, float>()
+            .Field<&Size::width>("width")
+            .Method<&Size::Grow>("Grow")
+            .Static("Grow", [](Size size, Size& grown) { grown.width = size.width * 2; })
+            .Operator("__mul", [](Size size, float factor) { return Size{size.width * factor}; })
+            .Operator("__mul", [](float factor, Size size) { return Size{size.width * factor}; })
+            .Operator("__eq", [](Size left, Size right) { return left.width == right.width; });
+        registry.Class<Stream>("T.Io.Stream")
+            .Property<&Stream::Position, Select<void(int)>(&Stream::Seek)>("position")
+            .StaticField<&Stream::opened>("opened")
+            .Static("Skip", [](Stream& stream) { stream.Seek(stream.Position() + 1); })
+            .Static("Same", [](std::shared_ptr<Stream> stream) { return stream; });
+        registry.Class<Buffer, Stream>("T.Io.Buffer").Constructor<std::string>().Field<&Buffer::name>("name");
+
+        registry.Class<Object>("T.Object")
+            .Property<&Object::Name>("name")
+            .Static<&DestroyImmediate>("Destroy")
+            .Static("Same", [](Ref<Object> object) { return object; });
+        registry.Class<SceneObject>("T.SceneObject")
+            .Constructor(
+                [](std::string name) -> SceneObject& { return SceneObject::Create(std::move(name)); })
+            .Method("AddDoor",
+                    [](SceneObject& object) -> Component& { return object.AddComponent<TrapDoor>(); })
+            .Static("Move", [](Ref<SceneObject> object, float x, float y, float z) {
+                object->GetTransform().SetLocalPosition({x, y, z});
+            });
+        registry.Class<Door>("T.Door").Method<&Door::Knock>("Knock");
+    }
+};
+
+TEST_F(Classes, ValuesHaveFieldsMethodsAndOperators) {
+    Lua().Run(R"(
+        size = T.Size(1, 2)
+        size.width = 3
+        size:Grow(1)
+        assert(size.width == 4 and T.Size.Grow(size).width == 8 and size.width == 4)
+        assert(size * 2 == 2 * size and size ~= T.Size() and size ~= io.stdout and size.other == nil)
+    )");
+    ExpectFailures({
+        {"size.width = 'x'", "T.Size.width: ArgumentError: bad value (number expected, got string)"},
+        {"size.other = 1", "T.Size has no writable member 'other'"},
+        {"size:Grow()", "T.Size.Grow: ArgumentError: bad argument #1"},
+        {"size.Grow(io.stdout, 1)", "bad self (T.Size expected, got userdata)"},
+        {"size.Grow(T.Io.Buffer(), 1)", "bad self (T.Size expected, got T.Io.Buffer)"},
+        {"T.Size(1, {})", "T.Size: ArgumentError: bad argument #2"},
+        {"setmetatable(T.Size, {})", "protected metatable"},
+    });
+}
+
+TEST_F(Classes, SharedObjectsInheritKeepIdentityAndAreReleased) {
+    std::shared_ptr<Stream> stream = std::make_shared<Buffer>("made in C++");
+    const std::weak_ptr<Stream> watch = stream;
+    Lua().SetGlobal("stream", std::move(stream));
+    stream.reset();
+    Lua().Run(R"(
+        assert(stream.name == 'made in C++' and T.Io.Buffer('own').name == 'own')
+        stream.position = 4
+        T.Io.Buffer.Skip(stream)
+        assert(stream.position == 5 and rawequal(T.Io.Stream.Same(stream), stream) and T.Io.Stream.Same() == nil)
+        T.Io.Buffer.opened = T.Io.Stream.opened + 2
+        assert(T.Io.Stream.opened == 2 and T.Io.Missing == nil)
+    )");
+    ExpectFailures({
+        {"stream.name = 'x'", "no writable member 'name'"},
+        {"T.Io.Stream.Skip()", "NullReference: bad argument #1 (T.Io.Stream expected, got nil)"},
+    });
+
+    // The older finaliser runs last, when the buffer is gone.
+    Lua().Run(R"(
+        local holder = setmetatable({}, {__gc = function(self) reached = {pcall(T.Io.Stream.Skip, self[1])} end})
+        holder[1], holder, stream = T.Io.Buffer(), nil, nil
+        collectgarbage()
+        assert(reached[1] == false)
+    )");
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(Classes, EngineObjectsAreOneValueAndTurnNullWhenDestroyed) {
+    Lua().Run(R"(
+        object = T.SceneObject('hall')
+        door = object:AddDoor()
+        assert(door.name == 'hall' and door:Knock(function() end) == 1)
+        assert(({[door] = true})[T.Object.Same(door)])
+
+        T.Object.Destroy(object)
+        local successor = T.SceneObject('in the same slot')
+        assert(T.Object.Same(door) == nil and T.Object.Same(object) == nil and successor ~= object)
+    )");
+    ExpectFailures({
+        {"return object.name", "NullReference: bad self (Engine.Object expected, got a destroyed"},
+        {"T.SceneObject.Move(object, 1, 2, 3)", "T.SceneObject.Move: NullReference"},
+        {"T.SceneObject.Move(door, 1, 2, 3)", "ArgumentError: bad argument #1"},
+        {"T.Object.Same(T.Size())", "got T.Size"},
+    });
+}
+
+TEST_F(Classes, AnObjectMayBeDestroyedInsideItsOwnMethod) {
+    Lua().Run(R"(
+        local object = T.SceneObject()
+        assert(object:AddDoor():Knock(function() T.Object.Destroy(object); collectgarbage() end) == 1)
+    )");
+}
+
+TEST_F(Classes, ScriptsKeepAssetsAlive) {
+    Lua().SetGlobal("picture", MakeAsset<Picture>());
+    Lua().FullGc();
+    const auto picture = Lua().Global<Ref<Picture>>("picture");
+    EXPECT_TRUE(picture);
+
+    Lua().SetGlobal("picture", nullptr);
+    Lua().FullGc();
+    EXPECT_FALSE(picture);
+}
+
+TEST_F(Classes, CallsAllocateNothingInEitherDirection) {
+    const Ref<SceneObject> object = SceneObject::Create();
+    const auto move = Lua().Run<LuaFunction>(R"(
+        return function(object, x) kept = object; T.SceneObject.Move(object, x, 2, 3) end
+    )");
+    move(object, 0.0F);
+
+    const Testing::AllocationCounter allocations;
+    move(object, 1.0F);
+    EXPECT_EQ(allocations.Count(), 0U);
+    EXPECT_EQ(object->GetTransform().LocalPosition().x, 1);
+}
+
+TEST_F(Classes, ATypeHasOneName) {
+    EXPECT_NO_THROW(registry.Class<Door>("T.Door"));
+    EXPECT_THROW(registry.Class<Door>("T.Gate"), InvalidOperation);
+    EXPECT_THROW(registry.Class<Padding>("T.Door"), InvalidOperation);
+}
+
+} // namespace
+} // namespace Scripting

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "support/scratch_folder.h"
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+struct ProcessResult {
+    int status = 0; ///< The exit status, or 128 plus the signal that ended the process.
+    std::string output;
+    std::string errors;
+};
+
+/// A program started without a shell, with its standard output and error captured. It is killed if it is
+/// still running on destruction.
+class ChildProcess {
+public:
+    /// The command's first word is the program's path. Raises `IoError` when it cannot be started.
+    explicit ChildProcess(std::vector<std::string> command);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    /// What it has written to standard output so far.
+    std::string Output() const;
+    void SendSignal(int signal) const;
+    /// Waits for the end. A process that outlasts `kPatience` is killed.
+    ProcessResult Wait();
+
+private:
+    void Kill();
+
+    ScratchFolder streams_;
+    pid_t id_ = 0; ///< 0 once the process has been waited for.
+    int waitStatus_ = 0;
+};
+
+ProcessResult RunProcess(std::vector<std::string> command);
+
+} // namespace Testing

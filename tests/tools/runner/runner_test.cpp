@@ -1,0 +1,117 @@
+#include "support/child_process.h"
+#include "support/patience.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+class RunnerTest : public testing::Test {
+protected:
+    RunnerTest() { folder_.Write("package/app.json", "{}"); }
+
+    /// An empty `driver` means none.
+    Words Command(const std::string& driver, Words options = {"--step", "0.02"}) const {
+        options.insert(options.begin(), {THORNWAKE_RUNNER, "--package", folder_.Path("package"), "--data",
+                                         folder_.Path("data")});
+        if (!driver.empty()) {
+            options.insert(options.end(), {"--driver", folder_.Write("driver.lua", driver)});
+        }
+        return options;
+    }
+
+    ScratchFolder folder_;
+};
+
+TEST_F(RunnerTest, StatusTellsHowTheRunEnded) {
+    const struct {
+        std::string driver;
+        int status;
+        std::string error;
+    } cases[] = {
+        {"", 0, ""},
+        {"device.wait(2)", 0, ""},
+        {"device.wait(3)", 1, "driver.lua:1:"},
+        {"Engine.Application.Quit(7) Engine.Application.Quit(8) device.wait(9)", 7, ""},
+        {"Engine.Application.Quit() error('too late')", 1, "too late"},
+        {"device.wait()\nerror('lost')", 1, "driver.lua:2: lost\nstack traceback:"},
+        {"not lua", 1, "driver.lua:1:"},
+        {"device.wait_until(function() end, 0)", 1, "driver.lua:1: wait_until"},
+        {"device.send(Engine.SceneObject('Deaf'), 'Hear', 'hello')", 1, "no receiver for \"Hear\""},
+    };
+    for (const auto& [driver, status, error] : cases) {
+        SCOPED_TRACE(driver);
+        const ProcessResult result = RunProcess(Command(driver, {"--step", "0.02", "--frames", "3"}));
+        EXPECT_EQ(result.status, status) << result.errors;
+        EXPECT_THAT(result.errors, HasSubstr(error));
+        EXPECT_EQ(result.errors.empty(), error.empty()) << result.errors;
+    }
+}
+
+TEST_F(RunnerTest, RefusesABadCommandLine) {
+    for (Words options : std::vector<Words>{{"--screen", "1920"},
+                                            {"--screen", "0x1080"},
+                                            {"--step", "0"},
+                                            {"--step", "nan"},
+                                            {"--driver", folder_.Path("missing.lua")},
+                                            {"--fast"}}) {
+        options.insert(options.end(), {"--frames", "1"});
+        EXPECT_EQ(RunProcess(Command("", options)).status, 2) << options[0] << ' ' << options[1];
+    }
+    EXPECT_EQ(RunProcess({THORNWAKE_RUNNER}).status, 2);
+
+    const ProcessResult help = RunProcess({THORNWAKE_RUNNER, "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.output, HasSubstr("--package DIR"));
+}
+
+TEST_F(RunnerTest, NamesWhatIsWrongWithThePackage) {
+    folder_.Write("package/broken.scene.json", "[");
+    for (const auto& [manifest, error] : std::vector<std::pair<std::string, std::string>>{
+             {"{", "app.json"},
+             {R"({"version": 1})", "app.json: \"version\""},
+             {R"({"firstScene": "missing.scene.json"})", "missing.scene.json"},
+             {R"({"firstScene": "broken.scene.json"})", "broken.scene.json"}}) {
+        folder_.Write("package/app.json", manifest);
+        const ProcessResult result = RunProcess(Command("", {"--frames", "1"}));
+        EXPECT_EQ(result.status, 2) << manifest;
+        EXPECT_THAT(result.errors, HasSubstr(error));
+    }
+}
+
+TEST_F(RunnerTest, ASignalTakesTheOrdinaryShutdown) {
+    const std::string count = R"(
+        local runs = Engine.StoredSettings.GetInt("runs") + 1
+        Engine.StoredSettings.SetInt("runs", runs)
+        print(runs)
+        device.wait(math.maxinteger))";
+    for (const auto& [signal, output] : {std::pair{SIGINT, "1\n"}, {SIGTERM, "2\n"}, {SIGINT, "3\n"}}) {
+        ChildProcess runner(Command(count, {}));
+        ASSERT_TRUE(WaitUntil([&] { return !runner.Output().empty(); }));
+        runner.SendSignal(signal);
+        const ProcessResult result = runner.Wait();
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_EQ(result.output, output);
+    }
+}
+
+TEST_F(RunnerTest, FramesFollowTheStepOrTheTargetRate) {
+    const std::string driver = R"(
+        Engine.Application.targetFrameRate = 10
+        local start = Engine.Time.unscaledTime
+        device.wait(3)
+        print(Engine.Time.unscaledTime - start, Engine.Screen.width, Engine.Screen.height))";
+    EXPECT_EQ(RunProcess(Command(driver, {"--step", "1000", "--screen", "800x600"})).output,
+              "3000.0\t800\t600\n");
+    // A slow machine only makes it longer, but a late first frame may shorten the next by up to a period.
+    EXPECT_GE(std::stod(RunProcess(Command(driver, {})).output), 0.19);
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,70 @@
+#include "runner/options.h"
+
+#include "base/parse.h"
+
+#include <CLI/CLI.hpp>
+
+namespace Runner {
+namespace {
+
+constexpr double kLongestStep = 3600; ///< Seconds.
+
+int ParseScreenSide(std::string_view text) {
+    const int pixels = Base::TryParse<int>(text).value_or(0);
+    if (pixels < 1 || pixels > Engine::Screen::kMaxSize) {
+        throw CLI::ValidationError("--screen", "expected a size in pixels, such as 1920x1080");
+    }
+    return pixels;
+}
+
+void DeclareOptions(CLI::App& parser, Options& options) {
+    const auto setScreen = [&options](const std::string& size) {
+        const size_t cross = size.find('x');
+        options.engine.screenWidth = ParseScreenSide(size.substr(0, cross));
+        options.engine.screenHeight =
+            ParseScreenSide(cross == std::string::npos ? "" : size.substr(cross + 1));
+    };
+    const auto setStep = [&options](double seconds) {
+        if (!(seconds > 0 && seconds <= kLongestStep)) {
+            throw CLI::ValidationError("--step", "expected more than 0 seconds and at most an hour");
+        }
+        options.step = seconds;
+    };
+    parser.add_option("--package", options.engine.packagePath, "The application package")
+        ->type_name("DIR")
+        ->required();
+    parser.add_option("--data", options.engine.dataPath, "The persistent data folder; created if missing")
+        ->type_name("DIR")
+        ->required();
+    parser.add_option("--driver", options.driverPath, "A Lua script that plays; its end ends the run")
+        ->type_name("FILE");
+    parser.add_option("--frames", options.frameLimit, "Shut down after this many frames")
+        ->check(CLI::Range(std::int64_t{0}, INT64_MAX).description(""))
+        ->type_name("N");
+    parser
+        .add_option_function<double>("--step", setStep, "Advance time by this much each frame, never waiting")
+        ->type_name("SECONDS");
+    parser
+        .add_option_function<std::string>("--screen", setScreen, "The display's size; 1920x1080 by default")
+        ->type_name("WxH");
+    parser.add_option("--seed", options.engine.seed, "Make random choices repeat")->type_name("N");
+}
+
+} // namespace
+
+std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv) {
+    CLI::App parser("Runs an application package, headless.", "thornwake");
+    parser.footer(
+        "Exit status: the application's own (0 unless it quits with another); 1 when the driver\n"
+        "raised or the frame limit cut it short; 2 for a bad command line or an unreadable package.");
+    Options options;
+    DeclareOptions(parser, options);
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return parser.exit(error) == 0 ? kSuccess : kCannotStart;
+    }
+    return options;
+}
+
+} // namespace Runner
