@@ -6,4 +6,8 @@ class App;
 
 // Each sub-command has a file of its own, and a function here that adds it to the parser. Its callback does
 // the work, and raises on failure.
-namespace Pack {} // namespace Pack
+namespace Pack {
+
+void AddBundlesCommand(CLI::App& parser);
+
+} // namespace Pack

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     CLI::App parser("Packs content for shipping.", "thornwake-pack");
     parser.footer("Exit status: 1 when packing failed, 2 for a bad command line.");
     parser.require_subcommand(1);
+    Pack::AddBundlesCommand(parser);
     try {
         parser.parse(argc, argv);
         return 0;

@@ -1,6 +1,7 @@
 #include "base/text.h"
 #include "base/zip/zip_reader.h"
 #include "base/zip/zip_writer.h"
+#include "support/memory_input.h"
 #include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
@@ -9,22 +10,8 @@ namespace Base {
 namespace {
 
 using testing::HasSubstr;
+using Testing::MemoryInput;
 using testing::ThrowsMessage;
-
-struct MemoryInput : SeekableInput {
-    explicit MemoryInput(std::string content) : bytes(std::move(content)) {}
-
-    std::uint64_t Size() override { return bytes.size(); }
-    std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override {
-        if (broken) {
-            throw IoError("unplugged");
-        }
-        return bytes.copy(buffer.data(), buffer.size(), offset);
-    }
-
-    std::string bytes;
-    bool broken = false;
-};
 
 class ZipTest : public testing::Test {
 protected:

@@ -12,8 +12,6 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view kBuiltInLibrary = "builtin";
-
 bool MayYield(const AssetImporter& importer, const TypeInfo& type) {
     return std::ranges::any_of(importer.yields,
                                [&](TypeInfo::Getter made) { return made().IsA(type) || type.IsA(made()); });

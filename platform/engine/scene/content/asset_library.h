@@ -10,6 +10,9 @@ namespace Engine {
 
 struct AssetImporter;
 
+/// What an address calls the built-in resources.
+inline constexpr std::string_view kBuiltInLibrary = "builtin";
+
 /// A set of content files, each imported when first asked for. The library owns what it imported, and
 /// destroys it when it goes. Subclasses say where the bytes come from. Main thread only.
 ///

@@ -1,0 +1,154 @@
+#include "engine/bundles/bundle_packer.h"
+
+#include "base/files.h"
+#include "base/format.h"
+#include "base/json.h"
+#include "base/text.h"
+#include "base/zip/zip_entry.h"
+#include "engine/bundles/bundle_manifest.h"
+#include "engine/scene/content/asset_library.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kBundleSuffix = ".assetbundle";
+constexpr std::string_view kMarkerFile = ".bundle";
+
+std::vector<fs::directory_entry> VisibleEntries(const fs::path& folder) {
+    std::vector<fs::directory_entry> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (!entry.path().filename().native().starts_with('.')) {
+            entries.push_back(entry);
+        }
+    }
+    return entries;
+}
+
+bool IsBundleFolder(const fs::path& folder) {
+    const auto isFile = [](const fs::directory_entry& entry) { return !entry.is_directory(); };
+    return folder.extension() == kBundleSuffix || fs::exists(folder / kMarkerFile) ||
+           std::ranges::any_of(VisibleEntries(folder), isFile);
+}
+
+/// "name.kind.json". A plain ".json" is a text, and refers to nothing.
+bool MayHoldReferences(const fs::path& path) {
+    return path.extension() == ".json" && path.stem().has_extension();
+}
+
+void CollectPrefixes(const Json& value, std::set<std::string>& all, std::set<std::string>& marked) {
+    if (value.is_structured()) {
+        for (const Json& element : value) {
+            CollectPrefixes(element, all, marked);
+        }
+    } else if (const auto* text = value.get_ptr<const std::string*>(); text && Contains(*text, ":")) {
+        const bool isMarked = text->starts_with('@');
+        const std::string prefix = text->substr(isMarked, text->find(':') - isMarked);
+        all.insert(prefix);
+        if (isMarked) {
+            marked.insert(prefix);
+        }
+    }
+}
+
+} // namespace
+
+void BundlePacker::Add(const std::string& bundle, const std::string& path, std::string bytes) {
+    Source& source = SourceOf(bundle);
+    if (MayHoldReferences(path)) {
+        try {
+            CollectPrefixes(ParseJson(bytes), source.prefixes, source.markedPrefixes);
+        } catch (const FormatError& error) {
+            throw FormatError(Format("{0}/{1}: {2}", bundle, path, error.Message()));
+        }
+    }
+    source.archive.Add(path, std::move(bytes));
+}
+
+void BundlePacker::AddFolder(const fs::path& source) {
+    if (!fs::is_directory(source)) {
+        throw IoError(Format("\"{0}\" is no folder", source));
+    }
+    AddBundlesBelow(source, "");
+}
+
+std::vector<std::string> BundlePacker::Warnings() const {
+    std::vector<std::string> warnings;
+    for (const auto& [bundle, source] : sources_) {
+        for (const std::string& other : source.markedPrefixes) {
+            if (other != kBuiltInLibrary && !sources_.contains(other)) {
+                warnings.push_back(Format("\"{0}\" refers to the unknown bundle \"{1}\"", bundle, other));
+            }
+        }
+    }
+    return warnings;
+}
+
+void BundlePacker::Write(const fs::path& folder) const {
+    Json dependencies = Json::object();
+    for (const auto& [bundle, source] : sources_) {
+        source.archive.Write(folder / bundle);
+        dependencies[bundle] = AllDependencies(bundle);
+    }
+    const Json fields = {{"$type", TypeOf<BundleManifest>().name}, {"dependencies", std::move(dependencies)}};
+    ZipWriter manifest;
+    manifest.Add(std::string(BundleManifest::kAssetName) + ".asset.json", DumpJson(fields, 1));
+    manifest.Write(folder / BundleManifest::kBundleName);
+}
+
+BundlePacker::Source& BundlePacker::SourceOf(const std::string& bundle) {
+    if (!IsSafeEntryName(bundle) || Contains(bundle, ":") || bundle == kBuiltInLibrary ||
+        bundle.substr(0, bundle.find('/')) == BundleManifest::kBundleName) {
+        throw ArgumentError(Format("a bundle cannot be named \"{0}\"", bundle));
+    }
+    return sources_[bundle];
+}
+
+void BundlePacker::AddBundlesBelow(const fs::path& folder, const std::string& prefix) {
+    for (const fs::directory_entry& entry : VisibleEntries(folder)) {
+        const std::string name = prefix + entry.path().filename().string();
+        if (!entry.is_directory()) {
+            throw ArgumentError(Format("the file \"{0}\" lies in no bundle's folder", name));
+        }
+        if (IsBundleFolder(entry)) {
+            AddBundleFiles(entry, name, "");
+        } else {
+            AddBundlesBelow(entry, name + '/');
+        }
+    }
+}
+
+void BundlePacker::AddBundleFiles(const fs::path& folder, const std::string& bundle,
+                                  const std::string& prefix) {
+    Source& source = SourceOf(bundle);
+    for (const fs::directory_entry& entry : VisibleEntries(folder)) {
+        const std::string path = prefix + entry.path().filename().string();
+        if (entry.is_directory()) {
+            AddBundleFiles(entry, bundle, path + '/');
+        } else if (MayHoldReferences(path)) {
+            Add(bundle, path, ReadFile(entry));
+        } else {
+            source.archive.AddFile(path, entry);
+        }
+    }
+}
+
+std::set<std::string> BundlePacker::AllDependencies(const std::string& bundle) const {
+    std::set<std::string> reached = {bundle};
+    for (std::vector<std::string> open = {bundle}; !open.empty();) {
+        const Source& source = sources_.at(open.back());
+        open.pop_back();
+        for (const std::string& other : source.prefixes) {
+            if (sources_.contains(other) && reached.insert(other).second) {
+                open.push_back(other);
+            }
+        }
+    }
+    reached.erase(bundle);
+    return reached;
+}
+
+} // namespace Engine
