@@ -1,29 +1,23 @@
 #pragma once
 
 #include "engine/scene/system/engine_log.h"
+#include "support/error_ledger.h"
 
 #include <mutex>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Testing {
 
 /// Records the engine log, from every thread, while it lives. On destruction it fails the test for each
 /// error, failed assertion and exception that was logged and not taken.
-class LogRecorder {
+class LogRecorder : public ErrorLedger {
 public:
     LogRecorder();
     ~LogRecorder();
-    LogRecorder(const LogRecorder&) = delete;
-    LogRecorder& operator=(const LogRecorder&) = delete;
 
     /// Every message of a type so far, taken or not.
     std::vector<std::string> Messages(Engine::LogType type) const;
-    /// Takes the oldest error that contains `part`; false if there is none.
-    [[nodiscard]] bool TakeError(std::string_view part);
-    /// Takes all errors, oldest first.
-    std::vector<std::string> TakeErrors();
 
 private:
     struct Entry {
@@ -33,7 +27,6 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<Entry> entries_;
-    std::vector<std::string> errors_; ///< Those not yet taken.
     int observer_;
 };
 

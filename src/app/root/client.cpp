@@ -1,5 +1,6 @@
 #include "app/root/client.h"
 
+#include "core/registration.h"
 #include "core/vocabulary.h"
 #include "engine/engine.h"
 #include "engine/module.h"
@@ -12,7 +13,9 @@ namespace {
 
 /// One row for each folder, `{RegisterXTypes, BindX}`, lower levels first.
 std::vector<Engine::Module> ClientModules() {
-    return {};
+    return {
+        {RegisterCoreTypes, BindCore, nullptr, ShutDownCore},
+    };
 }
 
 } // namespace

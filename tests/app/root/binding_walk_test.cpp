@@ -113,6 +113,7 @@ TEST_F(BindingWalkTest, NoArgumentsCrashAnyMember) {
     }
     StopEngine();
     engineLog.TakeErrors();
+    appLog.TakeErrors();
 
     EXPECT_EQ(skipped, kSkipped) << "the list names a member that is not bound";
     EXPECT_GT(walker.Get<int>("returned"), 500) << "the walk no longer gets past the argument checks";

@@ -1,0 +1,35 @@
+#include "core/config.h"
+
+#include "base/immortal.h"
+#include "core/path.h"
+#include "engine/scene/system/application.h"
+
+namespace Quarlow {
+namespace {
+
+struct DataRoots {
+    std::string internal = "gamedata";
+    std::string external = Path::PathCombine(Engine::Application::PersistentDataPath(), internal);
+    std::string internalMain = Path::PathCombine(internal, "main");
+    std::string externalMain = Path::PathCombine(external, "main");
+};
+
+} // namespace
+
+const std::string& Config::ExternalPath() {
+    return Base::Immortal<DataRoots>().external;
+}
+
+const std::string& Config::InternalPath() {
+    return Base::Immortal<DataRoots>().internal;
+}
+
+const std::string& Config::ExternalMainPath() {
+    return Base::Immortal<DataRoots>().externalMain;
+}
+
+const std::string& Config::InternalMainPath() {
+    return Base::Immortal<DataRoots>().internalMain;
+}
+
+} // namespace Quarlow

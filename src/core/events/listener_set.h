@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+namespace Quarlow::Common {
+
+/// How an event class logs a listener that failed. "{0}" in the format is the error's full text.
+struct FailureLog {
+    std::string_view tag;
+    std::string_view format;
+};
+
+/// What the objects of one event class share.
+struct ListenerTable {
+    int lastHandle = 0;
+    std::unordered_map<int, std::shared_ptr<const void>> functors;
+};
+
+/// The handles of one event object: the part of `ListenerRegistry` that does not depend on the payload.
+class ListenerSet {
+public:
+    /// Calls one listener. `functor` is null when the handle has none.
+    using Call = void (*)(const void* context, int handle, const void* functor);
+
+    explicit ListenerSet(ListenerTable& table) : table_(&table) {}
+    ListenerSet(ListenerSet&&) = default;
+    ListenerSet& operator=(ListenerSet&& other) noexcept;
+    ~ListenerSet() { Clear(); }
+
+    int Add(std::shared_ptr<const void> functor);
+    bool Remove(int handle);
+    void Clear();
+    bool IsEmpty() const;
+    void Fire(const FailureLog& log, Call call, const void* context) const;
+
+    [[noreturn]] static void ThrowMissingFunctor(int handle);
+
+private:
+    struct Handles;
+
+    ListenerTable* table_;
+    /// Null until the first listener. A firing shares it, and so outlasts a listener that destroys the set.
+    std::shared_ptr<Handles> handles_;
+};
+
+} // namespace Quarlow::Common

@@ -1,0 +1,26 @@
+#include "core/log/engine_log.h"
+
+#include "core/log/log_line.h"
+#include "core/vocabulary.h"
+
+#include <array>
+#include <functional>
+
+namespace Quarlow::Logger {
+
+EngineLog::EngineLog() {
+    Engine::EngineLog::SetHook(std::bind_front(&EngineLog::Record, this));
+}
+
+EngineLog::~EngineLog() {
+    // Waits for a thread that is in the hook. The writer, which may log as it ends, is joined afterwards.
+    Engine::EngineLog::SetHook({});
+}
+
+void EngineLog::Record(std::string_view message, std::string_view stackTrace, Engine::LogType type) {
+    constexpr std::array kLabels = {"[Error]", "[Assert]", "[Warning]", "[Log]", "[Exception]"};
+    writer_.Write({At(kLabels, static_cast<int>(type)), TimeStamp(DateTime::Now()), "  ", message,
+                   stackTrace.empty() ? "" : "\r\nStackTrace:\r\n", stackTrace, "\r\n"});
+}
+
+} // namespace Quarlow::Logger
