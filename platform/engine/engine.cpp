@@ -3,6 +3,7 @@
 #include "base/async/main_thread.h"
 #include "base/async/shutdown.h"
 #include "base/async/unhandled_error.h"
+#include "engine/animation/registration.h"
 #include "engine/bundles/registration.h"
 #include "engine/module.h"
 #include "engine/scene/content/resources.h"
@@ -24,6 +25,7 @@ namespace {
 /// One row for each folder, after those that it builds on.
 constexpr Module kModules[] = {
     {RegisterSceneTypes, BindScene},
+    {RegisterAnimationTypes, BindAnimation, AddAnimationSteps},
     {RegisterBundleTypes},
 };
 

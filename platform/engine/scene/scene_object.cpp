@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/format.h"
+#include "engine/scene/deactivation_listener.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/layers.h"
@@ -16,6 +17,15 @@ namespace Engine {
 namespace {
 
 std::uint64_t hierarchyVersion = 0;
+
+void AnnounceDeactivation(std::span<const Ref<Component>> components) {
+    for (const Ref<Component> component : components) {
+        auto* listener = dynamic_cast<DeactivationListener*>(component.Get());
+        if (listener && component->HasWoken() && !component->Owner().ActiveInHierarchy()) {
+            Guarded([listener] { listener->OnDeactivated(); });
+        }
+    }
+}
 
 } // namespace
 
@@ -75,6 +85,9 @@ void SceneObject::RefreshActivity() {
     std::vector<Ref<Component>> affected;
     MarkActivity(affected);
     ReconcileAll(affected);
+    if (!activeInHierarchy_) {
+        AnnounceDeactivation(affected);
+    }
 }
 
 void SceneObject::ReconcileAll(std::span<const Ref<Component>> components) {

@@ -1,0 +1,162 @@
+#include "engine/animation/animator_controller.h"
+
+#include "base/errors.h"
+#include "base/format.h"
+#include "engine/animation/animator_name.h"
+#include "engine/scene/declaration.h"
+#include "engine/scene/playback_speed.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Engine {
+namespace {
+
+using ParameterList = std::span<const AnimatorParameter>;
+
+double SquaredDistance(const BlendedClip& clip, const AnimatorState& state, ParameterList parameters) {
+    double sum = 0;
+    for (std::size_t axis = 0; axis < clip.at.size(); ++axis) {
+        const double offset = clip.at[axis] - parameters[state.blendParameters[axis]].value;
+        sum += offset * offset;
+    }
+    return sum;
+}
+
+const BlendedClip& Nearest(const AnimatorState& state, ParameterList parameters) {
+    return *std::ranges::min_element(
+        state.blend, {}, [&](const BlendedClip& clip) { return SquaredDistance(clip, state, parameters); });
+}
+
+template <class Named>
+void RequireDistinct(const std::vector<Named>& items) {
+    std::set<int> hashes;
+    for (const Named& item : items) {
+        if (!hashes.insert(item.nameHash).second) {
+            throw DuplicateKey(Format("the name \"{0}\", or its hash, is taken", item.name));
+        }
+    }
+}
+
+void ResolveBlend(AnimatorState& state, ParameterList parameters) {
+    for (const std::string& name : state.blendBy) {
+        state.blendParameters.push_back(IndexOfParameter(name, parameters));
+    }
+    for (const BlendedClip& clip : state.blend) {
+        if (clip.at.size() != state.blendBy.size()) {
+            throw ArgumentError(
+                Format("each clip of \"{0}\" needs one coordinate for each blend parameter", state.name));
+        }
+    }
+}
+
+void ResolveTransitions(std::vector<AnimatorTransition>& transitions, const AnimatorLayer& layer,
+                        ParameterList parameters) {
+    for (AnimatorTransition& transition : transitions) {
+        const AnimatorState* target = layer.FindState(StringToHash(transition.to));
+        if (!target) {
+            throw ArgumentError(Format("unknown state \"{0}\"", transition.to));
+        }
+        transition.target = static_cast<std::size_t>(target - layer.states.data());
+        for (const std::string& condition : transition.when) {
+            transition.conditions.emplace_back(condition, parameters);
+        }
+    }
+}
+
+void ResolveLayer(AnimatorLayer& layer, ParameterList parameters) {
+    if (layer.states.empty()) {
+        throw ArgumentError("a layer needs a state");
+    }
+    for (AnimatorState& state : layer.states) {
+        state.nameHash = StringToHash(state.name);
+        state.speed = CheckedSpeed(state.speed);
+        ResolveBlend(state, parameters);
+    }
+    RequireDistinct(layer.states);
+    for (AnimatorState& state : layer.states) {
+        ResolveTransitions(state.transitions, layer, parameters);
+    }
+    ResolveTransitions(layer.anyState, layer, parameters);
+}
+
+} // namespace
+
+Description<AnimatorTransition> AnimatorTransition::Describe() {
+    return DeclareRecord<AnimatorTransition>()
+        .Field("to", &AnimatorTransition::to)
+        .Field("when", &AnimatorTransition::when)
+        .Field("exitTime", &AnimatorTransition::exitTime)
+        .Field("toSelf", &AnimatorTransition::toSelf);
+}
+
+Description<BlendedClip> BlendedClip::Describe() {
+    return DeclareRecord<BlendedClip>().Field("clip", &BlendedClip::clip).Field("at", &BlendedClip::at);
+}
+
+Description<AnimatorState> AnimatorState::Describe() {
+    return DeclareRecord<AnimatorState>()
+        .Field("name", &AnimatorState::name)
+        .Field("clip", &AnimatorState::clip)
+        .Field("blendBy", &AnimatorState::blendBy)
+        .Field("blend", &AnimatorState::blend)
+        .Field("speed", &AnimatorState::speed)
+        .Field("behaviours", &AnimatorState::behaviours)
+        .Field("transitions", &AnimatorState::transitions);
+}
+
+Ref<AnimationClip> AnimatorState::PlayingClip(ParameterList parameters) const {
+    return blend.empty() ? clip : Nearest(*this, parameters).clip;
+}
+
+std::vector<Ref<AnimationClip>> AnimatorState::Clips(ParameterList parameters) const {
+    std::vector<Ref<AnimationClip>> clips;
+    if (blend.empty()) {
+        clips.push_back(clip);
+    } else {
+        const double least = SquaredDistance(Nearest(*this, parameters), *this, parameters);
+        for (const BlendedClip& candidate : blend) {
+            if (SquaredDistance(candidate, *this, parameters) == least) {
+                clips.push_back(candidate.clip);
+            }
+        }
+    }
+    std::erase_if(clips, [](Ref<AnimationClip> each) { return !each; });
+    return clips;
+}
+
+Description<AnimatorLayer> AnimatorLayer::Describe() {
+    return DeclareRecord<AnimatorLayer>()
+        .Field("states", &AnimatorLayer::states)
+        .Field("anyState", &AnimatorLayer::anyState);
+}
+
+const AnimatorState* AnimatorLayer::FindState(int nameHash) const {
+    const auto found = std::ranges::find(states, nameHash, &AnimatorState::nameHash);
+    return found == states.end() ? nullptr : &*found;
+}
+
+Description<AnimatorController> AnimatorController::Describe() {
+    return Declare<AnimatorController, Asset>("Engine.AnimatorController")
+        .Field("parameters", &AnimatorController::parameters_)
+        .Field("layers", &AnimatorController::layers_)
+        .AfterLoad(&AnimatorController::Resolve);
+}
+
+ParameterList AnimatorController::Parameters() const {
+    return resolved_ ? parameters_ : ParameterList();
+}
+
+std::span<const AnimatorLayer> AnimatorController::Layers() const {
+    return resolved_ ? layers_ : std::span<const AnimatorLayer>();
+}
+
+void AnimatorController::Resolve() {
+    RequireDistinct(parameters_);
+    for (AnimatorLayer& layer : layers_) {
+        ResolveLayer(layer, parameters_);
+    }
+    resolved_ = true;
+}
+
+} // namespace Engine
