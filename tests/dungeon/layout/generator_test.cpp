@@ -1,0 +1,224 @@
+#include "base/format.h"
+#include "dungeon/layout/delaunay.h"
+#include "dungeon/layout/generator.h"
+#include "dungeon/layout/maze_generator.h"
+#include "dungeon/layout/packer.h"
+#include "dungeon/layout/wall_shaping.h"
+#include "support/engine_test.h"
+
+#include <gmock/gmock.h>
+
+namespace Quarlow::G7::Scene::Map::Generator {
+namespace {
+
+using LayoutTest = Testing::EngineTest;
+using enum Room::Direction;
+
+Room Template(const char* name, int width, int height, Room::Direction side) {
+    Room room;
+    room.Type = name;
+    room.Area = {0, 0, width, height};
+    const Vector2Int centers[] = {{2, 0}, {width - 1, 2}, {0, 2}, {2, height - 1}};
+    room.AddDoor({centers[static_cast<int>(side)], side});
+    room.AddDoor(
+        {centers[3 - static_cast<int>(side)], static_cast<Room::Direction>(3 - static_cast<int>(side))});
+    return room;
+}
+
+int Weight(Vector2Int a, Vector2Int b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+/// The weight of a least spanning forest of the rooms' triangulation, by joining along the lightest edges.
+int LeastWeight(const std::vector<Room>& rooms) {
+    std::vector<Vector2Int> corners;
+    std::unordered_map<Vector2Int, int> group;
+    for (const Room& room : rooms) {
+        corners.push_back(room.Area.Min());
+        group[corners.back()] = room.ID;
+    }
+    DelaunayTriangulation::Delaunay delaunay;
+    delaunay.Triangulate(corners);
+    std::vector edges = delaunay.Edges();
+    std::ranges::sort(edges, {}, [](const auto& edge) { return Weight(edge.Point1, edge.Point2); });
+
+    int total = 0;
+    for (const auto& [from, to] : edges) {
+        const int kept = group[from];
+        const int merged = group[to];
+        total += kept != merged ? Weight(from, to) : 0;
+        for (auto& [corner, id] : group) {
+            id = id == merged ? kept : id;
+        }
+    }
+    return total;
+}
+
+/// The floor that can be reached from a cell.
+Paths FloorFrom(const Region& area, Vector2Int start) {
+    Paths reached{start};
+    for (std::vector<Vector2Int> stack{start}; !stack.empty();) {
+        const Vector2Int cell = stack.back();
+        stack.pop_back();
+        for (const Vector2Int step : PathFinding::kSteps) {
+            if (area.Inside(cell + step) && area[cell + step].Type == BlockingType::Floor &&
+                reached.Add(cell + step)) {
+                stack.push_back(cell + step);
+            }
+        }
+    }
+    return reached;
+}
+
+bool JoinedByFloor(const Region& area, const Room& a, const Room& b) {
+    return std::ranges::any_of(a.GetOpenDoors(), [&](const Room::DoorConfig& exit) {
+        const Paths floor = FloorFrom(area, a.OuterCell(exit));
+        return std::ranges::any_of(b.GetOpenDoors(),
+                                   [&](const auto& entry) { return floor.Contains(b.OuterCell(entry)); });
+    });
+}
+
+void CheckCell(const Generator& generator, Vector2Int cell) {
+    const Region& area = generator.Area();
+    const auto room =
+        std::ranges::find_if(generator.Rooms(), [&](const Room& r) { return r.Area.Contains(cell); });
+    ASSERT_EQ(area[cell].Type == BlockingType::Room, room != generator.Rooms().end());
+    if (area[cell].Type == BlockingType::Room) {
+        ASSERT_EQ(area[cell].Index, room->ID);
+    } else if (area[cell].Type == BlockingType::Blocking) {
+        static const std::map<int, std::vector<Vector2Int>> kFloorOfCode{{1, {{1, 1}}},
+                                                                         {2, {{0, 1}}},
+                                                                         {3, {{-1, 1}}},
+                                                                         {4, {{1, 0}}},
+                                                                         {6, {{-1, 0}}},
+                                                                         {7, {{1, -1}}},
+                                                                         {8, {{0, -1}}},
+                                                                         {9, {{-1, -1}}},
+                                                                         {11, {{0, 1}, {1, 0}}},
+                                                                         {15, {{0, -1}, {1, 0}}},
+                                                                         {16, {{0, -1}, {-1, 0}}},
+                                                                         {17, {{0, 1}, {-1, 0}}}};
+        for (const Vector2Int offset : kFloorOfCode.at(area[cell].Index)) {
+            ASSERT_EQ(area[cell + offset].Type, BlockingType::Floor);
+        }
+    }
+}
+
+TEST_F(LayoutTest, RandomLayoutsKeepEveryRule) {
+    const Generator::RoomCounts config{
+        {Template("a", 8, 6, T), 3}, {Template("b", 5, 7, R), 2}, {Template("c", 6, 6, B), 2}};
+    for (int round = 0; round < 210; ++round) {
+        const int interval = 3 + round % 3;
+        SCOPED_TRACE(round);
+        Generator generator(66, 60, interval, config);
+        generator.Generate();
+        const std::vector<Room>& rooms = generator.Rooms();
+
+        std::string types;
+        for (const Room& room : rooms) {
+            types += Format("{0}{1}", room.Type, room.ID);
+            ASSERT_TRUE(room.Area.x >= interval && room.Area.YMax() < 60 - interval);
+            ASSERT_EQ(std::ranges::count_if(
+                          rooms, [&](const Room& r) { return Packer::overlap(r.Area, room.Area, interval); }),
+                      1);
+        }
+        ASSERT_EQ(types, "a0a1a2b3b4c5c6");
+
+        int weight = 0;
+        for (const auto& [child, parent] : generator.Links()) {
+            weight += Weight(rooms[child].Area.Min(), rooms[parent].Area.Min());
+            ASSERT_TRUE(JoinedByFloor(generator.Area(), rooms[child], rooms[parent]));
+        }
+        ASSERT_EQ(generator.Links().size(), 6U);
+        ASSERT_EQ(weight, LeastWeight(rooms));
+        for (int i = 0; i < 66 * 60 && !HasFatalFailure(); ++i) {
+            CheckCell(generator, {i % 66, i / 66});
+        }
+    }
+    EXPECT_THAT(engineLog.TakeErrors(), testing::Each(testing::StartsWith("channel left(")));
+}
+
+TEST_F(LayoutTest, ImpossibleSettingsEndInAnError) {
+    const Room room = Template("a", 8, 6, T);
+    Room sealed;
+    sealed.Area = {0, 0, 4, 4};
+    EXPECT_THROW(Generator(40, 40, 3, {}).Generate(), IndexOutOfRange);
+    EXPECT_THROW(Generator(0, 0, 3, {{room, 1}}).Generate(), ArgumentOutOfRange);
+    EXPECT_THROW(Generator(16, 14, 3, {{room, 2}}).Generate(), InvalidOperation);
+    EXPECT_THROW(Generator(60, 60, 3, {{sealed, 5}}).Generate(), InvalidOperation);
+
+    Generator pair(40, 40, 3, {{room, 2}});
+    pair.Generate();
+    EXPECT_TRUE(pair.Links().empty());
+}
+
+TEST_F(LayoutTest, OpenDoorsReplaceTheirTiles) {
+    Room room;
+    room.AddDoor({{3, 0}, T, {{{2, 0}, "left"}, {{4, 0}, "right"}}});
+    room.AddDoor({{3, 0}, T});
+    room.AddDoor({{5, 0}, T, {{{4, 0}, "shared"}}});
+    Room copy = room.Clone();
+    copy.OpenDoor(B, {3, 0});
+    EXPECT_THAT(copy.GetReplaceTiles().Values(),
+                testing::ElementsAre("firstscene_map_ground_05", "left", "right"));
+    EXPECT_TRUE(room.GetReplaceTiles().Empty());
+    copy.OpenDoor(T, {5, 0});
+    EXPECT_THROW(copy.GetReplaceTiles(), DuplicateKey);
+}
+
+/// Floor as '.', walls as their code in base 18, by rising y.
+std::vector<std::string> Picture(const Region& area) {
+    std::vector<std::string> rows(area.Height(), std::string(area.Width(), ' '));
+    for (int i = 0; i < area.Width() * area.Height(); ++i) {
+        const Region::CellType& cell = area.Get(i % area.Width(), i / area.Width());
+        if (cell.Type != BlockingType::Empty) {
+            rows[cell.Y][cell.X] = cell.Type == BlockingType::Floor ? '.' : "0123456789abcdefgh"[cell.Index];
+        }
+    }
+    return rows;
+}
+
+Paths Carve(Region& area, std::initializer_list<std::pair<Vector2Int, Vector2Int>> lines) {
+    MazeGenerator carver(area);
+    Paths paths;
+    for (const auto& [start, end] : lines) {
+        carver.Init({}, start, end);
+        for (const Vector2Int cell : carver.Generate(0)) {
+            paths.Add(cell);
+        }
+    }
+    return paths;
+}
+
+TEST_F(LayoutTest, ATurnIsWidenedAndWalledIn) {
+    Region area(9, 8);
+    Paths paths = Carve(area, {{{1, 1}, {7, 1}}, {{7, 2}, {7, 6}}});
+    Room room;
+    room.AddDoor({{0, 1}, R});
+    room.OpenDoor(R, {0, 1});
+    EXPECT_FALSE(find_circle({1, 1}, paths));
+
+    remove_irregulars(area, {&room, 1}, paths);
+    add_wall(area, paths);
+    EXPECT_TRUE(find_circle({1, 1}, paths));
+    EXPECT_THAT(Picture(area), testing::ElementsAre("122222223", //
+                                                    "4.......6", //
+                                                    "7888f...6", //
+                                                    "    7f..6", //
+                                                    "     7f.6", //
+                                                    "      4.6", //
+                                                    "      4.6", //
+                                                    "      789"));
+}
+
+TEST_F(LayoutTest, AGapBetweenCorridorsIsClosedOrReported) {
+    Region area(1, 3);
+    Paths paths = Carve(area, {{{0, 0}, {0, 0}}, {{0, 2}, {0, 2}}});
+    add_wall(area, paths);
+    EXPECT_THAT(engineLog.TakeErrors(), testing::ElementsAre("channel left(0, 1)", "channel left(0, 1)"));
+    remove_channel(area, paths);
+    EXPECT_THAT(Picture(area), testing::Each("."));
+}
+
+} // namespace
+} // namespace Quarlow::G7::Scene::Map::Generator
