@@ -18,8 +18,8 @@ if(THORNWAKE_SANITIZERS)
     add_compile_options(-fno-sanitize=null,pointer-overflow,vptr,alignment -fno-pie)
     add_link_options(-no-pie)
 else()
-    # g++ 12 reports impossible overlaps inside std::string when it optimises.
-    add_compile_options(-Wno-restrict)
+    # g++ 12 reports impossible overlaps and overruns inside std::string when it optimises.
+    add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
 if(THORNWAKE_SANITIZERS STREQUAL "thread")
     add_compile_options(-Wno-tsan) # asio uses fences.
