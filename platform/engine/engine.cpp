@@ -6,6 +6,7 @@
 #include "engine/animation/registration.h"
 #include "engine/bundles/registration.h"
 #include "engine/module.h"
+#include "engine/physics/registration.h"
 #include "engine/scene/content/resources.h"
 #include "engine/scene/content/scene_loader.h"
 #include "engine/scene/frame_loop.h"
@@ -25,6 +26,7 @@ namespace {
 /// One row for each folder, after those that it builds on.
 constexpr Module kModules[] = {
     {RegisterSceneTypes, BindScene},
+    {RegisterPhysicsTypes, BindPhysics, AddPhysicsSteps},
     {RegisterAnimationTypes, BindAnimation, AddAnimationSteps},
     {RegisterBundleTypes},
 };

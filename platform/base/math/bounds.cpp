@@ -11,10 +11,6 @@ bool NowhereAbove(Vector3 a, Vector3 b) {
     return a.x <= b.x && a.y <= b.y && a.z <= b.z;
 }
 
-Vector3 Abs(Vector3 v) {
-    return Max(v, -v);
-}
-
 } // namespace
 
 bool Bounds::Contains(Vector3 point) const {

@@ -226,6 +226,13 @@ Vector3 Min(Vector3 a, Vector3 b);
 Vector2 Max(Vector2 a, Vector2 b);
 Vector3 Max(Vector3 a, Vector3 b);
 
+inline Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+inline bool IsFinite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 /// Never overshoots.
 Vector2 MoveTowards(Vector2 from, Vector2 to, float maxStep);
 Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep);

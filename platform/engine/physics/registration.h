@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Scripting {
+class Registry;
+}
+
+namespace Engine {
+
+void RegisterPhysicsTypes();
+void BindPhysics(Scripting::Registry& registry);
+void AddPhysicsSteps();
+
+} // namespace Engine
