@@ -1,5 +1,6 @@
 #include "app/root/client.h"
 
+#include "content/fs/registration.h"
 #include "core/registration.h"
 #include "core/vocabulary.h"
 #include "engine/engine.h"
@@ -15,6 +16,7 @@ namespace {
 std::vector<Engine::Module> ClientModules() {
     return {
         {RegisterCoreTypes, BindCore, nullptr, ShutDownCore},
+        {nullptr, FileSystem::BindFileSystem},
     };
 }
 

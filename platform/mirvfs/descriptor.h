@@ -1,0 +1,32 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <string_view>
+#include <utility>
+
+namespace Mirvfs {
+
+/// Owns a file descriptor, or the -1 of a failed `open`.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+
+    ~Descriptor() {
+        if (number_ >= 0) {
+            close(number_);
+        }
+    }
+
+    explicit operator bool() const { return number_ >= 0; }
+    int Number() const { return number_; }
+
+private:
+    int number_;
+};
+
+/// Raises `IoError` for the system call that has just failed.
+[[noreturn]] void ThrowSystemError(std::string_view action, std::string_view path);
+
+} // namespace Mirvfs

@@ -1,0 +1,61 @@
+#include "mirvfs/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+namespace Mirvfs {
+
+std::shared_ptr<File> File::Open(std::string path, std::size_t assetRootLength) {
+    // Without O_NONBLOCK a pipe in the file's place would hang the caller.
+    Descriptor descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!descriptor && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)) {
+        return nullptr;
+    }
+    struct stat status;
+    if (!descriptor || fstat(descriptor.Number(), &status) != 0) {
+        ThrowSystemError("open", path);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return nullptr;
+    }
+    return std::make_shared<File>(std::move(descriptor), status.st_size, std::move(path), assetRootLength);
+}
+
+File::File(Descriptor descriptor, std::uint64_t size, std::string path, std::size_t assetRootLength)
+    : descriptor_(std::move(descriptor)), size_(size), path_(std::move(path)),
+      assetRootLength_(assetRootLength) {}
+
+std::size_t File::ReadAt(std::uint64_t offset, std::span<char> buffer) {
+    if (offset >= size_ || buffer.empty()) {
+        return 0;
+    }
+    const std::size_t wanted = std::min<std::uint64_t>(buffer.size(), size_ - offset);
+    ssize_t count = 0;
+    do {
+        count = pread(descriptor_.Number(), buffer.data(), wanted, static_cast<off_t>(offset));
+    } while (count < 0 && errno == EINTR);
+    if (count == 0) {
+        errno = ENODATA; // It has shrunk since it was opened.
+    }
+    if (count <= 0) {
+        ThrowSystemError("read", path_);
+    }
+    return static_cast<std::size_t>(count);
+}
+
+std::string File::ReadAll() {
+    std::string bytes(size_, '\0');
+    for (std::size_t done = 0; done < bytes.size();) {
+        done += ReadAt(done, std::span(bytes).subspan(done));
+    }
+    return bytes;
+}
+
+std::string File::Uri() const {
+    return assetRootLength_ == 0 ? "Native:" + path_
+                                 : "AndroidAssetManager:" + path_.substr(assetRootLength_);
+}
+
+} // namespace Mirvfs

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/seekable_input.h"
+#include "mirvfs/descriptor.h"
+
+#include <memory>
+#include <string>
+
+namespace Mirvfs {
+
+/// A plain file, held open: it keeps its bytes when it is replaced or deleted. Any thread may read.
+class File final : public Base::SeekableInput {
+public:
+    /// Null when there is no plain file at `path`; any other failure raises `IoError`. For a file of the
+    /// application package, `assetRootLength` characters of the path lead up to its place in there.
+    static std::shared_ptr<File> Open(std::string path, std::size_t assetRootLength = 0);
+
+    File(Descriptor descriptor, std::uint64_t size, std::string path, std::size_t assetRootLength);
+
+    std::uint64_t Size() override { return size_; }
+    std::size_t ReadAt(std::uint64_t offset, std::span<char> buffer) override;
+    std::string ReadAll();
+    std::string Uri() const;
+
+private:
+    Descriptor descriptor_;
+    std::uint64_t size_;
+    std::string path_;
+    std::size_t assetRootLength_;
+};
+
+} // namespace Mirvfs

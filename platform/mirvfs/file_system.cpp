@@ -1,0 +1,18 @@
+#include "mirvfs/file_system.h"
+
+#include "mirvfs/paths.h"
+
+#include <filesystem>
+
+namespace Mirvfs {
+
+bool Folder::Exists() const {
+    std::error_code error;
+    return std::filesystem::is_directory(path_, error);
+}
+
+std::shared_ptr<File> Folder::Open(const std::string& path) const {
+    return File::Open(JoinPath(path_, path), assetRootLength_);
+}
+
+} // namespace Mirvfs

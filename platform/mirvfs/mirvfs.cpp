@@ -1,0 +1,173 @@
+#include "mirvfs/mirvfs.h"
+
+#include "mirvfs/file_stream.h"
+#include "mirvfs/handles.h"
+#include "mirvfs/log.h"
+#include "mirvfs/overlay.h"
+#include "mirvfs/paths.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <source_location>
+
+using namespace Mirvfs;
+
+namespace {
+
+using FileSystems = Handles<FileSystem>;
+using Files = Handles<File>;
+using Streams = Handles<FileStream>;
+
+struct AssetRoot {
+    std::mutex mutex;
+    std::string directory;
+};
+
+/// The boundary of the library: an exception becomes an error line and the result `Failure`.
+template <int Failure = 0, class Body>
+auto Guarded(Body body, std::source_location caller = std::source_location::current()) -> decltype(body()) {
+    try {
+        return body();
+    } catch (...) {
+        Log(MIRVFS_LOG_ERROR,
+            Base::Format("{0}: {1}", caller.function_name(), Base::DescribeCurrentException()));
+        return Failure;
+    }
+}
+
+std::string_view TextIn(const char* text) {
+    return text != nullptr ? text : "";
+}
+
+bool TextOut(const std::string& text, char** cell) {
+    *cell = strdup(text.c_str());
+    return *cell != nullptr;
+}
+
+/// Absolute, with no trailing "/".
+std::string FullPath(std::string_view directory) {
+    const std::filesystem::path path = std::filesystem::absolute(directory);
+    return path.has_filename() ? path : path.parent_path();
+}
+
+mirvfs_handle AddIfPresent(Folder folder) {
+    return folder.Exists() ? FileSystems::Add(std::make_shared<Folder>(std::move(folder))) : 0;
+}
+
+} // namespace
+
+void mirvfs_setlogdelegate(mirvfs_logdelegate delegate) {
+    SetLogDelegate(delegate);
+}
+
+void mirvfs_setassetroot(const char* directory) {
+    AssetRoot& root = Base::Immortal<AssetRoot>();
+    const std::scoped_lock lock(root.mutex);
+    root.directory = TextIn(directory);
+}
+
+void mirvfs_free(void* text) {
+    std::free(text);
+}
+
+mirvfs_handle mirvfs_assetmanager2filesystem_create(const char* assetFolder) {
+    return Guarded([&] {
+        AssetRoot& root = Base::Immortal<AssetRoot>();
+        const std::scoped_lock lock(root.mutex);
+        if (root.directory.empty()) {
+            throw Base::InvalidOperation("The asset root is not set.");
+        }
+        const std::optional<std::string> folder = ConfinePath(TextIn(assetFolder));
+        return folder ? AddIfPresent(Folder(JoinPath(root.directory, *folder), root.directory.size() + 1))
+                      : 0;
+    });
+}
+
+mirvfs_handle mirvfs_nativefilesystem_create(const char* directory) {
+    return Guarded([&] { return TextIn(directory).empty() ? 0 : AddIfPresent(Folder(FullPath(directory))); });
+}
+
+mirvfs_handle mirvfs_basiclayerfilesystem_create(mirvfs_handle fileSystem) {
+    // A layer is no more than its folder until an overlay reads it.
+    return Guarded([&] { return FileSystems::Add(FileSystems::Get<Folder>(fileSystem)); });
+}
+
+mirvfs_handle mirvfs_overlayfilesystem_create() {
+    return Guarded([] { return FileSystems::Add(std::make_shared<Overlay>()); });
+}
+
+std::int32_t mirvfs_overlayfilesystem_addlayer(mirvfs_handle overlay, mirvfs_handle layer) {
+    return Guarded([&] {
+        FileSystems::Get<Overlay>(overlay)->AddLayer(*FileSystems::Get<Folder>(layer));
+        return true;
+    });
+}
+
+std::int32_t mirvfs_overlayfilesystem_refreshFileList(mirvfs_handle overlay) {
+    return Guarded([&] {
+        FileSystems::Get<Overlay>(overlay)->Refresh();
+        return true;
+    });
+}
+
+std::int32_t mirvfs_overlayfilesystem_getVersionMeta(mirvfs_handle overlay, char** text) {
+    return Guarded([&] {
+        const std::shared_ptr<File> file =
+            FileSystems::Get<Overlay>(overlay)->Open(std::string(kVersionFile));
+        return file && TextOut(file->ReadAll(), text);
+    });
+}
+
+mirvfs_handle mirvfs_filesystem_getfile(mirvfs_handle fileSystem, const char* path) {
+    return Guarded([&] {
+        const std::optional<std::string> confined = ConfinePath(TextIn(path));
+        return confined ? Files::Add(FileSystems::Get(fileSystem)->Open(*confined)) : 0;
+    });
+}
+
+void mirvfs_filesystem_release(mirvfs_handle fileSystem) {
+    FileSystems::Release(fileSystem);
+}
+
+std::int32_t mirvfs_file_exist(mirvfs_handle file) {
+    return Guarded([&] { return Files::Get(file) != nullptr; });
+}
+
+std::int32_t mirvfs_file_geturi(mirvfs_handle file, char** text) {
+    return Guarded([&] { return TextOut(Files::Get(file)->Uri(), text); });
+}
+
+mirvfs_handle mirvfs_file_newstream(mirvfs_handle file) {
+    return Guarded([&] { return Streams::Add(std::make_shared<FileStream>(Files::Get(file))); });
+}
+
+void mirvfs_file_release(mirvfs_handle file) {
+    Files::Release(file);
+}
+
+std::int32_t mirvfs_filestream_read(mirvfs_handle stream, void* buffer, std::int32_t count) {
+    return Guarded<-1>([&] {
+        if (buffer == nullptr || count < 0) {
+            throw Base::ArgumentError("Bad buffer.");
+        }
+        const std::span bytes(static_cast<char*>(buffer), static_cast<std::size_t>(count));
+        return static_cast<std::int32_t>(Streams::Get(stream)->Read(bytes));
+    });
+}
+
+std::int64_t mirvfs_filestream_seek(mirvfs_handle stream, std::int64_t offset, std::int32_t origin) {
+    return Guarded<-1>([&] { return Streams::Get(stream)->Seek(offset, origin); });
+}
+
+std::int64_t mirvfs_filestream_getposition(mirvfs_handle stream) {
+    return Guarded<-1>([&] { return Streams::Get(stream)->Position(); });
+}
+
+std::int64_t mirvfs_filestream_getlength(mirvfs_handle stream) {
+    return Guarded<-1>([&] { return Streams::Get(stream)->Length(); });
+}
+
+void mirvfs_filestream_release(mirvfs_handle stream) {
+    Streams::Release(stream);
+}

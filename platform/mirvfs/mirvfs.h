@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+/// The layered file system; docs/content/packages.md describes its layers, patches and promises.
+///
+/// Any thread may call, though a stream has one reader at a time. A handle is valid above 0, and a call with
+/// any other, or with a released one, fails. The objects behind handles are shared: releasing a handle never
+/// takes an object from those that were built on it. Texts are UTF-8. One that comes back through `text` is
+/// set only when the result is above 0, and is freed with `mirvfs_free`. Nothing here raises: a failure is
+/// logged, and gives 0 unless a negative result is named.
+extern "C" {
+
+using mirvfs_handle = std::int32_t;
+
+enum mirvfs_loglevel : std::int32_t { MIRVFS_LOG_ERROR = 1, MIRVFS_LOG_WARNING = 2, MIRVFS_LOG_INFO = 3 };
+enum mirvfs_origin : std::int32_t { MIRVFS_FILE_BEGIN = 0, MIRVFS_FILE_CURRENT = 1, MIRVFS_FILE_END = 2 };
+
+using mirvfs_logdelegate = void (*)(const char* text, std::int32_t level);
+
+/// The delegate, which may be null, runs on the thread that has something to say.
+void mirvfs_setlogdelegate(mirvfs_logdelegate delegate);
+/// Names the application package's folder, below which the asset folders lie.
+void mirvfs_setassetroot(const char* directory);
+void mirvfs_free(void* text);
+
+// File systems. The first two give 0, silently, for a folder that does not exist.
+
+mirvfs_handle mirvfs_assetmanager2filesystem_create(const char* assetFolder);
+mirvfs_handle mirvfs_nativefilesystem_create(const char* directory);
+/// Makes a layer of either of the above.
+mirvfs_handle mirvfs_basiclayerfilesystem_create(mirvfs_handle fileSystem);
+mirvfs_handle mirvfs_overlayfilesystem_create();
+/// Puts the layer on top of the others. It counts from the next refresh.
+std::int32_t mirvfs_overlayfilesystem_addlayer(mirvfs_handle overlay, mirvfs_handle layer);
+/// Reads what each layer holds and hides. After a failure the overlay is empty.
+std::int32_t mirvfs_overlayfilesystem_refreshFileList(mirvfs_handle overlay);
+std::int32_t mirvfs_overlayfilesystem_getVersionMeta(mirvfs_handle overlay, char** text);
+/// 0, silently, when there is no such file or the path leads out of the file system.
+mirvfs_handle mirvfs_filesystem_getfile(mirvfs_handle fileSystem, const char* path);
+void mirvfs_filesystem_release(mirvfs_handle fileSystem);
+
+// Files.
+
+std::int32_t mirvfs_file_exist(mirvfs_handle file);
+/// "Native:" and an absolute path, or "AndroidAssetManager:" and a path below the asset root.
+std::int32_t mirvfs_file_geturi(mirvfs_handle file, char** text);
+mirvfs_handle mirvfs_file_newstream(mirvfs_handle file);
+void mirvfs_file_release(mirvfs_handle file);
+
+// Streams. A failure gives a negative result.
+
+/// The count of bytes read, which is 0 at the end.
+std::int32_t mirvfs_filestream_read(mirvfs_handle stream, void* buffer, std::int32_t count);
+/// The new position, which may lie beyond the end.
+std::int64_t mirvfs_filestream_seek(mirvfs_handle stream, std::int64_t offset, std::int32_t origin);
+std::int64_t mirvfs_filestream_getposition(mirvfs_handle stream);
+std::int64_t mirvfs_filestream_getlength(mirvfs_handle stream);
+void mirvfs_filestream_release(mirvfs_handle stream);
+}

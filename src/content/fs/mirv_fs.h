@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/async/task.h"
+#include "content/fs/mirv_file_stream.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quarlow::FileSystem {
+
+namespace Overlay {
+class VersionMeta;
+}
+
+/// The game's content, by package. An address is "package:path", or just a path in "main".
+///
+/// Starting, mounting and releasing belong to the main thread; the queries may come from any.
+class MirvFS {
+public:
+    /// Connects the library to the log and to the application package. Comes before `Init`.
+    static void InitLogDelegate();
+    static void DestroyLogDelegate();
+    /// Opens the internal root, the application package's "gamedata".
+    static void Init();
+    /// Closes the internal root and every package. Their version records stay, and so do open streams.
+    static void Release();
+
+    /// Mounts a package on a pool thread. The task gives false, and the package stays unreadable, when it has
+    /// no version record. It is empty when the mount is refused or was asked for before.
+    static Base::Task<bool> CreateResOverLayFileSystem(const std::string& package);
+
+    /// The packages that have a version record, in the order of their mounting.
+    static std::vector<std::string> GetValidResNames();
+    /// "0.0.0" without a record.
+    static std::string GetVersion(std::string_view package);
+    /// The stored record itself, or null.
+    static std::shared_ptr<Overlay::VersionMeta> GetVersionMeta(std::string_view package);
+
+    /// Null when the package is not mounted. A missing file gives a stream that cannot read.
+    static std::shared_ptr<MirvFileStream> OpenFile(std::string_view address);
+    static std::shared_ptr<MirvFileStream> OpenFile(std::string_view package, std::string path);
+    static bool IsFileExist(std::string_view address);
+    static bool IsFileExist(std::string_view package, const std::string& path);
+    /// Absolute for a downloaded file, relative to the application package for a shipped one, and empty for
+    /// none.
+    static std::string GetFileNativePath(std::string_view package, const std::string& path);
+
+    static bool HasInternalRoot();
+    /// Null without an internal root.
+    static std::shared_ptr<MirvFileStream> OpenFileInInternalRoot(std::string path);
+    static std::string GetFileNativePathInInternalRoot(const std::string& path);
+};
+
+} // namespace Quarlow::FileSystem
