@@ -1,5 +1,6 @@
 #include "app/root/client.h"
 
+#include "assets/loader/registration.h"
 #include "content/fs/registration.h"
 #include "core/registration.h"
 #include "core/vocabulary.h"
@@ -17,6 +18,7 @@ std::vector<Engine::Module> ClientModules() {
     return {
         {RegisterCoreTypes, BindCore, nullptr, ShutDownCore},
         {nullptr, FileSystem::BindFileSystem},
+        {RegisterLoaderTypes, BindLoader, nullptr, ShutDownLoader},
     };
 }
 

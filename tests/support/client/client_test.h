@@ -4,6 +4,10 @@
 #include "support/client/app_log_recorder.h"
 #include "support/engine_test.h"
 
+#include <filesystem>
+#include <map>
+#include <set>
+
 namespace Testing {
 
 /// `EngineTest` with the whole client registered. This is the one place where tests start, step and stop the
@@ -21,8 +25,23 @@ public:
     /// Starts it too, gives the package a version record if it ships none, and steps until it is mounted.
     void MountContent(const std::string& name = "main");
 
+    /// By bundle name, the bytes of each file by its path: `{{"props", {{"door.template.json", "{}"}}}}`.
+    using Bundles = std::map<std::string, std::map<std::string, std::string>>;
+    /// Ships the bundles, and a manifest of just these.
+    void PackBundles(const Bundles& bundles);
+    /// Ships them, mounts their packages, starts the resource loader and both caches on the surviving object
+    /// "Loader", and steps until the manifest is read. Once in a test.
+    void StartLoader(const Bundles& bundles);
+    /// Steps, once at least, until the loader counts no bundle and none is open. A failure names those left.
+    [[nodiscard]] testing::AssertionResult AllBundlesReleased() const;
+    /// How many descriptors the process has on the shipped bundles.
+    int OpenBundleFiles() const;
+
 protected:
     void SetUp() override;
+
+private:
+    std::set<std::filesystem::path> bundleFiles_;
 };
 
 } // namespace Testing
