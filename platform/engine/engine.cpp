@@ -16,6 +16,7 @@
 #include "engine/scene/system/application.h"
 #include "engine/scene/system/stored_settings.h"
 #include "engine/scene/world.h"
+#include "engine/timeline/registration.h"
 #include "web/shutdown.h"
 
 #include <utility>
@@ -28,6 +29,7 @@ constexpr Module kModules[] = {
     {RegisterSceneTypes, BindScene},
     {RegisterPhysicsTypes, BindPhysics, AddPhysicsSteps},
     {RegisterAnimationTypes, BindAnimation, AddAnimationSteps},
+    {RegisterTimelineTypes, BindTimeline, AddTimelineSteps},
     {RegisterBundleTypes},
 };
 

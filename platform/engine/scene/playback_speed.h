@@ -9,7 +9,7 @@ namespace Engine {
 /// work that one frame can hold.
 inline float CheckedSpeed(float speed) {
     if (!(speed >= 0 && speed <= 100)) {
-        throw ArgumentError(Format("the speed {0} is not between 0 and 100", speed));
+        throw Base::ArgumentError(Base::Format("the speed {0} is not between 0 and 100", speed));
     }
     return speed;
 }
