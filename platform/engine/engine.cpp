@@ -5,6 +5,7 @@
 #include "base/async/unhandled_error.h"
 #include "engine/animation/registration.h"
 #include "engine/bundles/registration.h"
+#include "engine/graphics/registration.h"
 #include "engine/module.h"
 #include "engine/physics/registration.h"
 #include "engine/scene/content/resources.h"
@@ -27,6 +28,7 @@ namespace {
 /// One row for each folder, after those that it builds on.
 constexpr Module kModules[] = {
     {RegisterSceneTypes, BindScene},
+    {RegisterGraphicsTypes, BindGraphics, AddGraphicsSteps},
     {RegisterPhysicsTypes, BindPhysics, AddPhysicsSteps},
     {RegisterAnimationTypes, BindAnimation, AddAnimationSteps},
     {RegisterTimelineTypes, BindTimeline, AddTimelineSteps},

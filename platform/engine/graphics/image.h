@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/enum_names.h"
+#include "base/math/color.h"
+#include "engine/scene/object_table.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class PixelChannels { Rgb, Rgba };
+
+constexpr auto EnumNames(PixelChannels) {
+    return Enumerators<PixelChannels::Rgb, PixelChannels::Rgba>();
+}
+
+/// A grid of pixels with straight alpha. Row 0 is the bottom one.
+class Image {
+public:
+    /// The greatest width and height.
+    static constexpr int kMaxSize = 16384;
+
+    /// Raises `ArgumentError` for a size outside 1 to `kMaxSize`.
+    static void CheckSize(int width, int height);
+
+    Image(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+    /// From the bytes of a PNG or JPEG file; absent for anything else.
+    static std::optional<Image> Decode(std::string_view bytes);
+    std::string EncodePng(PixelChannels channels = PixelChannels::Rgba) const;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    /// Row after row.
+    std::span<Color32> Pixels() { return pixels_; }
+    std::span<const Color32> Pixels() const { return pixels_; }
+    /// Raises `IndexOutOfRange`.
+    Color32& At(int x, int y) { return pixels_[IndexOf(x, y)]; }
+    Color32 At(int x, int y) const { return pixels_[IndexOf(x, y)]; }
+
+    /// Each new pixel is the nearest old one.
+    Image Resized(int width, int height) const;
+    void MakeOpaque();
+
+private:
+    std::size_t IndexOf(int x, int y) const;
+
+    int width_;
+    int height_;
+    std::vector<Color32> pixels_;
+};
+
+} // namespace Engine

@@ -1,0 +1,32 @@
+#include "engine/graphics/render_texture.h"
+
+#include "engine/scene/declaration.h"
+
+namespace Engine {
+
+Description<RenderTexture> RenderTexture::Describe() {
+    return Declare<RenderTexture, Texture>("Engine.RenderTexture")
+        .Field("descriptor", &RenderTexture::descriptor_)
+        .AfterLoad(&RenderTexture::CheckSize);
+}
+
+Description<RenderTextureDescriptor> RenderTextureDescriptor::Describe() {
+    return DeclareRecord<RenderTextureDescriptor>()
+        .Field("width", &RenderTextureDescriptor::width)
+        .Field("height", &RenderTextureDescriptor::height)
+        .Field("depthBits", &RenderTextureDescriptor::depthBits)
+        .Field("format", &RenderTextureDescriptor::format)
+        .Field("readWrite", &RenderTextureDescriptor::readWrite)
+        .Field("useMipMap", &RenderTextureDescriptor::useMipMap);
+}
+
+RenderTexture::RenderTexture(const RenderTextureDescriptor& descriptor) : descriptor_(descriptor) {
+    CheckSize();
+    wrapMode = WrapMode::Clamp;
+}
+
+void RenderTexture::CheckSize() {
+    Image::CheckSize(descriptor_.width, descriptor_.height);
+}
+
+} // namespace Engine

@@ -1,0 +1,158 @@
+#include "engine/graphics/rendering.h"
+
+#include "base/immortal.h"
+#include "engine/graphics/draw_recorder.h"
+#include "engine/graphics/frustum.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/picture.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/texture_pool.h"
+#include "engine/scene/system/screen.h"
+#include "engine/scene/transform.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+template <class Interface>
+Interface* AsListener(Ref<Component> component) {
+    return component && component->IsActiveAndEnabled() ? dynamic_cast<Interface*>(component.Get()) : nullptr;
+}
+
+/// Like `SceneObject::Notify`, but for enabled components only, and without allocating.
+template <class Interface, class Call>
+void NotifyEnabled(Ref<SceneObject> object, Call&& call) {
+    // Nested calls stack their components above those of the outer ones.
+    static std::vector<Ref<Component>> pending;
+    if (!object) {
+        return;
+    }
+    const std::size_t first = pending.size();
+    pending.insert(pending.end(), object->Components().begin(), object->Components().end());
+    for (std::size_t i = first, end = pending.size(); i < end; ++i) {
+        if (Interface* listener = AsListener<Interface>(pending[i])) {
+            Guarded([&] { call(*listener); });
+        }
+    }
+    pending.resize(first);
+}
+
+bool IsInView(const Renderer& renderer, const Frustum& frustum) {
+    const std::optional<Bounds> bounds = renderer.LocalBounds();
+    return !bounds || frustum.MayContain(*bounds, renderer.GetTransform().LocalToWorldMatrix());
+}
+
+void DrawRenderers(Camera& camera, const RenderTarget& target, QuadList& quads) {
+    const Frustum frustum(camera.CullingMatrix());
+    const LayerMask layers = camera.cullingMask;
+    Renderer::Running().ForEach([&](Renderer& renderer) {
+        if (!camera.IsAlive() || !layers.Contains(renderer.Owner().Layer()) || !IsInView(renderer, frustum)) {
+            return;
+        }
+        NotifyEnabled<RendererListener>(
+            renderer.OwnerRef(), [&](RendererListener& listener) { listener.OnWillRenderObject(camera); });
+        if (!renderer.IsActiveAndEnabled() || renderer.shadowCastingMode == ShadowCastingMode::ShadowsOnly) {
+            return;
+        }
+        quads.BeginGroup(
+            {renderer.sortingLayerId, renderer.sortingOrder, renderer.GetTransform().Position()});
+        renderer.AddQuads(quads);
+        if (DrawRecorder* recorder = DrawRecorder::Active()) {
+            recorder->AddRenderer(camera, renderer, target);
+        }
+    });
+}
+
+Picture::Ground GroundFor(const Camera& camera) {
+    Picture::Ground ground{.width = camera.PixelWidth(),
+                           .height = camera.PixelHeight(),
+                           .worldToClip = camera.ProjectionMatrix() * camera.WorldToCameraMatrix()};
+    if (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor) {
+        ground.color = camera.TargetTexture() ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1);
+    } else {
+        ground.underlay = Graphics::Contents(camera.TargetTexture());
+    }
+    return ground;
+}
+
+void RunImageFilters(Ref<SceneObject> object, Ref<RenderTexture> target) {
+    const RenderTextureDescriptor descriptor =
+        target ? target->Descriptor() : RenderTextureDescriptor{Screen::Width(), Screen::Height(), 24};
+    NotifyEnabled<ImageFilter>(object, [&](ImageFilter& filter) {
+        const PooledTexture source(descriptor);
+        const PooledTexture destination(descriptor);
+        source->SetContents(Graphics::Contents(target));
+        filter.OnRenderImage(source.Get(), destination.Get());
+        Graphics::SetContents(target, destination->Contents());
+    });
+}
+
+void DrawScreenQuads() {
+    const Vector2 size = ToVector2({Screen::Width(), Screen::Height()});
+    const Matrix4x4 pixelsToClip = Matrix4x4::Trs({-1, -1, 0}, {}, {2 / size.x, 2 / size.y, 0});
+    std::shared_ptr<Picture> picture = Picture::Begin(
+        {Screen::Width(), Screen::Height(), Color::Black(), Graphics::Contents(nullptr), pixelsToClip});
+    QuadList quads(*picture, Matrix4x4::Zero());
+    Guarded([&] { Rendering::OnCollectScreenQuads().Emit(quads); });
+    Graphics::SetContents(nullptr, std::move(picture));
+}
+
+} // namespace
+
+Signal<Camera&, QuadList&>& Rendering::OnCollectCameraQuads() {
+    return Immortal<Signal<Camera&, QuadList&>>();
+}
+
+Signal<QuadList&>& Rendering::OnCollectScreenQuads() {
+    return Immortal<Signal<QuadList&>>();
+}
+
+void Rendering::RenderFrame() {
+    static std::vector<Ref<Camera>> cameras;
+    cameras.clear();
+    for (const Ref<Camera> camera : Camera::Running()) {
+        const auto deeper =
+            std::ranges::find_if(cameras, [&](Ref<Camera> other) { return other->depth > camera->depth; });
+        cameras.insert(deeper, camera);
+    }
+
+    Graphics::SetContents(nullptr, nullptr);
+    for (const Ref<Camera> camera : cameras) {
+        if (camera && camera->IsActiveAndEnabled()) {
+            Guarded([camera] { camera->Render(); });
+        }
+    }
+    DrawScreenQuads();
+}
+
+void Rendering::RenderCamera(Camera& camera) {
+    const Ref<SceneObject> object = camera.OwnerRef();
+    NotifyEnabled<CameraListener>(object, [](CameraListener& listener) { listener.OnPreRender(); });
+    if (!camera.IsAlive()) {
+        return;
+    }
+
+    // Callbacks may retarget the camera from here on, and drop or destroy the texture.
+    const RenderTarget target = camera.Target();
+    const bool toScreen = !target.color;
+    const auto targetExists = [&] { return toScreen || target.color; };
+
+    std::shared_ptr<Picture> picture = Picture::Begin(GroundFor(camera));
+    QuadList quads(*picture, camera.WorldToCameraMatrix());
+    DrawRenderers(camera, target, quads);
+    if (!camera.IsAlive()) {
+        return;
+    }
+    Guarded([&] { OnCollectCameraQuads().Emit(camera, quads); });
+    if (targetExists()) {
+        Graphics::SetContents(target.color, std::move(picture));
+    }
+
+    NotifyEnabled<CameraListener>(object, [](CameraListener& listener) { listener.OnPostRender(); });
+    if (targetExists()) {
+        RunImageFilters(object, target.color);
+    }
+}
+
+} // namespace Engine

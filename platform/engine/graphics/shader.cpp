@@ -1,0 +1,60 @@
+#include "engine/graphics/shader.h"
+
+#include "base/immortal.h"
+#include "engine/scene/content/resources.h"
+#include "engine/scene/declaration.h"
+
+namespace Engine {
+namespace {
+
+struct ShaderTable {
+    std::vector<Ref<Shader>> published;
+    std::vector<AssetRef<Shader>> builtIn;
+    ShaderValues globals;
+};
+
+ShaderTable& Table() {
+    return Immortal<ShaderTable>();
+}
+
+} // namespace
+
+Description<Shader> Shader::Describe() {
+    return Declare<Shader, Asset>("Engine.Shader")
+        .Field("name", &Shader::Name, &Shader::SetName)
+        .AfterLoad(&Shader::Publish);
+}
+
+AssetRef<Shader> Shader::Create(std::string name) {
+    AssetRef<Shader> shader = MakeAsset<Shader>();
+    shader->SetName(std::move(name));
+    shader->Publish();
+    return shader;
+}
+
+AssetRef<Shader> Shader::Find(std::string_view name) {
+    for (const Ref<Shader> shader : Table().published) {
+        if (shader && shader->Name() == name) {
+            return shader;
+        }
+    }
+    if (name == kDefaultUi || name == kDefaultSprite) {
+        return Table().builtIn.emplace_back(Create(std::string(name)));
+    }
+    AssetRef<Shader> resource = Resources::Load<Shader>(name);
+    if (resource && name.ends_with('/' + resource->Name())) {
+        resource->SetName(std::string(name)); // It has only its file's name so far.
+    }
+    return resource;
+}
+
+ShaderValues& Shader::Globals() {
+    return Table().globals;
+}
+
+void Shader::Publish() {
+    std::erase_if(Table().published, [](Ref<Shader> shader) { return !shader; });
+    Table().published.emplace_back(this);
+}
+
+} // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/graphics/shader_values.h"
+
+namespace Engine {
+
+/// A shader is only its name: the device records what it is given, and runs nothing. Main thread only.
+class Shader final : public Asset {
+public:
+    static Description<Shader> Describe();
+
+    /// These two always exist.
+    static constexpr std::string_view kDefaultUi = "UI/Default";
+    static constexpr std::string_view kDefaultSprite = "Sprites/Default";
+
+    /// A shader that `Find` gives for as long as it lives.
+    static AssetRef<Shader> Create(std::string name);
+    /// A living shader of that name, or the built-in resource at that path; null when there is neither.
+    static AssetRef<Shader> Find(std::string_view name);
+
+    /// The same number for the same name throughout a run.
+    static int PropertyToId(std::string_view name) { return PropertyId(name).id; }
+    /// The properties and keywords that every shader sees.
+    static ShaderValues& Globals();
+
+private:
+    void Publish();
+};
+
+} // namespace Engine
