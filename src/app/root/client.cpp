@@ -6,6 +6,7 @@
 #include "core/vocabulary.h"
 #include "engine/engine.h"
 #include "engine/module.h"
+#include "scene/maps/registration.h"
 
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@ std::vector<Engine::Module> ClientModules() {
         {RegisterCoreTypes, BindCore, nullptr, ShutDownCore},
         {nullptr, FileSystem::BindFileSystem},
         {RegisterLoaderTypes, BindLoader, nullptr, ShutDownLoader},
+        {RegisterMapTypes, BindMaps},
     };
 }
 
