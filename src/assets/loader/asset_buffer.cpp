@@ -1,5 +1,6 @@
 #include "assets/loader/asset_buffer.h"
 
+#include "assets/loader/sprite_buffer.h"
 #include "engine/scene/content/instantiate.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/scene_object.h"
@@ -50,6 +51,7 @@ void AssetBuffer::ReleaseAsset(const std::string& key, int id) {
 
 void AssetBuffer::OnWake() {
     instance = this;
+    SpriteBuffer::Init([this](Routine routine) { return StartRoutine(std::move(routine)); });
 }
 
 void AssetBuffer::OnStart() {

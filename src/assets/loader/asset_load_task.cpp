@@ -2,6 +2,7 @@
 
 #include "core/log/log.h"
 #include "engine/bundles/bundle.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/time.h"
 
 #include <algorithm>
@@ -28,9 +29,15 @@ Routine AssetLoadTask::DoAsync() {
 
     Ref<Object> asset;
     if (enable_ && record.AssetBundle()) {
-        const auto loading = record.AssetBundle()->LoadAsync(assetName_, type_);
-        co_await loading;
-        asset = loading->result;
+        if (WantsSprite()) {
+            const auto loading = record.AssetBundle()->LoadAllAsync(type_);
+            co_await loading;
+            asset = FirstNamed(loading->result);
+        } else {
+            const auto loading = record.AssetBundle()->LoadAsync(assetName_, type_);
+            co_await loading;
+            asset = loading->result;
+        }
         if (!asset) {
             Log::LogErrorFormat(kLogTag, "AssetLoadTask DoAsync AssetBundleName = {0}, assetName = {1}",
                                 record.AssetBundleName(), assetName_);
@@ -51,13 +58,24 @@ Ref<Object> AssetLoadTask::DoSync() {
     const MirvAssetBundle& record = claim.Requested();
     Ref<Object> asset;
     if (const std::shared_ptr<Engine::Bundle> bundle = record.AssetBundle()) {
-        asset = bundle->TryLoad(assetName_, type_).Weak();
+        asset =
+            WantsSprite() ? FirstNamed(bundle->TryLoadAll(type_)) : bundle->TryLoad(assetName_, type_).Weak();
     }
     if (!asset) {
         Log::LogErrorFormat(kLogTag, "AssetLoadTask DoSync AssetBundleName = {0}, assetName = {1}",
                             record.AssetBundleName(), assetName_);
     }
     return asset;
+}
+
+bool AssetLoadTask::WantsSprite() const {
+    return &type_ == &Engine::TypeOf<Engine::Sprite>();
+}
+
+Ref<Object> AssetLoadTask::FirstNamed(const std::vector<AssetRef<Object>>& assets) const {
+    const auto found = std::ranges::find_if(
+        assets, [this](const AssetRef<Object>& asset) { return asset && asset->Name() == assetName_; });
+    return found == assets.end() ? nullptr : found->Weak();
 }
 
 } // namespace Quarlow::Assets

@@ -1,11 +1,14 @@
 #include "assets/loader/asset_buffer.h"
 #include "assets/loader/loader_fixture.h"
+#include "assets/loader/sprite_buffer.h"
 #include "base/format.h"
+#include "engine/graphics/sprite.h"
 
 namespace Quarlow::Assets {
 namespace {
 
 using AssetsCache::AssetBuffer;
+using AssetsCache::SpriteBuffer;
 
 class CacheTest : public LoaderTest {
 protected:
@@ -88,6 +91,24 @@ TEST_F(CacheTest, AMissingTemplateIsAnsweredWithNoneButRaisesWhenAskedForAtOnce)
     for (const int id : {1, 2, -1}) {
         Buffer().ReleaseAsset("doorabsent", id);
     }
+    EXPECT_TRUE(AllBundlesReleased());
+}
+
+TEST_F(CacheTest, SpritesAreCachedMissingOnesIncluded) {
+    SpriteBuffer::GetSpriteAsync(-1, "icons", "gem", Noting(-1));
+    SpriteBuffer::GetSpriteAsync(1, "icons", "gem", Noting(1));
+    SpriteBuffer::ReleaseSprite("iconsgem", -1);
+    Step(kAmpleFrames);
+    SpriteBuffer::GetSpriteSync("icons", "absent", Noting(2));
+    SpriteBuffer::GetSpriteSync("icons", "absent", Noting(3));
+    EXPECT_THAT(answers, ElementsAre("1 icons:gem", "2 icons:none", "3 icons:none"));
+    EXPECT_EQ(appLog.TakeErrors().size(), 1U);
+
+    const auto [handle, gem] = ResourceLoader::LoadAssetSync<Engine::Sprite>("icons", "gem");
+    SpriteBuffer::ReleaseSprite("iconsgem", 1);
+    Step(kAmpleFrames);
+    EXPECT_TRUE(gem);
+    ResourceLoader::ReleaseAsset(handle);
     EXPECT_TRUE(AllBundlesReleased());
 }
 

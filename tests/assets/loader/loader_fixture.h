@@ -33,7 +33,6 @@ protected:
         const std::string sign =
             R"({"name": "Sign", "components": {"Test.Sign": {"text": "@shared:hello"}}})";
         const std::string scene = R"({"objects": [)" + sign + "]}";
-        const std::string sprite = R"({"$type": "Engine.Sprite"})";
         StartLoader({
             {"shared", {{"hello.txt", "Hello"}}},
             {"door", {{"door.template.json", sign}, {"asleep.template.json", R"({"active": false})"}}},
@@ -41,7 +40,7 @@ protected:
             {"en_door", {{"door.template.json", R"({"name": "English"})"}}},
             {"kr/door", {{"door.template.json", R"({"name": "Korean"})"}}},
             {"icons",
-             {{"a/coin.asset.json", sprite}, {"b/coin.asset.json", sprite}, {"gem.asset.json", sprite}}},
+             {{"a/coin.sprite.json", "{}"}, {"b/coin.sprite.json", "{}"}, {"gem.sprite.json", "{}"}}},
             {"town", {{"town.scene.json", scene}, {"ruin.scene.json", R"({"objects": [{"oops": 1}]})"}}},
             {"cave", {{"cave.scene.json", scene}}},
             {"live2d/hero", {{"hero.txt", "Hero"}}},

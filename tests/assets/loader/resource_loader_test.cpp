@@ -1,5 +1,6 @@
 #include "assets/loader/loader_fixture.h"
 #include "assets/loader/template_loader.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/transform.h"
 #include "support/allocation_counter.h"
 
@@ -163,6 +164,20 @@ TEST_F(ResourceLoaderTest, CharacterModelsComeFromTheirOwnPackages) {
     EXPECT_EQ(ResourceLoader::LoadAssetSync<TextAsset>("live2d/hero", "hero").asset->Text(), "Hero");
     EXPECT_EQ(ResourceLoader::LoadAssetSync<TextAsset>("overseas_live2d/hero", "hero").asset->Text(),
               "Overseas hero");
+}
+
+TEST_F(ResourceLoaderTest, ASpriteIsTheFirstOfItsOwnName) {
+    using Engine::Sprite;
+    const Ref<Sprite> first = ResourceLoader::LoadAssetSync<Asset>("icons", "a/coin").asset.As<Sprite>();
+    Ref<Sprite> later;
+    ResourceLoader::LoadAssetAsync<Sprite>("icons", "coin",
+                                           [&](Ref<Sprite> sprite, auto...) { later = sprite; });
+    Step(kAmpleFrames);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(later, first);
+    EXPECT_EQ(ResourceLoader::LoadAssetSync<Sprite>("icons", "coin").asset, first);
+    EXPECT_FALSE(ResourceLoader::LoadAssetSync<Sprite>("icons", "a/coin").asset);
+    EXPECT_TRUE(appLog.TakeError("assetName = a/coin"));
 }
 
 TEST_F(ResourceLoaderTest, TearDownDropsWorkAtEveryStage) {
