@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/module.h"
 #include "scene/maps/registration.h"
+#include "timeline/animation/registration.h"
 
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@ std::vector<Engine::Module> ClientModules() {
         {nullptr, FileSystem::BindFileSystem},
         {RegisterLoaderTypes, BindLoader, nullptr, ShutDownLoader},
         {RegisterMapTypes, BindMaps},
+        {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},
     };
 }
 

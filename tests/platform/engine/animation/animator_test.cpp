@@ -9,28 +9,15 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "support/engine_test.h"
+#include "support/journal.h"
 
 #include <gmock/gmock.h>
 
 namespace Engine {
 namespace {
 
+using namespace Testing::Journal;
 using testing::HasSubstr;
-
-std::string journal;
-/// Runs after each entry of the journal.
-std::function<void(const std::string&)> reaction;
-
-void Note(const std::string& entry) {
-    journal += journal.empty() ? entry : ' ' + entry;
-    if (reaction) {
-        reaction(entry);
-    }
-}
-
-std::string TakeJournal() {
-    return std::exchange(journal, {});
-}
 
 class Watcher : public Component, public ClipEventListener, public AnimatedFieldsListener {
 public:

@@ -7,30 +7,18 @@
 #include "engine/timeline/playable_director.h"
 #include "engine/timeline/timeline_asset.h"
 #include "support/engine_test.h"
+#include "support/journal.h"
 
 #include <gmock/gmock.h>
 
 namespace Engine {
 namespace {
 
+using namespace Testing::Journal;
 using testing::HasSubstr;
 
-std::string journal;
-/// Runs after each entry of the journal.
-std::function<void(const std::string&)> reaction;
 bool notesPreparation = false;
 float lastDeltaTime = 0;
-
-void Note(const std::string& entry) {
-    journal += journal.empty() ? entry : ' ' + entry;
-    if (reaction) {
-        reaction(entry);
-    }
-}
-
-std::string TakeJournal() {
-    return std::exchange(journal, {});
-}
 
 /// Notes "[a" and "a]" for the graph's start and stop, "+a" and "-a" for play and pause, and "a@time" for a
 /// frame.
