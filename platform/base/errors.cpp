@@ -1,23 +1,13 @@
 #include "base/errors.h"
 
 #include "base/format.h"
+#include "base/type_name.h"
 
 #include <cxxabi.h>
 
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
 namespace Base {
-namespace {
-
-std::string ReadableName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    return name ? name.get() : type.name();
-}
-
-} // namespace
 
 std::string Error::FullText() const {
     return Format("{0}: {1}", TypeName(), message_);

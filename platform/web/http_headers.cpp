@@ -31,6 +31,18 @@ auto FindField(auto& fields, std::string_view name) {
 
 } // namespace
 
+std::string HeaderDate(std::int64_t unixSeconds) {
+    if (unixSeconds < kFirstSecondOfYear1 || unixSeconds > kLastSecondOfYear9999) {
+        throw Base::ArgumentError("The date lies outside the years 1 to 9999.");
+    }
+    const std::time_t time = unixSeconds;
+    std::tm date{};
+    gmtime_r(&time, &date);
+    return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02} GMT", Base::At(kDayNames, date.tm_wday),
+                       date.tm_mday, Base::At(kMonthNames, date.tm_mon), date.tm_year + 1900, date.tm_hour,
+                       date.tm_min, date.tm_sec);
+}
+
 void HttpHeaders::Set(std::string_view name, std::string_view value) {
     if (!IsToken(name)) {
         throw Base::ArgumentError("A header name must be a token.");
@@ -53,15 +65,7 @@ void HttpHeaders::SetAuthorization(std::string_view value) {
 }
 
 void HttpHeaders::SetDate(std::int64_t unixSeconds) {
-    if (unixSeconds < kFirstSecondOfYear1 || unixSeconds > kLastSecondOfYear9999) {
-        throw Base::ArgumentError("The date lies outside the years 1 to 9999.");
-    }
-    const std::time_t time = unixSeconds;
-    std::tm date{};
-    gmtime_r(&time, &date);
-    Set("Date", fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02} GMT", Base::At(kDayNames, date.tm_wday),
-                            date.tm_mday, Base::At(kMonthNames, date.tm_mon), date.tm_year + 1900,
-                            date.tm_hour, date.tm_min, date.tm_sec));
+    Set("Date", HeaderDate(unixSeconds));
 }
 
 void HttpHeaders::AddLine(std::string_view line) {

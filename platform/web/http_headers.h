@@ -8,6 +8,9 @@
 
 namespace Web {
 
+/// "Thu, 01 Jan 1970 00:00:00 GMT" for 0. Raises `ArgumentError` outside the years 1 to 9999.
+std::string HeaderDate(std::int64_t unixSeconds);
+
 /// Header fields in the order of their first setting, one value for each name. Names ignore case.
 class HttpHeaders {
 public:
@@ -23,7 +26,6 @@ public:
     /// Raises `FormatError` unless `value` is a scheme, alone or followed by a blank and its credentials.
     void SetAuthorization(std::string_view value);
 
-    /// Writes "Thu, 01 Jan 1970 00:00:00 GMT" for 0. Raises `ArgumentError` outside the years 1 to 9999.
     void SetDate(std::int64_t unixSeconds);
 
     /// Takes in a received "Name: value" line; a repeated name's values are joined by commas. Anything that

@@ -14,6 +14,7 @@ using Logger::LogLevel;
 using Scripting::LuaType;
 using Scripting::Registry;
 using Scripting::Variadic;
+using MailVar = Log::SendMailVarStruct;
 
 /// A script's value as the type that `Format` should see, so that "{0:0.00}" works on a number.
 using Printable = std::variant<std::string, bool, std::int64_t, double>;
@@ -56,6 +57,13 @@ void WriteFormatFromLua(std::string_view tag, std::string_view format, const Var
     Log::WriteFormatList(Level, tag, format, arguments);
 }
 
+bool SendLogToMailWithTable(const std::string& userIdStr, const std::string& describe, const LuaTable& fields,
+                            const std::vector<std::string>& receivers) {
+    const MailVar mailVar{fields.Get<std::string>("addresser"), fields.Get<std::string>("addresserPassword"),
+                          fields.Get<int>("addresserMailPort"), fields.Get<std::string>("addresserMailHost")};
+    return Log::SendLogToMail(userIdStr, describe, mailVar, receivers);
+}
+
 void BindLog(Registry& registry) {
     registry.Class("Quarlow.Log")
         .ThreadSafe()
@@ -66,7 +74,17 @@ void BindLog(Registry& registry) {
         .Static<&WriteFromLua<LogLevel::Error>>("LogError")
         .Static<&WriteFormatFromLua<LogLevel::Info>>("LogInfoFormat")
         .Static<&WriteFormatFromLua<LogLevel::Warning>>("LogWarningFormat")
-        .Static<&WriteFormatFromLua<LogLevel::Error>>("LogErrorFormat");
+        .Static<&WriteFormatFromLua<LogLevel::Error>>("LogErrorFormat")
+        .ThreadSafe(false)
+        .Static<&Log::SendLogToMail>("SendLogToMail")
+        .Static<&SendLogToMailWithTable>("SendLogToMail");
+
+    registry.Class<MailVar>("Quarlow.Log.SendMailVarStruct")
+        .Constructor<>()
+        .Field<&MailVar::addresser>("addresser")
+        .Field<&MailVar::addresserPassword>("addresserPassword")
+        .Field<&MailVar::addresserMailPort>("addresserMailPort")
+        .Field<&MailVar::addresserMailHost>("addresserMailHost");
 }
 
 void BindPaths(Registry& registry) {

@@ -3,6 +3,7 @@
 #include "base/math/rect.h"
 #include "core/helpers/thread_safe_random.h"
 #include "core/vocabulary.h"
+#include "engine/scene/scene_object.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -57,6 +58,17 @@ constexpr Vector3 DividedBy(Vector3 lhs, Vector3 rhs) {
 template <class MaybeList>
 constexpr bool IsNullOrEmpty(const MaybeList& list) {
     return !list || std::ranges::empty(*list);
+}
+
+/// Of a scene object and its active descendants. Main thread only.
+template <class T>
+std::vector<Ref<T>> GetComponentListInSelfAndChildren(SceneObject& object) {
+    return object.GetComponentsInChildren<T>();
+}
+
+template <class T>
+std::vector<Ref<T>> GetComponentListInSelfAndChildren(const Component& component) {
+    return GetComponentListInSelfAndChildren<T>(component.Owner());
 }
 
 } // namespace Quarlow::Common::ExtensionMethods

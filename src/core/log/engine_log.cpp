@@ -19,8 +19,9 @@ EngineLog::~EngineLog() {
 
 void EngineLog::Record(std::string_view message, std::string_view stackTrace, Engine::LogType type) {
     constexpr std::array kLabels = {"[Error]", "[Assert]", "[Warning]", "[Log]", "[Exception]"};
-    writer_.Write({At(kLabels, static_cast<int>(type)), TimeStamp(DateTime::Now()), "  ", message,
-                   stackTrace.empty() ? "" : "\r\nStackTrace:\r\n", stackTrace, "\r\n"});
+    const std::string_view label = At(kLabels, static_cast<int>(type));
+    const std::string_view traceHeading = stackTrace.empty() ? "" : "\r\nStackTrace:\r\n";
+    writer_.Write({{label, TimeStamp(DateTime::Now()), "  ", message, traceHeading, stackTrace, "\r\n"}});
 }
 
 } // namespace Quarlow::Logger

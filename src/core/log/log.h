@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 namespace Quarlow {
 
@@ -17,6 +18,14 @@ namespace Quarlow {
 /// caller.
 class Log {
 public:
+    /// The account from which logs are mailed. The sender's address is also the user name.
+    struct SendMailVarStruct {
+        std::string addresser;
+        std::string addresserPassword;
+        int addresserMailPort = 0;
+        std::string addresserMailHost;
+    };
+
     /// Starts recording the engine's own log in "engine.txt". Does nothing while that is under way.
     static void Init();
     /// Closes the sinks and then the engine's record. On return their files hold every line.
@@ -65,6 +74,12 @@ public:
     static void Write(Logger::LogLevel level, std::string_view tag, std::string_view message);
     static void WriteFormatList(Logger::LogLevel level, std::string_view tag, std::string_view format,
                                 Base::FormatArguments arguments);
+
+    /// Mails the previous run's logs, compressed, to each receiver, and blocks meanwhile. False only when
+    /// there are no such logs: a mail that the server does not take is logged. A malformed host, address or
+    /// subject raises `ArgumentError`. One call at a time.
+    static bool SendLogToMail(const std::string& userIdStr, const std::string& describe,
+                              const SendMailVarStruct& mailVar, const std::vector<std::string>& receivers);
 
 private:
     using Sink = std::shared_ptr<Logger::ILogger>;

@@ -2,9 +2,7 @@
 
 #include "core/vocabulary.h"
 
-#include "base/format.h"
-
-#include <array>
+#include <utility>
 
 namespace Quarlow::Logger {
 
@@ -26,8 +24,8 @@ std::string_view LevelLabel(LogLevel level) {
     return At(kLabels, static_cast<int>(level));
 }
 
-std::string ConsoleLine(const LogEntry& entry) {
-    return Format("{0}  {1}  {2}", TimeStamp(entry.time), entry.tag, entry.message);
+std::array<std::string_view, 7> FileLine(const LogEntry& entry) {
+    return {LevelLabel(entry.level), TimeStamp(entry.time), "  ", entry.tag, "  ", entry.message, "\r\n"};
 }
 
 } // namespace Quarlow::Logger

@@ -2,7 +2,7 @@
 
 #include "core/log/logger.h"
 
-#include <string>
+#include <array>
 
 namespace Quarlow::Logger {
 
@@ -12,7 +12,7 @@ std::string_view TimeStamp(Base::DateTime time);
 /// "[Info]", "[Warn]" or "[Erro]".
 std::string_view LevelLabel(LogLevel level);
 
-/// The stamp, the tag and the message, two blanks apart.
-std::string ConsoleLine(const LogEntry& entry);
+/// The pieces of a line of "applog.txt". They are good as long as the entry and its stamp.
+std::array<std::string_view, 7> FileLine(const LogEntry& entry);
 
 } // namespace Quarlow::Logger

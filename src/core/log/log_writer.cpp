@@ -10,7 +10,7 @@ using Common::ByteBuffer;
 
 LogWriter::LogWriter(const LogFileNames& names) : thread_(&LogWriter::Run, this, LogFile(names)) {}
 
-void LogWriter::Write(std::initializer_list<std::string_view> pieces) {
+void LogWriter::Write(std::span<const std::string_view> pieces) {
     std::unique_lock lock(mutex_);
     if (closing_) {
         return;

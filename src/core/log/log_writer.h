@@ -4,8 +4,8 @@
 #include "core/log/log_file.h"
 
 #include <condition_variable>
-#include <initializer_list>
 #include <mutex>
+#include <span>
 #include <thread>
 
 namespace Quarlow::Logger {
@@ -19,7 +19,7 @@ public:
     ~LogWriter() { Close(); }
 
     /// Queues the pieces as one unbroken text. Any thread; after `Close` the text is dropped.
-    void Write(std::initializer_list<std::string_view> pieces);
+    void Write(std::span<const std::string_view> pieces);
     /// Returns once everything queued is in the file and the file is closed.
     void Close();
 

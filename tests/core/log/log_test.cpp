@@ -1,0 +1,208 @@
+#include "core/log/log.h"
+
+#include "android/crash/crash_reporter.h"
+#include "base/text.h"
+#include "core/log/crash_report_logger.h"
+#include "core/log/crash_report_manager.h"
+#include "core/log/log_line.h"
+#include "core/log/text_logger.h"
+#include "core/log/text_logger_use_byte_buffer.h"
+#include "engine/scene/system/application.h"
+#include "support/client/client_test.h"
+#include "support/patience.h"
+
+#include <gmock/gmock.h>
+
+namespace Quarlow {
+namespace {
+
+using Android::CrashReporter;
+using Engine::LogType;
+using Logger::CrashReportLogger;
+using Logger::TextLogger;
+using Logger::TextLoggerUseByteBuffer;
+using testing::ElementsAre;
+using testing::MatchesRegex;
+using Console = Engine::EngineLog;
+
+const std::string kStamp = R"([0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3})";
+
+/// Each line's text after its last two blanks.
+std::vector<std::string> Messages(const std::string& file) {
+    std::vector<std::string> messages = Split(file, "\r\n", EmptyParts::Drop);
+    for (std::string& line : messages) {
+        line.erase(0, line.rfind("  ") + 2);
+    }
+    return messages;
+}
+
+class LogTest : public Testing::ClientTest {
+protected:
+    LogTest() { package.Write("app.json", R"({"settings": {"crashReport": {"appId": "0123456789"}}})"); }
+};
+
+TEST_F(LogTest, EntriesReachTheFilesAndOnlyErrorsTheCrashReporter) {
+    CrashReportManager::Init();
+    Log::Init();
+    EXPECT_EQ(Log::OpenLogger<TextLoggerUseByteBuffer>(), Log::OpenLogger<TextLoggerUseByteBuffer>());
+    Log::OpenLogger<CrashReportLogger>();
+    EXPECT_FALSE(Log::GetLogger<Logger::EngineDebugLogger>());
+    Console::SetStackTraceEnabled(LogType::Log, false);
+
+    Log::LogInfo("A", std::nullopt);
+    Log::LogWarningFormat("B", "{0} {1}", true, 2);
+    Log::LogError("C", "{braces}");
+    Console::Log("plain");
+    EXPECT_TRUE(Testing::WaitUntil([&] { return Contains(data.Read("gamedata/applog.txt"), "{braces}"); }));
+    Log::CloseAll();
+    Log::LogError("D", "too late");
+    Console::Log("too late");
+
+    EXPECT_THAT(data.Read("gamedata/applog.txt"),
+                MatchesRegex(Format(
+                    "\\[Info]{0}  A  \r\n\\[Warn]{0}  B  True 2\r\n\\[Erro]{0}  C  .braces.\r\n", kStamp)));
+    EXPECT_THAT(data.Read("gamedata/engine.txt"),
+                MatchesRegex(Format(
+                    "\\[Error]{0}  {0}  C  .braces.\r\nStackTrace:\r\n.+\r\n\\[Log]{0}  plain\r\n", kStamp)));
+    const auto reports = CrashReporter::Reports();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(Contains(data.Read("gamedata/applog.txt"), reports[0].message)) << "one stamp for all sinks";
+    EXPECT_EQ(CrashReporter::CurrentOptions().appId, "0123456789");
+    EXPECT_TRUE(appLog.TakeError("{braces}") && engineLog.TakeError("{braces}"));
+    EXPECT_EQ(Logger::TimeStamp(DateTime::FromCalendar({2026, 2, 8, 14, 5, 9, 42})),
+              "02/08/2026 14:05:09.042");
+}
+
+TEST_F(LogTest, ScriptsLogAnyValueAndHearOfABadFormat) {
+    RunLua(R"(
+        local Log = Quarlow.Log
+        Log.LogInfo("Lua", nil)
+        Log.LogWarning("Lua", setmetatable({}, {__tostring = function() return "thing" end}))
+        Log.LogErrorFormat("Lua", "{0:0.00}|{1}|{2}|{3:X}", 1.5, nil, true, 255)
+        Log.LogInfoFormat("Lua", "{1}{0}", {"a", "b"})
+        assert(not pcall(Log.LogInfoFormat, "Lua", "{1}", "only one")))");
+
+    EXPECT_THAT(appLog.Lines(), ElementsAre("[Info] Lua: ", "[Warn] Lua: thing", "[Erro] Lua: 1.50||True|FF",
+                                            "[Info] Lua: ba"));
+    appLog.TakeErrors();
+}
+
+TEST_F(LogTest, AFileThatCannotBeOpenedRaisesAndLeavesNoSink) {
+    data.Write("gamedata", "a file where the folder should be");
+    EXPECT_THROW(Log::Init(), IoError);
+    EXPECT_THROW(Log::OpenLogger<TextLoggerUseByteBuffer>(), IoError);
+    EXPECT_FALSE(Log::GetLogger<TextLoggerUseByteBuffer>());
+}
+
+TEST_F(LogTest, OpeningAndClosingIsSafeWhileOtherThreadsLog) {
+    Console::SetStackTraceEnabled(LogType::Log, false);
+    data.Write("gamedata/engine.txt", "previous run");
+    std::atomic<int> lines = 0;
+    {
+        const std::jthread other([&lines](const std::stop_token& stop) {
+            for (; !stop.stop_requested(); ++lines) {
+                Log::LogInfo("Tag", "line");
+                Console::Log("line");
+                std::this_thread::yield();
+            }
+        });
+        for (int round = 0; round < 20; ++round) {
+            RunLua("Quarlow.Log.Init() Quarlow.Log.Init()");
+            Log::OpenLogger<TextLoggerUseByteBuffer>();
+            EXPECT_TRUE(Testing::WaitUntil([&, before = lines.load()] { return lines > before + 1; }));
+            RunLua("Quarlow.Log.CloseAll() Quarlow.Log.CloseAll()");
+        }
+    }
+    EXPECT_EQ(data.Read("gamedata/engine_history.txt"), "previous run");
+    for (const char* file : {"gamedata/applog.txt", "gamedata/engine.txt"}) {
+        EXPECT_THAT(Messages(data.Read(file)),
+                    testing::AllOf(testing::SizeIs(testing::Ge(20)), testing::Each("line")));
+    }
+}
+
+template <class Sink>
+class FileSinkTest : public Testing::ClientTest {};
+using FileSinks = testing::Types<TextLoggerUseByteBuffer, TextLogger>;
+TYPED_TEST_SUITE(FileSinkTest, FileSinks);
+
+TYPED_TEST(FileSinkTest, LinesOfSeveralThreadsStayWholeAndInOrder) {
+    constexpr int kThreads = 4;
+    constexpr int kLines = 500;
+    const auto message = [](int thread, int line) {
+        return Format("{0}:{1}:{2}", thread, line, std::string(line % 100 == 0 ? 9000 : 20, 'x'));
+    };
+    Log::OpenLogger<TypeParam>();
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([=] {
+            for (int line = 0; line < kLines; ++line) {
+                Log::LogInfo("Tag", message(thread, line));
+            }
+        });
+    }
+    threads.clear();
+    Log::CloseAll();
+
+    std::array<int, kThreads> next{};
+    for (const std::string& found : Messages(this->data.Read("gamedata/applog.txt"))) {
+        const int thread = std::stoi(found);
+        ASSERT_EQ(found, message(thread, next.at(thread)++));
+    }
+    EXPECT_THAT(next, testing::Each(kLines));
+}
+
+/// Each run is a forked process, which ends as abruptly as it can.
+class LogRunsTest : public testing::Test {
+protected:
+    void StartRun() {
+        Engine::Application::Open(package.Path(), data.Path());
+        Console::SetStackTraceEnabled(LogType::Log, false);
+        Log::Init();
+        Log::OpenLogger<TextLoggerUseByteBuffer>();
+    }
+
+    void Play(const std::vector<std::string>& lines) {
+        StartRun();
+        for (const std::string& line : lines) {
+            Log::LogInfo("Tag", line);
+            Console::Log(line);
+        }
+        Log::CloseAll();
+        std::_Exit(0);
+    }
+
+    void SetUp() override { package.Write("app.json", "{}"); }
+
+    Testing::ScratchFolder package;
+    Testing::ScratchFolder data;
+};
+
+TEST_F(LogRunsTest, EachHistoryIsExactlyThePreviousRun) {
+    std::vector<std::string> previous;
+    for (int run = 0; run < 3; ++run) {
+        std::vector<std::string> lines;
+        while (lines.size() < 2000) {
+            lines.push_back(Format("run {0} line {1}", run, lines.size()));
+        }
+        EXPECT_EXIT(Play(lines), testing::ExitedWithCode(0), "");
+
+        for (const std::string log : {"gamedata/applog", "gamedata/engine"}) {
+            EXPECT_EQ(Messages(data.Read(log + ".txt")), lines);
+            ASSERT_EQ(data.Exists(log + "_history.txt"), run > 0);
+            EXPECT_TRUE(run == 0 || Messages(data.Read(log + "_history.txt")) == previous);
+        }
+        previous = lines;
+    }
+}
+
+TEST_F(LogRunsTest, AnUncaughtExceptionGoesToTheEngineLog) {
+    const auto crash = [this] {
+        StartRun();
+        CrashReportManager::Init();
+        std::jthread([] { throw InvalidOperation("boom"); }).join();
+    };
+    EXPECT_DEATH(crash(), R"(\[Exception\] InvalidOperation: boom)");
+}
+
+} // namespace
+} // namespace Quarlow
