@@ -18,6 +18,7 @@
 #include "engine/scene/system/stored_settings.h"
 #include "engine/scene/world.h"
 #include "engine/timeline/registration.h"
+#include "engine/toolkit/registration.h"
 #include "web/shutdown.h"
 
 #include <utility>
@@ -29,6 +30,7 @@ namespace {
 constexpr Module kModules[] = {
     {RegisterSceneTypes, BindScene},
     {RegisterGraphicsTypes, BindGraphics, AddGraphicsSteps},
+    {RegisterToolkitTypes, BindToolkit, AddToolkitSteps, ShutDownToolkit},
     {RegisterPhysicsTypes, BindPhysics, AddPhysicsSteps},
     {RegisterAnimationTypes, BindAnimation, AddAnimationSteps},
     {RegisterTimelineTypes, BindTimeline, AddTimelineSteps},

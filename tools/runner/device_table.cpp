@@ -2,10 +2,12 @@
 
 #include "base/errors.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "engine/engine.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/system/screen.h"
+#include "engine/toolkit/input/input_device.h"
 
 #include <chrono>
 #include <functional>
@@ -18,12 +20,18 @@ using Scripting::LuaValue;
 
 /// What takes frames is written in Lua, since only Lua can yield.
 constexpr std::string_view kWaits = R"(
-local device, wall_clock = ...
+local device, wall_clock, begin_tap = ...
 
 function device.wait(frames)
     for _ = 1, frames or 1 do
         coroutine.yield()
     end
+end
+
+-- A frame for the press and one for the release; the driver runs at the start of the third.
+function device.tap(object)
+    begin_tap(object)
+    device.wait(3)
 end
 
 function device.wait_until(predicate, seconds)
@@ -49,14 +57,37 @@ void SetScreen(int width, int height, std::optional<int> safeWidth) {
     Screen::SetDisplay(width, height, safeWidth.value_or(width));
 }
 
-/// The receiver is a scene object, or the name or path of an active one.
+/// A scene object, or the name or path of an active one.
+Ref<SceneObject> FindObject(const LuaValue& object) {
+    return object.Type() == Scripting::LuaType::String ? SceneObject::Find(object.As<std::string>())
+                                                       : object.As<Ref<SceneObject>>();
+}
+
 void Send(const LuaValue& receiver, const std::string& method, const std::optional<std::string>& text) {
-    const Ref<SceneObject> object = receiver.Type() == Scripting::LuaType::String
-                                        ? SceneObject::Find(receiver.As<std::string>())
-                                        : receiver.As<Ref<SceneObject>>();
+    const Ref<SceneObject> object = FindObject(receiver);
     if (!object || !object->SendMessage(method, text.value_or(""))) {
         throw ArgumentError(Format("send: {0} has no receiver for \"{1}\"", receiver.ToString(), method));
     }
+}
+
+void BeginTap(const LuaValue& target) {
+    const Ref<SceneObject> object = FindObject(target);
+    if (!object) {
+        throw ArgumentError(Format("tap: {0} is not there", target.ToString()));
+    }
+    InputDevice::Tap(*object);
+}
+
+/// The phase is a name, in any case, or its number.
+void SendTouch(int finger, float x, float y, const LuaValue& phase) {
+    const bool named = phase.Type() == Scripting::LuaType::String;
+    for (const EnumEntry& entry : EnumEntries<TouchPhase>()) {
+        if (named ? EqualsIgnoreCase(entry.name, phase.As<std::string>()) : entry.value == phase.As<int>()) {
+            InputDevice::SendTouch(finger, {x, y}, static_cast<TouchPhase>(entry.value));
+            return;
+        }
+    }
+    throw ArgumentError(Format("touch: {0} is no phase", phase.ToString()));
 }
 
 } // namespace
@@ -67,7 +98,8 @@ Scripting::LuaTable MakeDeviceTable(Scripting::Environment& lua) {
     device.Set("pause", std::function(&SetPaused));
     device.Set("send", std::function(&Send));
     device.Set("set_screen", std::function(&SetScreen));
-    lua.Load(kWaits, "device").Call(device, std::function(&WallClock));
+    device.Set("touch", std::function(&SendTouch));
+    lua.Load(kWaits, "device").Call(device, std::function(&WallClock), std::function(&BeginTap));
     return device;
 }
 

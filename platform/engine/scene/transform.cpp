@@ -93,6 +93,7 @@ void Transform::InvalidateWorldPose() {
     if (std::exchange(stale_, true)) {
         return;
     }
+    OnWorldPoseInvalidated();
     for (const Ref<SceneObject> child : Owner().Children()) {
         child->GetTransform().InvalidateWorldPose();
     }

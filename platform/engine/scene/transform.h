@@ -68,6 +68,8 @@ protected:
     /// The owner has another parent, or the parent another transform. No callback has run yet, and a
     /// world pose that is to be kept is set afterwards.
     virtual void OnRelinked() {}
+    /// The world pose that was last read may no longer hold.
+    virtual void OnWorldPoseInvalidated() {}
 
 private:
     friend class SceneObject;

@@ -65,6 +65,10 @@ const std::vector<std::string>& Application::LayerNames() {
     return manifest.layers;
 }
 
+const std::vector<std::string>& Application::SortingLayerNames() {
+    return manifest.sortingLayers;
+}
+
 const PackageSettings& Application::Settings() {
     return manifest.settings;
 }

@@ -38,6 +38,8 @@ public:
     static const std::string& FirstScene();
     /// The layer names that the package declares, by layer index; an unnamed layer is empty.
     static const std::vector<std::string>& LayerNames();
+    /// From back to front.
+    static const std::vector<std::string>& SortingLayerNames();
     static const PackageSettings& Settings();
 
     /// The application package's folder: absolute, with no trailing "/", and never written to.

@@ -67,6 +67,11 @@ PackageManifest FromJson(const Json& root) {
             manifest.firstScene = ReadText(value, field);
         } else if (field == "layers") {
             manifest.layers = ReadLayers(value);
+        } else if (field == "sortingLayers") {
+            Expect(value.is_array(), field, "a list of names");
+            for (const Json& name : value) {
+                manifest.sortingLayers.push_back(ReadText(name, "sortingLayers[]"));
+            }
         } else if (field == "settings") {
             Expect(value.is_object(), field, "an object");
             ReadSettings(value, "", manifest.settings);

@@ -15,7 +15,8 @@ struct PackageManifest {
     std::string identifier;
     std::string version;
     std::string firstScene;
-    std::vector<std::string> layers; ///< By layer index.
+    std::vector<std::string> layers;        ///< By layer index.
+    std::vector<std::string> sortingLayers; ///< From back to front.
     PackageSettings settings;
 };
 

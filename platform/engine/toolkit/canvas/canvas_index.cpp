@@ -1,0 +1,88 @@
+#include "engine/toolkit/canvas/canvas_index.h"
+
+#include "engine/scene/roster.h"
+
+namespace Engine {
+namespace {
+
+Roster<Canvas> running;
+std::uint64_t changes = 0;
+
+std::uint64_t indexedVersion = 0;
+std::vector<Ref<Canvas>> roots;
+std::vector<CanvasIndex::Entry> entries;
+
+} // namespace
+
+std::span<const Ref<Canvas>> CanvasIndex::Roots() {
+    Refresh();
+    return roots;
+}
+
+std::span<const CanvasIndex::Entry> CanvasIndex::Entries() {
+    Refresh();
+    return entries;
+}
+
+std::span<const int> CanvasIndex::DepthsOf(const Canvas& canvas) {
+    Refresh();
+    return canvas.depths_;
+}
+
+std::uint64_t CanvasIndex::Version() {
+    return changes + SceneObject::HierarchyVersion();
+}
+
+void CanvasIndex::Add(Canvas& canvas) {
+    running.Add(canvas);
+    Invalidate();
+}
+
+void CanvasIndex::Remove(Canvas& canvas) {
+    running.Remove(canvas);
+    canvas.depths_.clear();
+    Invalidate();
+}
+
+void CanvasIndex::Invalidate() {
+    ++changes;
+}
+
+void CanvasIndex::Refresh() {
+    if (indexedVersion == Version()) {
+        return;
+    }
+    indexedVersion = Version();
+    const CallbackScope scope(
+        CallbackScope::Free::Later); // Or the roster would free the dead under the caller.
+    roots.clear();
+    entries.clear();
+    running.ForEach([](Canvas& canvas) {
+        canvas.depths_.clear();
+        if (!canvas.Above()) {
+            roots.emplace_back(canvas);
+        }
+    });
+    for (const Ref<Canvas> root : roots) {
+        Collect(root->Owner(), nullptr);
+    }
+}
+
+void CanvasIndex::Collect(const SceneObject& object, Canvas* nearest) {
+    if (Canvas* own = object.GetComponent<Canvas>().Get()) {
+        nearest = own;
+    }
+    if (!object.ActiveInHierarchy() || !nearest->IsActiveAndEnabled()) {
+        return;
+    }
+    if (const Ref<Graphic> graphic = object.GetComponent<Graphic>();
+        graphic && graphic->IsActiveAndEnabled()) {
+        nearest->depths_.push_back(static_cast<int>(entries.size()));
+        entries.push_back({graphic, nearest});
+    }
+    for (const Ref<SceneObject> child : object.Children()) {
+        Collect(*child, nearest);
+    }
+}
+
+} // namespace Engine
