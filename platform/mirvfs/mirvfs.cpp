@@ -5,6 +5,7 @@
 #include "mirvfs/log.h"
 #include "mirvfs/overlay.h"
 #include "mirvfs/paths.h"
+#include "mirvfs/update/update_state.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@ namespace {
 using FileSystems = Handles<FileSystem>;
 using Files = Handles<File>;
 using Streams = Handles<FileStream>;
+using UpdateStates = Handles<UpdateState>;
 
 struct AssetRoot {
     std::mutex mutex;
@@ -34,6 +36,12 @@ auto Guarded(Body body, std::source_location caller = std::source_location::curr
             Base::Format("{0}: {1}", caller.function_name(), Base::DescribeCurrentException()));
         return Failure;
     }
+}
+
+/// `Guarded` for a call that gives 1 unless it raises.
+template <class Body>
+std::int32_t Attempt(Body body, std::source_location caller = std::source_location::current()) {
+    return Guarded([&] { return body(), 1; }, caller);
 }
 
 std::string_view TextIn(const char* text) {
@@ -53,6 +61,10 @@ std::string FullPath(std::string_view directory) {
 
 mirvfs_handle AddIfPresent(Folder folder) {
     return folder.Exists() ? FileSystems::Add(std::make_shared<Folder>(std::move(folder))) : 0;
+}
+
+std::optional<Folder> FolderIfAny(mirvfs_handle folder) {
+    return folder > 0 ? std::optional(*FileSystems::Get<Folder>(folder)) : std::nullopt;
 }
 
 } // namespace
@@ -98,17 +110,11 @@ mirvfs_handle mirvfs_overlayfilesystem_create() {
 }
 
 std::int32_t mirvfs_overlayfilesystem_addlayer(mirvfs_handle overlay, mirvfs_handle layer) {
-    return Guarded([&] {
-        FileSystems::Get<Overlay>(overlay)->AddLayer(*FileSystems::Get<Folder>(layer));
-        return true;
-    });
+    return Attempt([&] { FileSystems::Get<Overlay>(overlay)->AddLayer(*FileSystems::Get<Folder>(layer)); });
 }
 
 std::int32_t mirvfs_overlayfilesystem_refreshFileList(mirvfs_handle overlay) {
-    return Guarded([&] {
-        FileSystems::Get<Overlay>(overlay)->Refresh();
-        return true;
-    });
+    return Attempt([&] { FileSystems::Get<Overlay>(overlay)->Refresh(); });
 }
 
 std::int32_t mirvfs_overlayfilesystem_getVersionMeta(mirvfs_handle overlay, char** text) {
@@ -170,4 +176,55 @@ std::int64_t mirvfs_filestream_getlength(mirvfs_handle stream) {
 
 void mirvfs_filestream_release(mirvfs_handle stream) {
     Streams::Release(stream);
+}
+
+mirvfs_handle mirvfs_updatestate_create(const char* package, mirvfs_handle shipped,
+                                        mirvfs_handle persistent) {
+    return Guarded([&] {
+        return UpdateStates::Add(std::make_shared<UpdateState>(
+            std::string(TextIn(package)), FolderIfAny(shipped), FolderIfAny(persistent)));
+    });
+}
+
+std::int32_t mirvfs_updatestate_checkRes(mirvfs_handle state) {
+    return Guarded([&] { return UpdateStates::Get(state)->CheckRes(); });
+}
+
+std::int32_t mirvfs_updatestate_getVersionMeta(mirvfs_handle state, char** text) {
+    return Guarded([&] { return TextOut(UpdateStates::Get(state)->GetVersionMeta(), text); });
+}
+
+std::int32_t mirvfs_updatestate_addVersionUrl(mirvfs_handle state, const char* url) {
+    return Attempt([&] { UpdateStates::Get(state)->AddVersionUrl(std::string(TextIn(url))); });
+}
+
+std::int32_t mirvfs_updatestate_writeInitalVersionMeta(mirvfs_handle state) {
+    return Attempt([&] { UpdateStates::Get(state)->WriteInitialVersionMeta(); });
+}
+
+std::int32_t mirvfs_updatestate_checkNewVersion(mirvfs_handle state, const char* hops, std::int32_t) {
+    return Guarded<-1>([&] { return UpdateStates::Get(state)->CheckNewVersion(TextIn(hops)) ? 1 : 0; });
+}
+
+std::int32_t mirvfs_updatestate_checkCachedRes(mirvfs_handle state, char** text) {
+    return Guarded([&] { return TextOut(UpdateStates::Get(state)->CheckCachedRes(), text); });
+}
+
+std::int32_t mirvfs_updatestate_merge(mirvfs_handle state) {
+    return Attempt([&] { UpdateStates::Get(state)->Merge(); });
+}
+
+void mirvfs_updatestate_getMergeProgress(mirvfs_handle state, std::int32_t* files, std::int32_t* total) {
+    MergeProgress progress;
+    Attempt([&] { progress = UpdateStates::Get(state)->Progress(); });
+    *files = progress.done;
+    *total = progress.total;
+}
+
+std::int32_t mirvfs_updatestate_clean(mirvfs_handle state) {
+    return Attempt([&] { UpdateStates::Get(state)->Clean(); });
+}
+
+void mirvfs_updatestate_release(mirvfs_handle state) {
+    UpdateStates::Release(state);
 }

@@ -57,4 +57,31 @@ std::int64_t mirvfs_filestream_seek(mirvfs_handle stream, std::int64_t offset, s
 std::int64_t mirvfs_filestream_getposition(mirvfs_handle stream);
 std::int64_t mirvfs_filestream_getlength(mirvfs_handle stream);
 void mirvfs_filestream_release(mirvfs_handle stream);
+
+// Updates. The calls on one state run one at a time, but the progress query never waits. A package is updated
+// before it is mounted.
+
+/// `shipped` and `persistent` are the package's own two folders. Either may be 0, but without the persistent
+/// one nothing can be stored. Fails for a name that is not a plain folder name.
+mirvfs_handle mirvfs_updatestate_create(const char* package, mirvfs_handle shipped, mirvfs_handle persistent);
+/// Whether the package is installed and intact. Finishes an interrupted update first, and discards persistent
+/// layers that are damaged or older than the shipped one.
+std::int32_t mirvfs_updatestate_checkRes(mirvfs_handle state);
+/// For a package that is not installed, version 0 with only the servers that were added.
+std::int32_t mirvfs_updatestate_getVersionMeta(mirvfs_handle state, char** text);
+std::int32_t mirvfs_updatestate_addVersionUrl(mirvfs_handle state, const char* url);
+/// Installs the package, empty, by storing that record. Leaves an installed one, and the plan, alone.
+std::int32_t mirvfs_updatestate_writeInitalVersionMeta(mirvfs_handle state);
+/// Plans the smallest download that leads to the last hop's version. 1 when there is a plan, 0 when the
+/// package is up to date or the list empty, negative when the list is malformed or has no route.
+std::int32_t mirvfs_updatestate_checkNewVersion(mirvfs_handle state, const char* hops, std::int32_t reserved);
+/// Lists the plan's patch files. Deletes one that is damaged, and keeps one that is only short, for resuming.
+std::int32_t mirvfs_updatestate_checkCachedRes(mirvfs_handle state, char** text);
+/// Verifies and applies the plan's patches, if there are any. Blocks. May be tried again after a failure.
+std::int32_t mirvfs_updatestate_merge(mirvfs_handle state);
+void mirvfs_updatestate_getMergeProgress(mirvfs_handle state, std::int32_t* files, std::int32_t* total);
+/// Deletes downloads and staged files.
+std::int32_t mirvfs_updatestate_clean(mirvfs_handle state);
+/// A call that is running goes on to its end.
+void mirvfs_updatestate_release(mirvfs_handle state);
 }

@@ -39,6 +39,7 @@ private:
 using FileSystemHandle = OwnedHandle<mirvfs_filesystem_release>;
 using FileHandle = OwnedHandle<mirvfs_file_release>;
 using StreamHandle = OwnedHandle<mirvfs_filestream_release>;
+using UpdateStateHandle = OwnedHandle<mirvfs_updatestate_release>;
 
 /// Finds nothing for a path with a null character, which the library would take for a shorter one.
 inline FileHandle GetFile(mirvfs_handle fileSystem, const std::string& path) {

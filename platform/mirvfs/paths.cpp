@@ -2,6 +2,9 @@
 
 #include "base/zip/zip_entry.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace Mirvfs {
 
 bool IsPlainName(std::string_view name) {
@@ -41,6 +44,15 @@ std::string JoinPath(std::string_view folder, std::string_view path) {
     joined.reserve(folder.size() + 1 + path.size());
     joined.append(folder).append(1, '/').append(path);
     return joined;
+}
+
+std::vector<std::string> ListFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 } // namespace Mirvfs

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Mirvfs {
 
@@ -17,5 +18,8 @@ bool IsPlainName(std::string_view name);
 std::optional<std::string> ConfinePath(std::string_view path);
 
 std::string JoinPath(std::string_view folder, std::string_view path);
+
+/// The names in a folder, sorted. Raises when it cannot be read.
+std::vector<std::string> ListFolder(const std::string& folder);
 
 } // namespace Mirvfs

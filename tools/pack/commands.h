@@ -9,5 +9,6 @@ class App;
 namespace Pack {
 
 void AddBundlesCommand(CLI::App& parser);
+void AddPatchCommand(CLI::App& parser);
 
 } // namespace Pack

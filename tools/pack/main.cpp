@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     parser.footer("Exit status: 1 when packing failed, 2 for a bad command line.");
     parser.require_subcommand(1);
     Pack::AddBundlesCommand(parser);
+    Pack::AddPatchCommand(parser);
     try {
         parser.parse(argc, argv);
         return 0;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Mirvfs {
+
+/// Every change that an update makes to the disk. None is sure to survive a power cut before it is synced:
+/// a file's bytes through its `Output`, a name through the folder that holds it. Failures raise `IoError`.
+class Disk {
+public:
+    class Output {
+    public:
+        virtual ~Output() = default;
+
+        virtual void Write(std::string_view bytes) = 0;
+        virtual void Sync() = 0;
+    };
+
+    /// The real one.
+    static Disk& System();
+
+    virtual ~Disk() = default;
+
+    /// The name must be free.
+    virtual std::unique_ptr<Output> CreateFile(const std::string& path) = 0;
+    /// Does nothing when the folder exists. Its parent must.
+    virtual void MakeFolder(const std::string& path) = 0;
+    /// Atomic; replaces a file.
+    virtual void Rename(const std::string& from, const std::string& to) = 0;
+    /// Removes whatever is there, a folder with all it holds. Follows no link.
+    virtual void Remove(const std::string& path) = 0;
+    virtual void SyncFolder(const std::string& path) = 0;
+};
+
+} // namespace Mirvfs

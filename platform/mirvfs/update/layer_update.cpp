@@ -1,0 +1,172 @@
+#include "mirvfs/update/layer_update.h"
+
+#include "base/format.h"
+#include "mirvfs/log.h"
+#include "mirvfs/paths.h"
+
+#include <filesystem>
+
+namespace Mirvfs {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Syncing files in groups lets them share the waits for the device.
+constexpr std::size_t kSyncGroup = 64;
+
+fs::file_type KindOf(const std::string& path) {
+    return fs::symlink_status(path).type();
+}
+
+/// "a/b/c" gives "a" and "a/b".
+std::vector<std::string> FoldersAbove(const std::string& path) {
+    std::vector<std::string> folders;
+    for (std::size_t end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
+        folders.push_back(path.substr(0, end));
+    }
+    return folders;
+}
+
+/// Such an update could be committed, but never moved in.
+void RefuseFileBelowFile(const LayerIndex& index) {
+    for (const auto& [path, size] : index.files) {
+        for (const std::string& folder : FoldersAbove(path)) {
+            if (index.files.contains(folder)) {
+                throw Base::FormatError(Base::Format("\"{0}\" would be both a file and a folder.", folder));
+            }
+        }
+    }
+}
+
+void DeleteRemovedFiles(Disk& disk, const std::string& layer, const LayerIndex& index) {
+    for (const std::string& path : index.removed) {
+        // A folder of that name belongs to the new version.
+        if (const std::string file = JoinPath(layer, path); KindOf(file) == fs::file_type::regular) {
+            disk.Remove(file);
+        }
+    }
+}
+
+/// Moves all but an index. Whatever stands in the way is obsolete, since no listed file lies below another.
+void MoveFiles(Disk& disk, const std::string& from, const std::string& to) {
+    for (const std::string& name : ListFolder(from)) {
+        if (name == LayerIndex::kFileName) {
+            continue;
+        }
+        const std::string source = JoinPath(from, name);
+        const std::string target = JoinPath(to, name);
+        const fs::file_type kind = KindOf(source);
+        const fs::file_type present = KindOf(target);
+        if (kind == fs::file_type::directory && present == kind) {
+            MoveFiles(disk, source, target);
+            continue;
+        }
+        if (present != kind && present != fs::file_type::not_found) {
+            disk.Remove(target);
+        }
+        disk.Rename(source, target);
+    }
+    disk.SyncFolder(to);
+}
+
+} // namespace
+
+LayerUpdate::LayerUpdate(Disk& disk, LayerFolders folders) : disk_(disk), folders_(std::move(folders)) {
+    FinishLayerUpdate(disk_, folders_);
+    index_ = Layer(Folder(folders_.layer)).Index().value_or(LayerIndex());
+    disk_.MakeFolder(folders_.temp);
+    disk_.Remove(folders_.committed);
+    disk_.Remove(folders_.staged);
+    disk_.MakeFolder(folders_.staged);
+    stagedFolders_.insert(folders_.staged);
+}
+
+LayerUpdate::~LayerUpdate() {
+    try {
+        disk_.Remove(folders_.staged);
+    } catch (const std::exception& error) {
+        Log(MIRVFS_LOG_WARNING, Base::DescribeException(error));
+    }
+}
+
+void LayerUpdate::Write(const std::string& path, std::uint64_t size,
+                        const std::function<void(Disk::Output&)>& fill) {
+    fill(CreateStagedFile(path));
+    index_.files[path] = size;
+    index_.removed.erase(path);
+}
+
+void LayerUpdate::Write(const std::string& path, std::string_view bytes) {
+    Write(path, bytes.size(), [bytes](Disk::Output& output) { output.Write(bytes); });
+}
+
+void LayerUpdate::Remove(const std::string& path) {
+    index_.files.erase(path);
+    index_.removed.insert(path);
+}
+
+void LayerUpdate::Commit() {
+    RefuseFileBelowFile(index_);
+    CreateStagedFile(std::string(LayerIndex::kFileName)).Write(index_.ToText());
+    SyncOutputs();
+    for (const std::string& folder : stagedFolders_) {
+        disk_.SyncFolder(folder);
+    }
+    // A mount skips a layer that has no folder, and on a first update the folders above it are new too.
+    disk_.MakeFolder(folders_.layer);
+    disk_.SyncFolder(folders_.package);
+    disk_.SyncFolder(fs::path(folders_.package).parent_path());
+
+    disk_.Rename(folders_.staged, folders_.committed);
+    FinishLayerUpdate(disk_, folders_);
+}
+
+Disk::Output& LayerUpdate::CreateStagedFile(const std::string& path) {
+    for (const std::string& above : FoldersAbove(path)) {
+        if (const auto [folder, isNew] = stagedFolders_.insert(JoinPath(folders_.staged, above)); isNew) {
+            disk_.MakeFolder(*folder);
+        }
+    }
+    if (unsynced_.size() == kSyncGroup) {
+        SyncOutputs();
+    }
+    return *unsynced_.emplace_back(disk_.CreateFile(JoinPath(folders_.staged, path)));
+}
+
+void LayerUpdate::SyncOutputs() {
+    for (const auto& output : unsynced_) {
+        output->Sync();
+    }
+    unsynced_.clear();
+}
+
+void FinishLayerUpdate(Disk& disk, const LayerFolders& folders) {
+    const std::string indexPath = JoinPath(folders.committed, LayerIndex::kFileName);
+    const std::shared_ptr<File> index = File::Open(indexPath);
+    if (!index) {
+        return;
+    }
+    disk.SyncFolder(folders.temp); // The commit must be on the disk before the old content is touched.
+    DeleteRemovedFiles(disk, folders.layer, LayerIndex::Parse(index->ReadAll()));
+    MoveFiles(disk, folders.committed, folders.layer);
+    disk.Rename(indexPath, JoinPath(folders.layer, LayerIndex::kFileName));
+    disk.SyncFolder(folders.layer);
+    disk.Remove(folders.committed);
+}
+
+void DiscardLayer(Disk& disk, const LayerFolders& folders) {
+    const std::string discarded = JoinPath(folders.temp, "discarded");
+    // In this order: without its update, a layer could be half moved in.
+    for (const std::string& folder : {folders.layer, folders.committed}) {
+        if (KindOf(folder) != fs::file_type::not_found) {
+            disk.MakeFolder(folders.temp);
+            disk.Remove(discarded);
+            disk.Rename(folder, discarded);
+            disk.SyncFolder(folders.package);
+            disk.SyncFolder(folders.temp);
+            disk.Remove(discarded);
+        }
+    }
+}
+
+} // namespace Mirvfs

@@ -1,0 +1,91 @@
+#include "mirvfs/update/persistent_layers.h"
+
+#include "base/format.h"
+#include "mirvfs/log.h"
+#include "mirvfs/paths.h"
+#include "mirvfs/update/layer_update.h"
+
+#include <filesystem>
+
+namespace Mirvfs {
+namespace {
+
+using Base::Format;
+
+/// Raises unless every merged file is there, in its size.
+void VerifyLayer(const LayerFolders& folders) {
+    const Layer layer{Folder(folders.layer)};
+    if (!layer.Index()) {
+        if (std::filesystem::exists(folders.layer) && !std::filesystem::is_empty(folders.layer)) {
+            throw Base::IoError(Format("\"{0}\" has no index.", folders.layer));
+        }
+        return;
+    }
+    if (!Folder(folders.layer).Exists()) {
+        throw Base::IoError(Format("\"{0}\" is missing.", folders.layer));
+    }
+    for (const auto& [path, size] : layer.Index()->files) {
+        if (const std::shared_ptr<File> file = layer.Open(path); !file || file->Size() != size) {
+            throw Base::IoError(Format("\"{0}\" is missing or has the wrong size.", path));
+        }
+    }
+}
+
+} // namespace
+
+PersistentLayers::PersistentLayers(Disk& disk, const std::string& packageFolder)
+    : disk_(disk), base_(JoinPath(packageFolder, "base")), res_(JoinPath(packageFolder, "res")) {}
+
+std::optional<VersionRecord> PersistentLayers::Record() const {
+    for (const LayerFolders* folders : {&res_, &base_}) {
+        if (const auto file = Layer(Folder(folders->layer)).Open(std::string(kVersionFile))) {
+            return VersionRecord::Read(file);
+        }
+    }
+    return std::nullopt;
+}
+
+void PersistentLayers::Finish() const {
+    FinishLayerUpdate(disk_, base_);
+    FinishLayerUpdate(disk_, res_);
+}
+
+void PersistentLayers::Clean() const {
+    Finish();
+    // The folder itself stays: discarding a layer needs it, also when the disk is full.
+    if (Folder(res_.temp).Exists()) {
+        for (const std::string& name : ListFolder(res_.temp)) {
+            disk_.Remove(JoinPath(res_.temp, name));
+        }
+    }
+}
+
+void PersistentLayers::Repair(std::uint32_t shippedVersion) const {
+    try {
+        Finish();
+    } catch (const std::exception& error) {
+        // The update can be read where it lies, so a disk that is still full keeps nobody from playing.
+        Log(MIRVFS_LOG_WARNING, Format("Cannot finish an update: {0}", error));
+    }
+    if (const std::optional<std::string> fault = FindFault(shippedVersion)) {
+        Log(MIRVFS_LOG_WARNING, Format("Discarding the updates in \"{0}\": {1}", res_.package, *fault));
+        DiscardLayer(disk_, res_);
+        DiscardLayer(disk_, base_);
+    }
+}
+
+std::optional<std::string> PersistentLayers::FindFault(std::uint32_t shippedVersion) const {
+    try {
+        VerifyLayer(base_);
+        VerifyLayer(res_);
+        if (const std::optional<VersionRecord> record = Record();
+            record && record->Version() < shippedVersion) {
+            return "they are older than the shipped content.";
+        }
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return Base::DescribeException(error);
+    }
+}
+
+} // namespace Mirvfs

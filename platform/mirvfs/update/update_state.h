@@ -1,0 +1,53 @@
+#pragma once
+
+#include "mirvfs/update/patch_merge.h"
+#include "mirvfs/update/persistent_layers.h"
+#include "mirvfs/update/update_plan.h"
+
+#include <mutex>
+
+namespace Mirvfs {
+
+/// The update of one package; mirvfs.h describes the operations. They raise on failure and run one at a time,
+/// except for `Progress`, which never waits.
+class UpdateState {
+public:
+    /// Either folder may be absent, but without the persistent one nothing can be stored.
+    UpdateState(std::string name, std::optional<Folder> shipped, const std::optional<Folder>& persistent,
+                Disk& disk = Disk::System());
+
+    bool CheckRes();
+    std::string GetVersionMeta();
+    void AddVersionUrl(std::string url);
+    void WriteInitialVersionMeta();
+    bool CheckNewVersion(std::string_view hops);
+    std::string CheckCachedRes();
+    void Merge();
+    MergeProgress Progress() const { return progress_; }
+    void Clean();
+
+private:
+    const PersistentLayers& Persistent() const;
+    std::string CacheFolder() const;
+    std::optional<VersionRecord> ShippedRecord() const;
+    /// What the layers hold; absent for a package that is not installed.
+    const std::optional<VersionRecord>& InstalledRecord();
+    /// That or version 0, with the added servers.
+    VersionRecord LocalRecord();
+    /// Deletes a file that can never become the patch.
+    bool IsCached(const PatchOffer& offer) const;
+    std::vector<Patch> OpenVerifiedPatches() const;
+
+    const std::string name_;
+    const std::optional<Folder> shipped_;
+    std::optional<PersistentLayers> persistent_;
+    Disk& disk_;
+    std::atomic<MergeProgress> progress_;
+
+    std::mutex mutex_;
+    std::optional<VersionRecord> installed_; ///< A cache; reset before the layers are changed.
+    std::vector<std::string> addedUrls_;
+    std::optional<UpdatePlan> plan_;
+};
+
+} // namespace Mirvfs

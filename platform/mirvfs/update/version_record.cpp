@@ -1,0 +1,46 @@
+#include "mirvfs/update/version_record.h"
+
+#include "base/format.h"
+#include "base/parse.h"
+
+#include <algorithm>
+
+namespace Mirvfs {
+
+using Base::Json;
+
+VersionRecord::VersionRecord(Json document) : document_(std::move(document)) {
+    for (const char* key : {"name", "version", "fromversion", "versionserver", "downloadserver"}) {
+        if (!document_.contains(key)) {
+            throw Base::FormatError(Base::Format("The version record lacks \"{0}\".", key));
+        }
+    }
+    const Json& version = document_["version"];
+    version_ = Base::Parse<std::uint32_t>(version.is_string() ? version.get<std::string>() : version.dump());
+}
+
+std::optional<VersionRecord> VersionRecord::Read(const std::shared_ptr<File>& file) {
+    return file ? std::optional(VersionRecord(Base::ParseJson(file->ReadAll()))) : std::nullopt;
+}
+
+VersionRecord VersionRecord::OfAbsentPackage(const std::string& name) {
+    return VersionRecord(Json{{"name", name},
+                              {"version", 0},
+                              {"fromversion", 0},
+                              {"versionserver", Json::array()},
+                              {"downloadserver", Json::array()}});
+}
+
+std::vector<std::string> VersionRecord::DownloadServers() const {
+    const Json& servers = document_.at("downloadserver");
+    return {servers.begin(), servers.end()};
+}
+
+void VersionRecord::AddVersionServer(const std::string& url) {
+    Json& servers = document_["versionserver"];
+    if (std::find(servers.begin(), servers.end(), Json(url)) == servers.end()) {
+        servers.push_back(url);
+    }
+}
+
+} // namespace Mirvfs

@@ -1,0 +1,301 @@
+#include "base/files.h"
+#include "base/text.h"
+#include "base/zip/zip_writer.h"
+#include "mirvfs/checksums.h"
+#include "mirvfs/layer_index.h"
+#include "package_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <future>
+
+namespace Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Base::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Key;
+
+class UpdateTest : public PackageTest {
+protected:
+    UpdateTest() {
+        Define(1, {{"kept", "same"}, {"a", "one"}, {"back", "one"}, {"gone", "one"}});
+        Define(2, {{"kept", "same"}, {"a", "two"}, {"dir/new", "two"}, {"brief", "two"}});
+        Define(3, {{"kept", "same"}, {"a", "three"}, {"dir/new", "two"}, {"back", ""}});
+    }
+
+    static Json Offer(const std::string& name, int from, int to, std::int64_t size) {
+        return {{"name", name}, {"from", from}, {"to", to}, {"adler32", 0}, {"crc32", 0}, {"size", size}};
+    }
+
+    int Plan(const std::string& hops) const {
+        return mirvfs_updatestate_checkNewVersion(state.Get(), hops.c_str(), 0);
+    }
+
+    Json Ask(std::int32_t (*query)(mirvfs_handle, char**)) const {
+        return Base::ParseJson(Mirvfs::TakeText(query, state.Get()).value());
+    }
+
+    /// One field of each file in the cache check's list.
+    std::vector<Json> Cached(const char* field) const {
+        std::vector<Json> values;
+        for (const Json& file : Ask(mirvfs_updatestate_checkCachedRes)) {
+            values.push_back(file.at(field));
+        }
+        return values;
+    }
+
+    bool Restart() {
+        state = Start();
+        return mirvfs_updatestate_checkRes(state.Get()) != 0;
+    }
+
+    Mirvfs::UpdateStateHandle state;
+};
+
+TEST_F(UpdateTest, ChainedPatchesMergeIntoPlainFiles) {
+    Ship(1);
+    ASSERT_TRUE(Restart());
+    ASSERT_EQ(Plan(Hops(3, {CachePatch(2, 3), CachePatch(1, 2)})), 1);
+
+    auto merging = std::async(std::launch::async, mirvfs_updatestate_merge, state.Get());
+    std::int32_t files = 0;
+    std::int32_t total = 0;
+    for (bool ended = false; !ended;) {
+        ended = merging.wait_for(std::chrono::milliseconds(1)) == std::future_status::ready;
+        mirvfs_updatestate_getMergeProgress(state.Get(), &files, &total);
+        ASSERT_LE(files, total);
+    }
+    EXPECT_EQ(merging.get(), 1);
+    EXPECT_EQ(std::pair(files, total), std::pair(3, 3));
+    EXPECT_EQ(Ask(mirvfs_updatestate_getVersionMeta), Record(3));
+    EXPECT_EQ(mirvfs_updatestate_merge(state.Get()), 1);
+    EXPECT_EQ(mirvfs_updatestate_clean(state.Get()), 1);
+
+    EXPECT_EQ(MountedVersion(), 3);
+    EXPECT_THAT(Snapshot(persistent), ElementsAre(Key("res/.mirvfs-index"), Key("res/a"), Key("res/back"),
+                                                  Key("res/dir/new"), Key("res/version.meta")));
+    EXPECT_TRUE(Restart());
+    EXPECT_EQ(MountedVersion(), 3);
+}
+
+TEST_F(UpdateTest, ALaterUpdateDeletesMergedFilesAndBringsRemovedOnesBack) {
+    Ship(1);
+    Update(1, 2);
+    EXPECT_EQ(MountedVersion(), 2);
+    Update(2, 3);
+    EXPECT_EQ(MountedVersion(), 3);
+    EXPECT_FALSE(scratch.Exists("data/main/res/brief"));
+}
+
+TEST_F(UpdateTest, ThePlanIsTheSmallestDownloadToTheLastHop) {
+    Ship(1);
+    ASSERT_TRUE(Restart());
+    const auto route = [&](const std::vector<Json>& offers) {
+        const int result = Plan(Hops(4, offers));
+        return std::to_string(result) + Json(Cached("filename")).dump();
+    };
+    const Json first = Offer("a", 1, 2, 10);
+    const Json second = Offer("b", 2, 4, 10);
+    EXPECT_EQ(route({first, second, Offer("c", 1, 4, 21), Offer("loop", 2, 1, 1)}), R"(1["a","b"])");
+    EXPECT_EQ(route({first, second, Offer("c", 1, 4, 19), Offer("far", 1, 5, 1)}), R"(1["c"])");
+    EXPECT_EQ(route({first, Offer("b", 3, 4, 1)}), "-1[]");
+    EXPECT_EQ(route({first, Offer("a", 2, 4, 1)}), "-1[]");
+    EXPECT_EQ(route({first, second, Offer("c", 1, 4, -1), Offer("d", 1, 4, 0)}), R"(1["a","b"])");
+    for (const std::string name : {"", ".", "..", "../c", "/c", "c/d", "c\\d"}) {
+        EXPECT_EQ(route({Offer(name, 1, 4, 1)}), "-1[]") << name;
+        EXPECT_EQ(mirvfs_updatestate_create(name.c_str(), 0, 0), 0) << name;
+    }
+
+    const Json hops = {Base::ParseJson(Hops(9, {first}))[0], Base::ParseJson(Hops(4, {second}))[0]};
+    EXPECT_EQ(Plan(hops.dump()), 1);
+    EXPECT_EQ(Json(Cached("urls")).dump(), R"([["http://files9"],["http://files4"]])");
+
+    for (const std::string& upToDate : {std::string("[]"), Hops(1, {first}), Hops(0, {})}) {
+        EXPECT_EQ(Plan(upToDate), 0);
+        EXPECT_THAT(Cached("filename"), IsEmpty());
+        EXPECT_EQ(mirvfs_updatestate_merge(state.Get()), 1);
+    }
+    for (const char* malformed : {"", "{}", "[1]", R"([{"version": {"version": 4}}])"}) {
+        EXPECT_LT(Plan(malformed), 0) << malformed;
+    }
+}
+
+TEST_F(UpdateTest, TheCacheKeepsWhatIsWholeOrCanBeResumed) {
+    Ship(1);
+    ASSERT_TRUE(Restart());
+    ASSERT_EQ(Plan(Hops(2, {CachePatch(1, 2)})), 1);
+    EXPECT_THAT(Cached("fullpath"), ElementsAre(persistent + "/cache"));
+    const std::string name = "data/main/cache/1-2.zip";
+    const std::string whole = scratch.Read(name);
+    const std::tuple<std::string, bool> cases[] = {
+        {whole, true}, {whole.substr(0, 50), true}, {'?' + whole.substr(1), false}, {whole + '?', false}};
+    for (const auto& [bytes, kept] : cases) {
+        scratch.Write(name, bytes);
+        EXPECT_THAT(Cached("needDownload"), ElementsAre(bytes != whole));
+        EXPECT_EQ(scratch.Exists(name), kept);
+    }
+    EXPECT_EQ(mirvfs_updatestate_merge(state.Get()), 0);
+    scratch.Write(name, whole);
+    EXPECT_EQ(mirvfs_updatestate_merge(state.Get()), 1);
+}
+
+TEST_F(UpdateTest, AnAbsentPackageIsInstalledFromVersionZero) {
+    EXPECT_FALSE(Restart());
+    EXPECT_EQ(Ask(mirvfs_updatestate_getVersionMeta).dump(),
+              R"({"name":"main","version":0,"fromversion":0,"versionserver":[],"downloadserver":[]})");
+    mirvfs_updatestate_addVersionUrl(state.Get(), "http://versions");
+    ASSERT_EQ(Plan(Hops(2, {CachePatch(0, 2)})), 1);
+    EXPECT_EQ(mirvfs_updatestate_writeInitalVersionMeta(state.Get()), 1);
+    EXPECT_EQ(MountedVersion(), 0);
+
+    const Mirvfs::UpdateStateHandle planned = std::move(state);
+    EXPECT_TRUE(Restart());
+    EXPECT_EQ(Ask(mirvfs_updatestate_getVersionMeta).at("versionserver"), Record(0).at("versionserver"));
+    EXPECT_EQ(mirvfs_updatestate_merge(planned.Get()), 1);
+    EXPECT_EQ(MountedVersion(), 2);
+
+    fs::remove(persistent + "/res/a");
+    EXPECT_FALSE(Restart());
+    EXPECT_EQ(MountedVersion(), -1);
+}
+
+TEST_F(UpdateTest, DamagedLayersGiveWayToTheShippedContent) {
+    const std::string index = "data/main/res/" + std::string(Mirvfs::LayerIndex::kFileName);
+    const std::string record = "data/main/res/version.meta";
+    const std::function<void()> damages[] = {
+        [&] { fs::remove(persistent + "/res/dir/new"); },
+        [&] { scratch.Write("data/main/res/a", "longer"); },
+        [&] { fs::remove(scratch.Path(index)); },
+        [&] { scratch.Write(index, Base::Replace(scratch.Read(index), "- gone\n", "")); },
+        [&] { scratch.Write(record, Base::Replace(scratch.Read(record), "name", "nane")); },
+    };
+    Ship(1);
+    for (const auto& damage : damages) {
+        Update(1, 2);
+        damage();
+        EXPECT_TRUE(Restart());
+        EXPECT_EQ(MountedVersion(), 1);
+        EXPECT_THAT(Snapshot(persistent), IsEmpty());
+    }
+}
+
+TEST_F(UpdateTest, AnUpgradeKeepsOnlyLayersThatAreNotOlder) {
+    Ship(1);
+    Update(1, 2);
+    Update(2, 3);
+    Ship(2);
+    EXPECT_TRUE(Restart());
+    EXPECT_EQ(MountedVersion(), 3);
+
+    Define(4, {{"a", "four"}, {"gone", "four"}});
+    Ship(4);
+    EXPECT_TRUE(Restart());
+    EXPECT_EQ(Ask(mirvfs_updatestate_getVersionMeta), Record(4));
+    EXPECT_EQ(MountedVersion(), 4);
+}
+
+TEST_F(UpdateTest, HostilePatchesChangeNothing) {
+    const auto zip = [&](const Tree& entries) {
+        Base::ZipWriter writer;
+        writer.Add("files/a", "evil");
+        for (const auto& [name, bytes] : entries) {
+            writer.Add(name, bytes);
+        }
+        writer.Write(scratch.Path("made.zip"));
+        return scratch.Read("made.zip");
+    };
+    // The writer refuses unsafe names, so they are put in afterwards.
+    const auto named = [&](const std::string& name) {
+        const std::string harmless(name.size(), 'q');
+        return Base::Replace(zip({{harmless, "evil"}}), harmless, name);
+    };
+    const auto removing = [&](const std::string& path) {
+        return zip({{"patch.json", Json{{"remove", Json::array({path})}}.dump()}});
+    };
+    const std::string good = zip({{"files/z", std::string(5000, 'z')}});
+    const std::size_t local = good.rfind("PK\3\4");
+    const std::size_t central = good.rfind("PK\1\2");
+    const auto altered = [](std::string bytes, std::size_t offset, std::string_view with) {
+        return bytes.replace(offset, with.size(), with);
+    };
+    const auto sized = [&](std::string_view size) {
+        return altered(altered(good, local + 22, size), central + 24, size);
+    };
+
+    struct Case {
+        std::string title;
+        std::string bytes;
+        std::string lie; ///< The field of the list entry that is one too high.
+    };
+    const Case cases[] = {
+        {"escape", named("files/../../../../victim")},
+        {"escape to the other layer", named("files/../base/a")},
+        {"absolute", named(scratch.Path("victim"))},
+        {"absolute below files", named("files/" + scratch.Path("victim"))},
+        {"outside files", named("elsewhere/a")},
+        {"the index", named("files/.mirvfs-index")},
+        {"file over a merged folder", named("files/dir")},
+        {"folder over a merged file", named("files/brief/x")},
+        {"name too long for the disk", named("files/" + std::string(300, 'n'))},
+        {"link", altered(good, central + 40, "\xff\xa1")},
+        {"removal outside", removing("../../../victim")},
+        {"absolute removal", removing(scratch.Path("victim"))},
+        {"removal of the layer", removing(".")},
+        {"removal that forges an index line", removing("x\n- kept")},
+        {"malformed manifest", zip({{"patch.json", R"({"remove": "kept"})"}})},
+        {"cut at the end", good.substr(0, good.size() - 10)},
+        {"cut in the middle", good.substr(0, central / 2)},
+        {"flipped bit", altered(good, local + 40, std::string(1, static_cast<char>(good[local + 40] ^ 1)))},
+        {"entry longer than stated", sized({"\x10\0\0\0", 4})},
+        {"entry shorter than stated", sized({"\0\x20\0\0", 4})},
+        {"huge entry", sized("\xff\xff\xff\x7f")},
+        {"false size", good, "size"},
+        {"false CRC", good, "crc32"},
+        {"false Adler sum", good, "adler32"},
+    };
+    const auto plan = [&](const Case& patch) {
+        scratch.Write("data/main/cache/p", patch.bytes);
+        Mirvfs::Checksums sums;
+        sums.Add(patch.bytes);
+        Json offer = Offer("p", 2, 3, static_cast<std::int64_t>(sums.size) + (patch.lie == "size"));
+        offer["crc32"] = sums.crc32 + (patch.lie == "crc32");
+        offer["adler32"] = sums.adler32 + (patch.lie == "adler32");
+        ASSERT_EQ(Plan(Hops(3, {offer})), 1);
+    };
+
+    Ship(1);
+    Update(1, 2);
+    scratch.Write("victim", "safe");
+    ASSERT_TRUE(Restart());
+    for (const Case& patch : cases) {
+        SCOPED_TRACE(patch.title);
+        plan(patch);
+        const Tree before = Snapshot(scratch.Path());
+        ASSERT_EQ(mirvfs_updatestate_merge(state.Get()), 0);
+        ASSERT_EQ(Snapshot(scratch.Path()), before);
+    }
+    EXPECT_EQ(MountedVersion(), 2);
+    plan({"good", good});
+    EXPECT_EQ(mirvfs_updatestate_merge(state.Get()), 1);
+}
+
+TEST_F(UpdateTest, ReleasedAndForeignHandlesFail) {
+    Ship(1);
+    const mirvfs_handle folder = mirvfs_assetmanager2filesystem_create("main");
+    const Mirvfs::FileHandle file = Mirvfs::GetFile(folder, "a");
+    EXPECT_EQ(mirvfs_overlayfilesystem_refreshFileList(folder), 0);
+    mirvfs_filesystem_release(folder);
+    mirvfs_filesystem_release(folder);
+    EXPECT_FALSE(Mirvfs::GetFile(folder, "a"));
+    EXPECT_LT(mirvfs_filestream_getlength(file.Get()), 0);
+    EXPECT_EQ(mirvfs_updatestate_merge(file.Get()), 0);
+    EXPECT_EQ(Mirvfs::TakeText(mirvfs_file_geturi, file.Get()), "AndroidAssetManager:main/a");
+    EXPECT_EQ(mirvfs_assetmanager2filesystem_create("../data"), 0);
+}
+
+} // namespace
+} // namespace Testing
