@@ -7,6 +7,9 @@
 #include "core/vocabulary.h"
 #include "engine/scene/object.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Quarlow::Common {
 namespace {
 
@@ -22,7 +25,10 @@ std::shared_ptr<const void> FindFunctor(const ListenerTable& table, int handle) 
 
 } // namespace
 
-struct ListenerSet::Handles : OrderedSet<int> {};
+struct ListenerSet::Handles : OrderedSet<int> {
+    /// While it stands still, a firing need not ask whether each handle is still here.
+    unsigned removals = 0;
+};
 
 ListenerSet& ListenerSet::operator=(ListenerSet&& other) noexcept {
     Clear();
@@ -44,6 +50,7 @@ int ListenerSet::Add(std::shared_ptr<const void> functor) {
 bool ListenerSet::Remove(int handle) {
     if (handles_) {
         handles_->Remove(handle);
+        ++handles_->removals;
     }
     return DropFunctor(*table_, handle);
 }
@@ -55,6 +62,7 @@ void ListenerSet::Clear() {
     ListenerTable& table = *table_;
     const std::vector<int> handles = handles_->Values();
     handles_->Clear();
+    ++handles_->removals;
     for (const int handle : handles) {
         DropFunctor(table, handle);
     }
@@ -75,10 +83,11 @@ void ListenerSet::Fire(const FailureLog& log, Call call, const void* context) co
 
     std::vector<int>& snapshot = List_int_Pool::GetKeyList();
     const ScopeExit giveBack([&snapshot] { List_int_Pool::GiveBackList(snapshot); });
-    snapshot.assign(handles->begin(), handles->end());
+    std::copy(handles->begin(), handles->end(), std::back_inserter(snapshot));
+    const unsigned removals = handles->removals;
 
     for (const int handle : snapshot) {
-        if (!handles->Contains(handle)) {
+        if (handles->removals != removals && !handles->Contains(handle)) {
             continue;
         }
         try {
