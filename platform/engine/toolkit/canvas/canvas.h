@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/enum_names.h"
+#include "base/math/rect.h"
 #include "base/signal.h"
 #include "engine/scene/scene_object.h"
 
@@ -75,6 +76,8 @@ private:
     std::tuple<std::uint32_t, std::uint32_t, float, float> fitted_;
     /// Where its own graphics stand in the `CanvasIndex`.
     std::vector<int> depths_;
+    /// One for each of those.
+    std::vector<Rect> boxes_;
 };
 
 } // namespace Engine

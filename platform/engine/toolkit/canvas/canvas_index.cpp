@@ -12,6 +12,10 @@ std::uint64_t indexedVersion = 0;
 std::vector<Ref<Canvas>> roots;
 std::vector<CanvasIndex::Entry> entries;
 
+std::uint64_t Version() {
+    return changes + SceneObject::HierarchyVersion();
+}
+
 } // namespace
 
 std::span<const Ref<Canvas>> CanvasIndex::Roots() {
@@ -29,8 +33,20 @@ std::span<const int> CanvasIndex::DepthsOf(const Canvas& canvas) {
     return canvas.depths_;
 }
 
-std::uint64_t CanvasIndex::Version() {
-    return changes + SceneObject::HierarchyVersion();
+std::span<Rect> CanvasIndex::BoxesOf(Canvas& canvas) {
+    Refresh();
+    canvas.boxes_.resize(canvas.depths_.size(), kUnknownBox);
+    return canvas.boxes_;
+}
+
+void CanvasIndex::ForgetBox(const Graphic& graphic) {
+    if (indexedVersion != Version() || graphic.depth_ >= entries.size()) {
+        return;
+    }
+    const Entry& entry = entries[graphic.depth_];
+    if (entry.graphic == &graphic && entry.place < entry.canvas->boxes_.size()) {
+        entry.canvas->boxes_[entry.place] = kUnknownBox;
+    }
 }
 
 void CanvasIndex::Add(Canvas& canvas) {
@@ -59,6 +75,7 @@ void CanvasIndex::Refresh() {
     entries.clear();
     running.ForEach([](Canvas& canvas) {
         canvas.depths_.clear();
+        canvas.boxes_.clear();
         if (!canvas.Above()) {
             roots.emplace_back(canvas);
         }
@@ -77,8 +94,9 @@ void CanvasIndex::Collect(const SceneObject& object, Canvas* nearest) {
     }
     if (const Ref<Graphic> graphic = object.GetComponent<Graphic>();
         graphic && graphic->IsActiveAndEnabled()) {
-        nearest->depths_.push_back(static_cast<int>(entries.size()));
-        entries.push_back({graphic, nearest});
+        graphic->depth_ = entries.size();
+        entries.push_back({graphic, nearest, nearest->depths_.size()});
+        nearest->depths_.push_back(static_cast<int>(graphic->depth_));
     }
     for (const Ref<SceneObject> child : object.Children()) {
         Collect(*child, nearest);

@@ -40,6 +40,12 @@ protected:
     virtual void OnGeometryOutdated() {}
     /// An engine callback, once for any number of marks.
     virtual void OnRebuild() {}
+
+private:
+    friend class CanvasIndex;
+
+    /// Where it last stood in the index.
+    std::size_t depth_ = 0;
 };
 
 } // namespace Engine

@@ -10,7 +10,7 @@ namespace Engine {
 void GraphicPainter::PaintCanvases(const Camera* camera, QuadList& quads) {
     Ref<Canvas> current;
     bool shown = false;
-    for (const auto& [graphic, canvas] : CanvasIndex::Entries()) {
+    for (const auto& [graphic, canvas, place] : CanvasIndex::Entries()) {
         if (std::exchange(current, canvas) != canvas) {
             shown = canvas->EventCamera() == camera &&
                     (!camera || camera->cullingMask.Contains(canvas->Owner().Layer()));

@@ -6,12 +6,13 @@
 #include "engine/toolkit/canvas/canvas_index.h"
 #include "engine/toolkit/canvas/soft_mask.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
 /// Pixels around each box, so that rounding cannot decide a hit before the exact test does.
 constexpr Vector2 kPadding{1, 1};
-constexpr Rect kEverywhere{-1e30F, -1e30F, 2e30F, 2e30F};
 
 Matrix4x4 WorldToScreen(const Camera* camera) {
     if (!camera) {
@@ -28,7 +29,7 @@ Rect ScreenBox(const RectTransform& rect, const Matrix4x4& toScreen) {
     for (const Vector3 corner : rect.WorldCorners()) {
         const Vector4 point = toScreen * ToVector4(corner, 1);
         if (point.w <= 0) { // Behind the camera.
-            return kEverywhere;
+            return CanvasIndex::kUnknownBox;
         }
         min = Min(min, Vector2{point.x, point.y} / point.w);
         max = Max(max, Vector2{point.x, point.y} / point.w);
@@ -67,17 +68,24 @@ Description<GraphicRaycaster> GraphicRaycaster::Describe() {
 }
 
 void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) {
-    const Canvas* canvas = Owner().GetComponent<Canvas>().Get();
+    Canvas* canvas = Owner().GetComponent<Canvas>().Get();
     if (!canvas) {
         return;
     }
     const Camera* camera = canvas->EventCamera().Get();
-    RefreshBoxes(*canvas, camera);
-    for (const Rect& box : boxes_) {
+    const std::span<Rect> boxes = CanvasIndex::BoxesOf(*canvas);
+    if (const Matrix4x4 toScreen = WorldToScreen(camera); toScreen.elements != toScreen_.elements) {
+        toScreen_ = toScreen;
+        std::ranges::fill(boxes, CanvasIndex::kUnknownBox);
+    }
+    for (Rect& box : boxes) {
         if (box.Contains(screenPoint)) [[unlikely]] {
-            const int depth = CanvasIndex::DepthsOf(*canvas)[&box - boxes_.data()];
+            const int depth = CanvasIndex::DepthsOf(*canvas)[&box - boxes.data()];
             const Graphic& graphic = *CanvasIndex::Entries()[depth].graphic;
-            if (IsHit(graphic, screenPoint, camera)) {
+            if (box == CanvasIndex::kUnknownBox) {
+                box = ScreenBox(graphic.GetRectTransform(), toScreen_);
+            }
+            if (box.Contains(screenPoint) && IsHit(graphic, screenPoint, camera)) {
                 results.push_back(ResultFor(graphic, *canvas, depth, screenPoint, camera));
             }
         }
@@ -87,19 +95,6 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
 Ref<Camera> GraphicRaycaster::EventCamera() const {
     const Ref<Canvas> canvas = Owner().GetComponent<Canvas>();
     return canvas ? canvas->EventCamera() : nullptr;
-}
-
-void GraphicRaycaster::RefreshBoxes(const Canvas& canvas, const Camera* camera) {
-    const Matrix4x4 toScreen = WorldToScreen(camera);
-    const View view{CanvasIndex::Version(), RectTransform::GeometryVersion(), toScreen.elements};
-    if (std::exchange(view_, view) == view) {
-        return;
-    }
-    const std::span<const CanvasIndex::Entry> entries = CanvasIndex::Entries();
-    boxes_.clear();
-    for (const int depth : CanvasIndex::DepthsOf(canvas)) {
-        boxes_.push_back(ScreenBox(entries[depth].graphic->GetRectTransform(), toScreen));
-    }
 }
 
 } // namespace Engine

@@ -4,14 +4,9 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/declaration.h"
 #include "engine/toolkit/canvas/canvas_group.h"
-#include "engine/toolkit/canvas/graphic.h"
+#include "engine/toolkit/canvas/canvas_index.h"
 
 namespace Engine {
-namespace {
-
-std::uint64_t geometryVersion = 0;
-
-} // namespace
 
 Description<RectTransform> RectTransform::Describe() {
     return Declare<RectTransform, Transform>("Engine.RectTransform")
@@ -87,12 +82,10 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint, const Camera* camer
                         .Contains(*point);
 }
 
-std::uint64_t RectTransform::GeometryVersion() {
-    return geometryVersion;
-}
-
 void RectTransform::OnWorldPoseInvalidated() {
-    ++geometryVersion;
+    if (const Ref<Graphic> graphic = Owner().GetComponent<Graphic>()) {
+        CanvasIndex::ForgetBox(*graphic);
+    }
 }
 
 void RectTransform::OnParentChanged() {
@@ -126,8 +119,8 @@ void RectTransform::Follow() {
     if (std::exchange(rect_, rect) == rect) {
         return;
     }
-    ++geometryVersion;
     if (const Ref<Graphic> graphic = Owner().GetComponent<Graphic>()) {
+        CanvasIndex::ForgetBox(*graphic);
         graphic->MarkForRebuild();
     }
     for (const Ref<SceneObject> child : Owner().Children()) {

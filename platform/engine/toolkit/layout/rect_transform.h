@@ -58,9 +58,6 @@ public:
     std::optional<Vector2> ScreenPointToLocalPoint(Vector2 screenPoint, const Camera* camera) const;
     bool ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const;
 
-    /// Changes whenever the world corners of any rectangle may differ from those that were last read.
-    static std::uint64_t GeometryVersion();
-
 private:
     void OnRelinked() override { Follow(); }
     void OnWorldPoseInvalidated() override;
