@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/module.h"
 #include "scene/maps/registration.h"
+#include "script/soft_mask/registration.h"
 #include "timeline/animation/registration.h"
 
 #include <utility>
@@ -23,6 +24,7 @@ std::vector<Engine::Module> ClientModules() {
         {RegisterLoaderTypes, BindLoader, nullptr, ShutDownLoader},
         {RegisterMapTypes, BindMaps},
         {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},
+        {nullptr, Lua::BindSoftMask},
     };
 }
 

@@ -28,8 +28,9 @@ public:
     static std::span<const Entry> Entries();
     /// Those of the graphics whose nearest canvas this is, ascending.
     static std::span<const int> DepthsOf(const Canvas& canvas);
-    /// A box on the screen around each of those, side by side so that a miss costs next to nothing. The canvas's
-    /// raycaster works them out; one is `kUnknownBox` until then, and again once its graphic has moved.
+    /// A box on the screen around each of those, side by side so that a miss costs next to nothing. The
+    /// canvas's raycaster works them out; one is `kUnknownBox` until then, and again once its graphic has
+    /// moved.
     static std::span<Rect> BoxesOf(Canvas& canvas);
     static void ForgetBox(const Graphic& graphic);
 

@@ -138,8 +138,16 @@ TEST_F(CanvasTest, EveryChangeShowsInTheNextHitTest) {
     expectWhileChanged([&](bool on) { panel.Owner().GetOrAddComponent<SoftMask>().SetEnabled(on); }, overhang,
                        "");
 
-    expectWhileChanged([&](bool on) { icon.GetTransform().Translate({0, on ? 500.0F : -500}); }, {260, 610}, "icon");
-    expectWhileChanged([&](bool on) { icon.GetRectTransform().SetSizeDelta({100, on ? 900.0F : 100}); }, {260, 500}, "icon");
+    expectWhileChanged(
+        [&](bool on) {
+            icon.GetTransform().Translate({0, on ? 500.0F : -500});
+        },
+        {260, 610}, "icon");
+    expectWhileChanged(
+        [&](bool on) {
+            icon.GetRectTransform().SetSizeDelta({100, on ? 900.0F : 100});
+        },
+        {260, 500}, "icon");
 
     CanvasGroup& outer = panel.Owner().AddComponent<CanvasGroup>();
     outer.SetBlocksRaycasts(false);
