@@ -7,9 +7,6 @@
 #include "core/vocabulary.h"
 #include "engine/scene/object.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace Quarlow::Common {
 namespace {
 
@@ -25,10 +22,7 @@ std::shared_ptr<const void> FindFunctor(const ListenerTable& table, int handle) 
 
 } // namespace
 
-struct ListenerSet::Handles : OrderedSet<int> {
-    /// While it stands still, a firing need not ask whether each handle is still here.
-    unsigned removals = 0;
-};
+struct ListenerSet::Handles : OrderedSet<int> {};
 
 ListenerSet& ListenerSet::operator=(ListenerSet&& other) noexcept {
     Clear();
@@ -50,7 +44,6 @@ int ListenerSet::Add(std::shared_ptr<const void> functor) {
 bool ListenerSet::Remove(int handle) {
     if (handles_) {
         handles_->Remove(handle);
-        ++handles_->removals;
     }
     return DropFunctor(*table_, handle);
 }
@@ -62,7 +55,6 @@ void ListenerSet::Clear() {
     ListenerTable& table = *table_;
     const std::vector<int> handles = handles_->Values();
     handles_->Clear();
-    ++handles_->removals;
     for (const int handle : handles) {
         DropFunctor(table, handle);
     }
@@ -83,11 +75,10 @@ void ListenerSet::Fire(const FailureLog& log, Call call, const void* context) co
 
     std::vector<int>& snapshot = List_int_Pool::GetKeyList();
     const ScopeExit giveBack([&snapshot] { List_int_Pool::GiveBackList(snapshot); });
-    std::copy(handles->begin(), handles->end(), std::back_inserter(snapshot));
-    const unsigned removals = handles->removals;
+    snapshot.assign(handles->begin(), handles->end());
 
     for (const int handle : snapshot) {
-        if (handles->removals != removals && !handles->Contains(handle)) {
+        if (!handles->Contains(handle)) {
             continue;
         }
         try {
