@@ -8,6 +8,16 @@ function(thornwake_import name module)
     add_library(lib::${name} ALIAS PkgConfig::${name})
 endfunction()
 
+# For a library that comes without a pkg-config file.
+function(thornwake_import_file name library)
+    find_library(${name}_LIBRARY ${library} REQUIRED)
+    add_library(lib::${name} UNKNOWN IMPORTED GLOBAL)
+    set_target_properties(lib::${name} PROPERTIES IMPORTED_LOCATION ${${name}_LIBRARY})
+endfunction()
+
+thornwake_import_file(detour Detour)
+thornwake_import_file(recast Recast)
+
 thornwake_import(box2d box2d)
 thornwake_import(crypto libcrypto)
 thornwake_import(curl libcurl)

@@ -7,6 +7,7 @@
 #include "engine/bundles/registration.h"
 #include "engine/graphics/registration.h"
 #include "engine/module.h"
+#include "engine/navigation/registration.h"
 #include "engine/physics/registration.h"
 #include "engine/scene/content/resources.h"
 #include "engine/scene/content/scene_loader.h"
@@ -32,6 +33,7 @@ constexpr Module kModules[] = {
     {RegisterGraphicsTypes, BindGraphics, AddGraphicsSteps},
     {RegisterToolkitTypes, BindToolkit, AddToolkitSteps, ShutDownToolkit},
     {RegisterPhysicsTypes, BindPhysics, AddPhysicsSteps},
+    {RegisterNavigationTypes, nullptr, AddNavigationSteps},
     {RegisterAnimationTypes, BindAnimation, AddAnimationSteps},
     {RegisterTimelineTypes, BindTimeline, AddTimelineSteps},
     {RegisterBundleTypes},

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/math/bounds.h"
+#include "engine/navigation/mesh/bake_settings.h"
+#include "engine/scene/object_table.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+/// In world space, clockwise as seen from its front.
+struct GroundTriangle {
+    Vector3 a;
+    Vector3 b;
+    Vector3 c;
+
+    bool IsWalkable() const;
+};
+
+/// The geometry that a mesh was baked from, sorted into square tiles. It is kept to rebuild tiles and to tell
+/// true heights. Tiles are numbered row by row.
+class Ground {
+public:
+    static constexpr int kMaxTiles = 1 << 16;
+
+    /// Leaves out triangles that are not finite. Raises `ArgumentOutOfRange` for settings outside their
+    /// limits, and for geometry that spreads over more than `kMaxTiles`.
+    Ground(std::vector<GroundTriangle> triangles, const BakeSettings& settings);
+
+    const BakeSettings& Settings() const { return settings_; }
+    const Bounds& WorldBounds() const { return bounds_; }
+    /// The agent's radius in whole voxels.
+    int RadiusInVoxels() const;
+    /// How many voxels of its neighbours the making of a tile looks at.
+    int BorderInVoxels() const { return RadiusInVoxels() + 3; }
+
+    float TileWidth() const { return static_cast<float>(settings_.tileSize) * settings_.voxelSize; }
+    int TileCount() const { return columns_ * rows_; }
+    Vector2Int TilePlace(int tile) const { return {tile % columns_, tile / columns_}; }
+    /// Calls `visit(int tile)` for each tile that the box reaches into, borders included.
+    template <class Visitor>
+    void VisitTiles(const Bounds& box, Visitor&& visit) const;
+    std::span<const GroundTriangle> Triangles(int tile) const { return tiles_[tile]; }
+
+    /// The point moved onto the walkable geometry that it roughly lies on; unchanged where there is none.
+    Vector3 Settle(Vector3 point) const;
+
+private:
+    /// May lie outside the grid.
+    Vector2Int PlaceOf(Vector3 point) const;
+
+    BakeSettings settings_;
+    Bounds bounds_;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<std::vector<GroundTriangle>> tiles_;
+};
+
+template <class Visitor>
+void Ground::VisitTiles(const Bounds& box, Visitor&& visit) const {
+    const Vector3 border = Vector3::One() * (static_cast<float>(BorderInVoxels()) * settings_.voxelSize);
+    const Vector2Int first = PlaceOf(box.Min() - border);
+    const Vector2Int last = PlaceOf(box.Max() + border);
+    for (int row = std::max(first.y, 0); row <= std::min(last.y, rows_ - 1); ++row) {
+        for (int column = std::max(first.x, 0); column <= std::min(last.x, columns_ - 1); ++column) {
+            visit(row * columns_ + column);
+        }
+    }
+}
+
+} // namespace Engine

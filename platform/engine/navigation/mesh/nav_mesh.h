@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/navigation/mesh/blocked_box.h"
+#include "engine/navigation/mesh/corridor_search.h"
+#include "engine/navigation/mesh/link_span.h"
+
+namespace Engine {
+
+/// One baked mesh. It knows nothing of the scene, and needs nothing of it once it is made.
+class NavMesh {
+public:
+    /// Bakes the ground, leaving out `blocked` for good.
+    NavMesh(Ground ground, std::span<const BlockedBox> blocked);
+    ~NavMesh();
+
+    /// Replaces the carvings and links of the last call. Only tiles near a carving that came or went are
+    /// rebuilt.
+    void Reshape(std::span<const BlockedBox> carvings, std::span<const LinkSpan> links);
+
+    MeshProbe& Probe() { return probe_; }
+    /// Appends to an empty path, which stays invalid when the target is out of reach.
+    void FindPath(const MeshSpot& start, Vector3 target, NavMeshPath& path);
+
+private:
+    BlockedBox WithClearance(const BlockedBox& box) const;
+    void Carve(std::span<const BlockedBox> carvings);
+    void AddCrossings(const LinkSpan& link, std::vector<Crossing>& crossings) const;
+    std::vector<MeshSpot> CutCorners(const Corridor& corridor);
+    std::vector<MeshSpot> Straighten(const Corridor& corridor);
+
+    Ground ground_;
+    std::unique_ptr<dtNavMesh> tiles_;
+    MeshProbe probe_;
+    CorridorSearch search_;
+    /// By tile, the baked boxes and the carvings that reach into it, with their clearance.
+    std::vector<std::vector<BlockedBox>> boxes_;
+    std::vector<BlockedBox> carvings_;
+};
+
+} // namespace Engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+void RegisterNavigationTypes();
+void AddNavigationSteps();
+
+} // namespace Engine
