@@ -76,17 +76,36 @@ Picture::Ground GroundFor(const Camera& camera) {
     return ground;
 }
 
-void RunImageFilters(Ref<SceneObject> object, Ref<RenderTexture> target) {
-    const RenderTextureDescriptor descriptor =
-        target ? target->Descriptor() : RenderTextureDescriptor{Screen::Width(), Screen::Height(), 24};
-    NotifyEnabled<ImageFilter>(object, [&](ImageFilter& filter) {
-        const PooledTexture source(descriptor);
-        const PooledTexture destination(descriptor);
-        source->SetContents(Graphics::Contents(target));
+/// Where a camera's image goes, as of the start of its render. Callbacks may retarget the camera after that,
+/// or destroy the texture; the image is then dropped, and does not go to the screen.
+class Output {
+public:
+    explicit Output(Ref<RenderTexture> texture)
+        : texture_(texture), toScreen_(!texture),
+          descriptor_(texture ? texture->Descriptor()
+                              : RenderTextureDescriptor{Screen::Width(), Screen::Height(), 24}) {}
+
+    void Show(std::shared_ptr<Picture> picture) const {
+        if (Exists()) {
+            Graphics::SetContents(texture_, std::move(picture));
+        }
+    }
+
+    void Apply(ImageFilter& filter) const {
+        const PooledTexture source(descriptor_);
+        const PooledTexture destination(descriptor_);
+        source->SetContents(Exists() ? Graphics::Contents(texture_) : nullptr);
         filter.OnRenderImage(source.Get(), destination.Get());
-        Graphics::SetContents(target, destination->Contents());
-    });
-}
+        Show(destination->Contents());
+    }
+
+private:
+    bool Exists() const { return toScreen_ || texture_; }
+
+    Ref<RenderTexture> texture_;
+    bool toScreen_;
+    RenderTextureDescriptor descriptor_;
+};
 
 void DrawScreenQuads() {
     const Vector2 size = ToVector2({Screen::Width(), Screen::Height()});
@@ -133,11 +152,8 @@ void Rendering::RenderCamera(Camera& camera) {
         return;
     }
 
-    // Callbacks may retarget the camera from here on, and drop or destroy the texture.
     const RenderTarget target = camera.Target();
-    const bool toScreen = !target.color;
-    const auto targetExists = [&] { return toScreen || target.color; };
-
+    const Output output(target.color);
     std::shared_ptr<Picture> picture = Picture::Begin(GroundFor(camera));
     QuadList quads(*picture, camera.WorldToCameraMatrix());
     DrawRenderers(camera, target, quads);
@@ -145,14 +161,10 @@ void Rendering::RenderCamera(Camera& camera) {
         return;
     }
     Guarded([&] { OnCollectCameraQuads().Emit(camera, quads); });
-    if (targetExists()) {
-        Graphics::SetContents(target.color, std::move(picture));
-    }
+    output.Show(std::move(picture));
 
     NotifyEnabled<CameraListener>(object, [](CameraListener& listener) { listener.OnPostRender(); });
-    if (targetExists()) {
-        RunImageFilters(object, target.color);
-    }
+    NotifyEnabled<ImageFilter>(object, [&](ImageFilter& filter) { output.Apply(filter); });
 }
 
 } // namespace Engine

@@ -45,7 +45,7 @@ AssetRef<Shader> Shader::Find(std::string_view name) {
     if (resource && name.ends_with('/' + resource->Name())) {
         resource->SetName(std::string(name)); // It has only its file's name so far.
     }
-    return resource;
+    return resource && resource->Name() == name ? resource : nullptr;
 }
 
 ShaderValues& Shader::Globals() {

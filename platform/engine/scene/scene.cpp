@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_schedule.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 
 #include <map>
 
@@ -21,6 +22,7 @@ std::map<int, SceneRecord> records{{kSurvivorsId, {"Survivors", {}}}};
 int lastId = 0;
 std::uint64_t lastRootOrder = 0;
 Scene active;
+double lastSingleLoad = 0;
 
 } // namespace
 
@@ -106,7 +108,14 @@ Scene Scenes::Survivors() {
     return Scene(kSurvivorsId);
 }
 
+double Scenes::TimeSinceLoad() {
+    return Time::Now() - lastSingleLoad;
+}
+
 void Scenes::AnnounceLoaded(Scene scene, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        lastSingleLoad = Time::Now();
+    }
     ComponentSchedule::Takers(Callback::Application).ForEach([=](Component& component) {
         component.OnSceneLoaded(scene, mode);
     });

@@ -58,6 +58,8 @@ public:
     /// Tells every running component and then the listeners of `OnLoaded`.
     static void AnnounceLoaded(Scene scene, LoadSceneMode mode);
     static Signal<Scene, LoadSceneMode>& OnLoaded();
+    /// Scaled seconds since a scene was last loaded in single mode.
+    static double TimeSinceLoad();
 
 private:
     friend class SceneObject;

@@ -50,6 +50,9 @@ public:
     void SetLayer(int layer);
     Engine::HideFlags HideFlags() const { return hideFlags_; }
     void SetHideFlags(Engine::HideFlags flags) { hideFlags_ = flags; }
+    /// Tells the baking tools that it never moves. The engine only stores it.
+    bool IsStatic() const { return isStatic_; }
+    void SetStatic(bool isStatic) { isStatic_ = isStatic; }
 
     bool ActiveSelf() const { return activeSelf_; }
     /// Whether it lies in a scene and it and all its ancestors are active.
@@ -194,6 +197,7 @@ private:
     std::uint64_t rootOrder_ = 0;
     int layer_ = 0;
     Engine::HideFlags hideFlags_ = Engine::HideFlags::None;
+    bool isStatic_ = false;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
 };

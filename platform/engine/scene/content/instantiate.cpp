@@ -50,6 +50,7 @@ private:
         copy.SetTag(source.Tag());
         copy.SetLayer(source.Layer());
         copy.SetHideFlags(source.HideFlags());
+        copy.SetStatic(source.IsStatic());
         copy.SetActive(source.ActiveSelf());
 
         ComponentClaims claims(copy);

@@ -25,6 +25,8 @@ void ReadProperty(SceneObject& object, const FieldReader& member) {
         object.SetActive(ValueOf<bool>(member));
     } else if (key == "hideFlags") {
         object.SetHideFlags(ValueOf<HideFlags>(member));
+    } else if (key == "static") {
+        object.SetStatic(ValueOf<bool>(member));
     } else if (key == "position") {
         object.GetTransform().SetLocalPosition(ValueOf<Vector3>(member));
     } else if (key == "rotation") {

@@ -1,0 +1,48 @@
+#include "base/async/main_thread.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/rendering.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/declaration.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/system/screen.h"
+#include "engine/scene/world.h"
+#include "support/ratio.h"
+
+namespace {
+
+using namespace Engine;
+
+struct CopyFilter : Component, ImageFilter {
+    static Description<CopyFilter> Describe() { return Declare<CopyFilter, Component>("Bench.CopyFilter"); }
+
+    void OnRenderImage(Ref<RenderTexture> source, Ref<RenderTexture> destination) override {
+        Graphics::Blit(source, destination);
+    }
+};
+
+/// A thousand sprites in view and one image filter, on a screen of that height.
+void CameraFrame(benchmark::State& state) {
+    const int height = static_cast<int>(state.range(0));
+    Screen::SetResolution(height * 16 / 9, height, true);
+    SceneObject& eye = SceneObject::Create();
+    eye.AddComponent<Camera>().orthographic = true;
+    eye.GetComponent<Camera>()->nearClipPlane = -1;
+    eye.AddComponent<CopyFilter>();
+    const AssetRef<Sprite> sprite = MakeAsset<Sprite>(MakeAsset<Texture2D>(64, 64));
+    for (int i = 0; i < 1000; ++i) {
+        SceneObject::Create().AddComponent<SpriteRenderer>().sprite = sprite;
+    }
+    for (auto _ : state) {
+        Rendering::RenderFrame();
+    }
+    DestroyWorld();
+}
+BENCHMARK(CameraFrame)->Arg(180)->Arg(4320);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    MainThread::Claim();
+    return Bench::Run(argc, argv,
+                      {{"camera frame, 4320 rows / 180", "CameraFrame/4320", "CameraFrame/180", 1.1}});
+}
