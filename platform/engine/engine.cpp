@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "android/account_sdk/account_sdk.h"
 #include "base/async/main_thread.h"
 #include "base/async/shutdown.h"
 #include "base/async/unhandled_error.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/world.h"
 #include "engine/timeline/registration.h"
 #include "engine/toolkit/registration.h"
+#include "lua/modules/registration.h"
 #include "web/shutdown.h"
 
 #include <utility>
@@ -29,6 +31,8 @@ namespace {
 
 /// One row for each folder, after those that it builds on.
 constexpr Module kModules[] = {
+    {Android::AccountSdk::Install},
+    {nullptr, Scripting::BindBuiltInModules},
     {RegisterSceneTypes, BindScene},
     {RegisterGraphicsTypes, BindGraphics, AddGraphicsSteps},
     {RegisterToolkitTypes, BindToolkit, AddToolkitSteps, ShutDownToolkit},

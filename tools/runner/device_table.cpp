@@ -1,5 +1,6 @@
 #include "runner/device_table.h"
 
+#include "android/java/java_layer.h"
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/text.h"
@@ -90,11 +91,34 @@ void SendTouch(int finger, float x, float y, const LuaValue& phase) {
     throw ArgumentError(Format("touch: {0} is no phase", phase.ToString()));
 }
 
+/// An object is shown as the name of its class.
+struct JavaValueToLua {
+    LuaValue operator()(std::monostate) const { return nullptr; }
+    LuaValue operator()(const Android::JavaObject& object) const { return object.ClassName(); }
+    LuaValue operator()(const auto& plain) const { return plain; }
+};
+
+std::vector<Scripting::LuaTable> JavaCalls(Scripting::Environment& lua) {
+    std::vector<Scripting::LuaTable> calls;
+    for (const Android::JavaCall& call : Android::JavaLayer::Calls()) {
+        std::vector<LuaValue> arguments;
+        for (const Android::JavaValue& argument : call.arguments) {
+            arguments.push_back(std::visit(JavaValueToLua(), argument.Value()));
+        }
+        const Scripting::LuaTable& entry = calls.emplace_back(lua.NewTable());
+        entry.Set("class", call.className);
+        entry.Set("method", call.method);
+        entry.Set("arguments", arguments);
+    }
+    return calls;
+}
+
 } // namespace
 
 Scripting::LuaTable MakeDeviceTable(Scripting::Environment& lua) {
     Scripting::LuaTable device = lua.NewTable();
     device.Set("focus", std::function(&FrameLoop::AnnounceFocus));
+    device.Set("java_calls", std::function([&lua] { return JavaCalls(lua); }));
     device.Set("pause", std::function(&SetPaused));
     device.Set("send", std::function(&Send));
     device.Set("set_screen", std::function(&SetScreen));

@@ -21,6 +21,8 @@ using Scripting::Registry;
 /// Members that quit, block or start threads, by full name.
 const std::set<std::string> kSkipped = {
     "Engine.Application.Quit",
+    "thread.sleep",
+    "threadsafepipe.pop",
 };
 
 /// In the order of `MemberKind`.
