@@ -34,7 +34,7 @@ public:
     static Engine::Scene LoadScene(std::string_view json, const std::string& name = "test");
 
     /// The test's own environment, with every bound class.
-    Scripting::Environment& Lua();
+    virtual Scripting::Environment& Lua();
     /// Runs Lua text there. An error, a failed `assert` included, is thrown and so fails the test.
     template <class Result = void>
     Result RunLua(std::string_view text) {

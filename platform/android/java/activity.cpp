@@ -66,8 +66,10 @@ void CallOnUiThread(JavaObject activity, std::string method, JavaArguments argum
     if (!activity) {
         throw Base::NullReference("there is no activity");
     }
-    Base::Immortal<UiThread>().Post([activity = std::move(activity), method = std::move(method),
-                                     arguments = std::move(arguments)] { activity.Invoke(method, arguments); });
+    Base::Immortal<UiThread>().Post(
+        [activity = std::move(activity), method = std::move(method), arguments = std::move(arguments)] {
+            activity.Invoke(method, arguments);
+        });
 }
 
 } // namespace Android

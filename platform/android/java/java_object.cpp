@@ -62,7 +62,8 @@ std::optional<std::string> JavaValue::AsText() const {
 }
 
 JavaObject JavaValue::AsObject() const {
-    return std::holds_alternative<std::monostate>(value_) ? JavaObject() : Expect<JavaObject>(value_, "object");
+    return std::holds_alternative<std::monostate>(value_) ? JavaObject()
+                                                          : Expect<JavaObject>(value_, "object");
 }
 
 JavaObject JavaClass::New() const {

@@ -12,7 +12,7 @@ constexpr float kMaxMagnitude = 1e6F;
 constexpr float kMinSize = 0.01F; ///< Metres.
 constexpr float kMaxSize = 1e4F;
 constexpr float kMinDensity = 1e-3F; ///< Kilograms per square metre.
-constexpr float kMinStep = 1e-6F; ///< Seconds.
+constexpr float kMinStep = 1e-6F;    ///< Seconds.
 constexpr float kMaxStep = 1;
 
 constexpr int kVelocityIterations = 8;

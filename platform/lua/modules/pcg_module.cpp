@@ -29,9 +29,10 @@ private:
 } // namespace
 
 void BindPcgModule(Registry& registry) {
-    registry.Module("pcg").ThreadSafe().Static("new", [](std::uint64_t seed, std::optional<std::uint64_t> stream) {
-        return std::make_shared<Generator>(seed, stream.value_or(0));
-    });
+    registry.Module("pcg").ThreadSafe().Static(
+        "new", [](std::uint64_t seed, std::optional<std::uint64_t> stream) {
+            return std::make_shared<Generator>(seed, stream.value_or(0));
+        });
     registry.Class<Generator>("pcg.Generator")
         .ThreadSafe()
         .Method<&Generator::Next>("next")

@@ -12,7 +12,7 @@ namespace Scripting {
 class Pipes {
 public:
     struct Delivery {
-        LuaValue message; ///< Nil when there was none.
+        LuaValue message;   ///< Nil when there was none.
         bool ended = false; ///< The pipe is closed and empty.
     };
 

@@ -28,7 +28,8 @@ bool ScriptWait::Continues() const {
 }
 
 std::chrono::duration<double> ScriptWait::Slice() const {
-    return std::chrono::duration<double>(std::clamp(deadline_ - Base::MonotonicSeconds(), 0.0, kLongestSlice));
+    return std::chrono::duration<double>(
+        std::clamp(deadline_ - Base::MonotonicSeconds(), 0.0, kLongestSlice));
 }
 
 } // namespace Scripting

@@ -20,7 +20,8 @@ int BindValue(sqlite3_stmt* statement, int position, const LuaValue& value) {
                                  : sqlite3_bind_double(statement, position, value.As<double>());
     case LuaType::String: {
         const auto text = value.As<std::string>();
-        return sqlite3_bind_text64(statement, position, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return sqlite3_bind_text64(statement, position, text.data(), text.size(), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8);
     }
     default:
         throw Base::ArgumentError(Base::Format("value {0} is no boolean, number or string", position));
@@ -102,7 +103,8 @@ void SqliteStatement::Bind(std::span<const LuaValue> values) {
     Rewind();
     const int count = sqlite3_bind_parameter_count(handle_);
     if (std::cmp_not_equal(values.size(), count)) {
-        throw Base::ArgumentError(Base::Format("the statement takes {0} values, not {1}", count, values.size()));
+        throw Base::ArgumentError(
+            Base::Format("the statement takes {0} values, not {1}", count, values.size()));
     }
     for (int index = 0; index < count; ++index) {
         if (BindValue(handle_, index + 1, values[index]) != SQLITE_OK) {

@@ -39,8 +39,9 @@ auto QueryRows(SqliteDatabase& database, const std::string& sql) {
 } // namespace
 
 void BindSqliteModule(Registry& registry) {
-    registry.Module("lsqlite3").ThreadSafe().Static(
-        "open", [](const std::string& path) { return std::make_shared<SqliteDatabase>(path); });
+    registry.Module("lsqlite3").ThreadSafe().Static("open", [](const std::string& path) {
+        return std::make_shared<SqliteDatabase>(path);
+    });
     registry.Class<SqliteDatabase>("lsqlite3.Database")
         .ThreadSafe()
         .Method<&SqliteDatabase::Execute>("exec")
@@ -50,7 +51,8 @@ void BindSqliteModule(Registry& registry) {
         .Method<&SqliteDatabase::Close>("close");
     registry.Class<SqliteStatement>("lsqlite3.Statement")
         .ThreadSafe()
-        .Method("bind_values", [](SqliteStatement& statement, Variadic<LuaValue> values) { statement.Bind(values); })
+        .Method("bind_values",
+                [](SqliteStatement& statement, Variadic<LuaValue> values) { statement.Bind(values); })
         .Method<&SqliteStatement::Step>("step")
         .Method<&SqliteStatement::Values>("get_values")
         .Method<&SqliteStatement::Rewind>("reset")

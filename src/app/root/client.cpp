@@ -1,5 +1,6 @@
 #include "app/root/client.h"
 
+#include "app/lua/registration.h"
 #include "assets/loader/registration.h"
 #include "content/fs/registration.h"
 #include "core/registration.h"
@@ -21,6 +22,7 @@ std::vector<Engine::Module> ClientModules() {
     return {
         {RegisterCoreTypes, BindCore, nullptr, ShutDownCore},
         {nullptr, FileSystem::BindFileSystem},
+        {nullptr, Lua::BindLuaHost, nullptr, Lua::ShutDownLuaHost},
         {RegisterLoaderTypes, BindLoader, nullptr, ShutDownLoader},
         {RegisterMapTypes, BindMaps},
         {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},

@@ -1,5 +1,6 @@
 #include "content/fs/mirv_fs.h"
 
+#include "android/java/java_object.h"
 #include "base/clock.h"
 #include "base/immortal.h"
 #include "base/json.h"
@@ -170,6 +171,7 @@ std::string NativePathIn(mirvfs_handle fileSystem, const std::string& path) {
 void MirvFS::InitLogDelegate() {
     mirvfs_setlogdelegate(ForwardLog);
     mirvfs_setassetroot(Engine::Application::StreamingAssetsPath().c_str());
+    Android::JavaClass("com.quarlow.FileSystem").CallStatic("InitAssetManager");
 }
 
 void MirvFS::DestroyLogDelegate() {

@@ -21,6 +21,7 @@ using Scripting::Registry;
 /// Members that quit, block or start threads, by full name.
 const std::set<std::string> kSkipped = {
     "Engine.Application.Quit",
+    "Quarlow.Lua.LuaManager.NewThread",
     "thread.sleep",
     "threadsafepipe.pop",
 };

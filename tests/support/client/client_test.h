@@ -17,6 +17,12 @@ public:
     /// What goes through `Log`. As with `engineLog`, an error that the test does not take fails it.
     AppLogRecorder appLog;
 
+    /// The Lua host's main environment, in which `RunLua` runs and the client looks for the scripts' globals.
+    /// `require` finds what `WriteContent` ships under "luacode/", once "main" is mounted.
+    Scripting::Environment& Lua() override;
+    /// From now on the frames, focus, pause and the shutdown reach the scripts' delegates. Once in a test.
+    static void StartLuaHooks();
+
     /// Ships a file in a content package: "res:path", or a path in "main". That may also follow the mount.
     /// Returns the file's absolute path.
     std::string WriteContent(std::string_view address, std::string_view bytes);

@@ -18,7 +18,8 @@ TEST_F(Java, CallsAreRecordedAndAnswered) {
     EXPECT_EQ(price.AsInt(), 7);
     EXPECT_THROW(price.AsText(), JavaException);
     ASSERT_EQ(JavaLayer::Calls().size(), 1U);
-    EXPECT_EQ(JavaLayer::Calls()[0].arguments, (JavaArguments{CurrentActivity(), std::string("sword"), true, 2}));
+    EXPECT_EQ(JavaLayer::Calls()[0].arguments,
+              (JavaArguments{CurrentActivity(), std::string("sword"), true, 2}));
 
     SetActivityPresent(false);
     EXPECT_THROW(CurrentActivity().Call("isInMultiWindowMode"), Base::NullReference);

@@ -1,0 +1,55 @@
+#include "app/lua/mirv_fs_helper.h"
+
+#include "content/fs/const_value.h"
+#include "content/fs/mirv_fs.h"
+#include "core/path.h"
+#include "core/vocabulary.h"
+
+namespace Quarlow::Lua {
+namespace {
+
+using FileSystem::MirvFileStream;
+
+std::shared_ptr<MirvFileStream> OpenInMain(std::string_view folder, std::string_view path) {
+    auto stream = FileSystem::MirvFS::OpenFile(FileSystem::ConstValue::kResName_Main,
+                                               Path::PathCombineSimple(folder, path));
+    if (!stream) {
+        throw NullReference("the package \"main\" is not mounted");
+    }
+    return stream;
+}
+
+std::shared_ptr<MirvFileStream> OpenLua(std::string_view path) {
+    return OpenInMain("luacode", path);
+}
+
+std::shared_ptr<MirvFileStream> OpenCfg(std::string_view path) {
+    return OpenInMain("cfg", path);
+}
+
+std::optional<std::string> ReadWhole(MirvFileStream& stream) {
+    if (!stream.CanRead() || stream.Length() <= 0) {
+        return std::nullopt;
+    }
+    try {
+        return stream.ReadToEnd();
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<std::string> MirvFSHelper::ReadLua(std::string_view path) {
+    return ReadWhole(*OpenLua(path));
+}
+
+std::optional<std::string> MirvFSHelper::ReadCfg(std::string_view path) {
+    return ReadWhole(*OpenCfg(path));
+}
+
+bool MirvFSHelper::LuaExists(std::string_view path) {
+    return OpenLua(path)->CanRead();
+}
+
+} // namespace Quarlow::Lua

@@ -1,0 +1,44 @@
+#include "support/client/client_test.h"
+
+#include "app/lua/lua_manager.h"
+#include "engine/scene/declaration.h"
+#include "engine/scene/scene_object.h"
+
+namespace Testing {
+namespace {
+
+using Quarlow::Lua::LuaManager;
+
+/// The root component's part in the life of the Lua host.
+class LuaHostDriver : public Engine::Component {
+public:
+    static Engine::Description<LuaHostDriver> Describe() {
+        return Engine::Declare<LuaHostDriver, Component>("Testing.LuaHostDriver");
+    }
+
+    void OnFixedStep() override { LuaManager::OnFixedUpdate(); }
+    void OnFrame() override { LuaManager::OnUpdate(); }
+    void OnLateFrame() override { LuaManager::OnLateUpdate(); }
+    void OnApplicationFocus(bool focused) override { LuaManager::OnApplicationFocus(focused); }
+    void OnApplicationPause(bool paused) override { LuaManager::OnApplicationPause(paused); }
+    void OnDestroy() override { LuaManager::OnDestroy(); }
+};
+
+template <class Driver>
+void AddDriver(std::string objectName) {
+    Engine::SceneObject& object = Engine::SceneObject::Create(std::move(objectName));
+    object.KeepAcrossScenes();
+    object.AddComponent<Driver>();
+}
+
+} // namespace
+
+Scripting::Environment& ClientTest::Lua() {
+    return LuaManager::CreateLuaEnv();
+}
+
+void ClientTest::StartLuaHooks() {
+    AddDriver<LuaHostDriver>("LuaHost");
+}
+
+} // namespace Testing
