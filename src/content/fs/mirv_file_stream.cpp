@@ -25,15 +25,17 @@ MirvFileStream::MirvFileStream(mirvfs_handle fileSystem, std::string path)
       stream_(file_ ? mirvfs_file_newstream(file_.Get()) : 0) {}
 
 std::int64_t MirvFileStream::Length() const {
-    return Reported("Length", stream_ ? mirvfs_filestream_getlength(stream_.Get()) : -1);
+    return Reported("Length = {0}, path = {1}, filestreamHandle = {2}",
+                    stream_ ? mirvfs_filestream_getlength(stream_.Get()) : -1);
 }
 
 std::int64_t MirvFileStream::Position() const {
-    return Reported("get Position", stream_ ? mirvfs_filestream_getposition(stream_.Get()) : -1);
+    return Reported("get Position = {0}, path = {1}, filestreamHandle = {2}",
+                    stream_ ? mirvfs_filestream_getposition(stream_.Get()) : -1);
 }
 
 void MirvFileStream::SetPosition(std::int64_t position) {
-    Reported("set Position",
+    Reported("set Position = {0}, path = {1}, filestreamHandle = {2}",
              stream_ ? mirvfs_filestream_seek(stream_.Get(), position, MIRVFS_FILE_BEGIN) : -1);
 }
 
@@ -64,7 +66,7 @@ std::int32_t MirvFileStream::Read(std::span<char> buffer, std::int32_t offset, s
     while (total < count) {
         const std::int32_t wanted = std::min<std::int32_t>(MemoryPool_32K::kSize, count - total);
         const std::int32_t result = mirvfs_filestream_read(stream_.Get(), block, wanted);
-        if (Reported("Read", result) <= 0) {
+        if (Reported("Read = {0}, path = {1}, filestreamHandle = {2}", result) <= 0) {
             return total > 0 ? total : result;
         }
         std::copy_n(block, result, buffer.data() + offset + total);
@@ -110,10 +112,9 @@ void MirvFileStream::Dispose() {
     file_ = {};
 }
 
-std::int64_t MirvFileStream::Reported(const char* what, std::int64_t result) const {
+std::int64_t MirvFileStream::Reported(const char* format, std::int64_t result) const {
     if (result < 0) {
-        Log::LogErrorFormat(kTag, "{0} = {1}, path = {2}, filestreamHandle = {3}", what, result, path_,
-                            stream_.Get());
+        Log::LogErrorFormat(kTag, format, result, path_, stream_.Get());
     }
     return result;
 }

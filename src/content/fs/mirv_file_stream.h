@@ -58,7 +58,8 @@ public:
     void Dispose();
 
 private:
-    std::int64_t Reported(const char* what, std::int64_t result) const;
+    /// Both pass a result on. A negative one is logged by the first, and raised by the second.
+    std::int64_t Reported(const char* format, std::int64_t result) const;
     std::int64_t Required(std::int64_t result) const;
 
     std::string path_;
