@@ -1,5 +1,6 @@
 #include "app/root/client.h"
 
+#include "app/cameras/registration.h"
 #include "app/lua/registration.h"
 #include "assets/loader/registration.h"
 #include "content/fs/registration.h"
@@ -8,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/module.h"
 #include "scene/maps/registration.h"
+#include "scene/objects/registration.h"
 #include "script/soft_mask/registration.h"
 #include "timeline/animation/registration.h"
 
@@ -22,9 +24,11 @@ std::vector<Engine::Module> ClientModules() {
     return {
         {RegisterCoreTypes, BindCore, nullptr, ShutDownCore},
         {nullptr, FileSystem::BindFileSystem},
+        {RegisterNamedCameraTypes, BindNamedCameras},
         {nullptr, Lua::BindLuaHost, nullptr, Lua::ShutDownLuaHost},
         {RegisterLoaderTypes, BindLoader, nullptr, ShutDownLoader},
         {RegisterMapTypes, BindMaps},
+        {RegisterSceneObjectTypes, BindSceneObjects, nullptr, ShutDownSceneObjects},
         {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},
         {nullptr, Lua::BindSoftMask},
     };
