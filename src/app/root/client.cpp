@@ -2,6 +2,7 @@
 
 #include "app/cameras/registration.h"
 #include "app/lua/registration.h"
+#include "app/platform/registration.h"
 #include "assets/loader/registration.h"
 #include "content/fs/registration.h"
 #include "core/registration.h"
@@ -26,6 +27,7 @@ std::vector<Engine::Module> ClientModules() {
         {nullptr, FileSystem::BindFileSystem},
         {RegisterNamedCameraTypes, BindNamedCameras},
         {nullptr, Lua::BindLuaHost, nullptr, Lua::ShutDownLuaHost},
+        {RegisterPlatformTypes, BindPlatform},
         {RegisterLoaderTypes, BindLoader, nullptr, ShutDownLoader},
         {RegisterMapTypes, BindMaps},
         {RegisterSceneObjectTypes, BindSceneObjects, nullptr, ShutDownSceneObjects},

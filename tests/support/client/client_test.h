@@ -22,6 +22,9 @@ public:
     Scripting::Environment& Lua() override;
     /// From now on the frames, focus, pause and the shutdown reach the scripts' delegates. Once in a test.
     static void StartLuaHooks();
+    /// Ships that channel text and starts the platform manager, whose queue every frame then drains. Whatever
+    /// built-in resources were loaded before are read again.
+    void StartPlatform(std::string_view channel = "none");
 
     /// Ships a file in a content package: "res:path", or a path in "main". That may also follow the mount.
     /// Returns the file's absolute path.

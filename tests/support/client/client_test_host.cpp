@@ -1,6 +1,8 @@
 #include "support/client/client_test.h"
 
 #include "app/lua/lua_manager.h"
+#include "app/platform/platform_manager.h"
+#include "engine/scene/content/resources.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/scene_object.h"
 
@@ -24,6 +26,16 @@ public:
     void OnDestroy() override { LuaManager::OnDestroy(); }
 };
 
+/// The same for the platform manager.
+class PlatformDriver : public Engine::Component {
+public:
+    static Engine::Description<PlatformDriver> Describe() {
+        return Engine::Declare<PlatformDriver, Component>("Testing.PlatformDriver");
+    }
+
+    void OnFrame() override { Quarlow::PlatformManager::OnUpdate(); }
+};
+
 template <class Driver>
 void AddDriver(std::string objectName) {
     Engine::SceneObject& object = Engine::SceneObject::Create(std::move(objectName));
@@ -39,6 +51,13 @@ Scripting::Environment& ClientTest::Lua() {
 
 void ClientTest::StartLuaHooks() {
     AddDriver<LuaHostDriver>("LuaHost");
+}
+
+void ClientTest::StartPlatform(std::string_view channel) {
+    package.Write("resources/thornwake_platform.txt", channel);
+    Engine::Resources::Open(package.Path("resources"));
+    Quarlow::PlatformManager::Init();
+    AddDriver<PlatformDriver>("Platform");
 }
 
 } // namespace Testing

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quarlow {
+
+/// The content of "cfgForTesterEncry.meta"; docs/content/platform.md describes the file.
+struct TesterConfig {
+    struct Replacement {
+        std::string src;
+        std::string des;
+    };
+
+    /// Raises `FormatError`.
+    static TesterConfig Parse(std::string_view json);
+
+    /// Whether the signature is that of the fields, under the base64 public key. Raises as `RSAHelper` does.
+    bool IsSignedBy(std::string_view publicKey) const;
+    /// Applies the replacements in order, each to the result of those before it.
+    std::string Rewrite(std::string address) const;
+
+    std::vector<Replacement> updateStr;
+    std::string notice;
+    std::string serverList;
+    std::string timeStamp; ///< The last second of its validity, since 1970 in UTC.
+    std::string sha1Signature;
+    std::string analyticsAppId;
+    std::string analyticsUrl;
+};
+
+} // namespace Quarlow
