@@ -12,6 +12,7 @@
 #include "scene/maps/registration.h"
 #include "scene/objects/registration.h"
 #include "script/soft_mask/registration.h"
+#include "script/transform/registration.h"
 #include "timeline/animation/registration.h"
 
 #include <utility>
@@ -33,6 +34,8 @@ std::vector<Engine::Module> ClientModules() {
         {RegisterSceneObjectTypes, BindSceneObjects, nullptr, ShutDownSceneObjects},
         {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},
         {nullptr, Lua::BindSoftMask},
+        {nullptr, Lua::BindTransformFunctions},
+        {nullptr, Lua::BindRectTransformFunctions},
     };
 }
 
