@@ -84,11 +84,11 @@ void SunvAgent::Report(const std::string& json) {
 }
 
 void SunvAgent::Invoke(const std::string&, const std::string&) {
-    Engine::EngineLog::Warning("Not supported: Invoke");
+    Engine::EngineLog::Warning("TODO: Invoke");
 }
 
 void SunvAgent::Invoke_v2(const std::string&, const std::string&, SDKCallBack::Callback) {
-    Engine::EngineLog::Warning("Not supported: Invoke_v2");
+    Engine::EngineLog::Warning("TODO: Invoke_v2");
 }
 
 std::optional<std::string> SunvAgent::GetData(const std::string& name, const std::string&) {
