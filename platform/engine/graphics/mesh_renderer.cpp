@@ -40,6 +40,12 @@ MeshRenderer& MeshRenderer::CreatePrimitive(MeshShape shape) {
     return object.AddComponent<MeshRenderer>();
 }
 
+void MeshRenderer::BatchStatically(SceneObject& root) {
+    for (const Ref<MeshRenderer> renderer : root.GetComponentsInChildren<MeshRenderer>()) {
+        renderer->staticBatchRoot_ = root;
+    }
+}
+
 std::optional<Bounds> MeshRenderer::LocalBounds() const {
     const Mesh* mesh = FindMesh();
     return mesh ? std::optional(mesh->LocalBounds()) : std::nullopt;

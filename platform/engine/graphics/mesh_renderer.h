@@ -13,11 +13,18 @@ public:
     /// A new root object with a filter of that shape and a renderer without a material.
     static MeshRenderer& CreatePrimitive(MeshShape shape);
 
+    /// Declares that the meshes in the tree move only with its root, and may be drawn as one. Only stored.
+    static void BatchStatically(SceneObject& root);
+    /// Null outside a batch.
+    Ref<SceneObject> StaticBatchRoot() const { return staticBatchRoot_; }
+
     std::optional<Bounds> LocalBounds() const override;
     void AddQuads(QuadList& quads) const override;
 
 private:
     const Mesh* FindMesh() const;
+
+    Ref<SceneObject> staticBatchRoot_;
 };
 
 } // namespace Engine

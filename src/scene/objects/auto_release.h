@@ -2,7 +2,7 @@
 
 #include "assets/loader/asset_lease.h"
 #include "core/events/base_event_component.h"
-#include "core/events/listener_registry.h"
+#include "core/events/listener_front_end.h"
 
 #include <string>
 
@@ -47,5 +47,8 @@ private:
     Event destroyEvent_;
     bool destroyed_ = false;
 };
+
+/// An object without an `AutoRelease` is not given one, and takes no listener.
+using DestroyListeners = Common::ListenerFrontEnd<&AutoRelease::DestroyEvent, &Common::GetOwner<AutoRelease>>;
 
 } // namespace Quarlow
