@@ -14,6 +14,9 @@
 #include "script/soft_mask/registration.h"
 #include "script/transform/registration.h"
 #include "timeline/animation/registration.h"
+#include "ui/events/registration.h"
+#include "ui/input/registration.h"
+#include "ui/manager/registration.h"
 
 #include <utility>
 #include <vector>
@@ -30,6 +33,9 @@ std::vector<Engine::Module> ClientModules() {
         {nullptr, Lua::BindLuaHost, nullptr, Lua::ShutDownLuaHost},
         {RegisterPlatformTypes, BindPlatform},
         {RegisterLoaderTypes, BindLoader, nullptr, ShutDownLoader},
+        {UI::RegisterManagerTypes, UI::BindManager},
+        {UI::RegisterInputTypes, UI::BindInput},
+        {UI::RegisterEventTypes, UI::BindEvents},
         {RegisterMapTypes, BindMaps},
         {RegisterSceneObjectTypes, BindSceneObjects, nullptr, ShutDownSceneObjects},
         {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},

@@ -1,6 +1,7 @@
 #include "engine/toolkit/layout/rect_transform.h"
 #include "script/common/target.h"
 #include "script/transform/registration.h"
+#include "ui/manager/ui_manager.h"
 
 namespace Quarlow::Lua {
 namespace {
@@ -161,6 +162,9 @@ void BindPosition(Family& family) {
         .Static("TranslatePixels",
                 [](RectTarget rect, float x, float y) { rect.Call(&TranslatePixels, x, y); })
         .Static<&TranslatePixels>("TranslatePixels")
+        .Static(
+            "GetScreenPosition",
+            [](RectTransform& rect) { return Numbers(UI::UIManager::WorldToScreenPoint(rect.Position())); })
         .Static<&SetParent>("SetParent")
         .Static<&SetZRotation>("SetZRotation");
 }

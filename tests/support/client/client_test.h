@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/vocabulary.h"
+#include "engine/toolkit/input/touch.h"
 #include "support/client/app_log_recorder.h"
 #include "support/engine_test.h"
 
@@ -45,6 +46,18 @@ public:
     [[nodiscard]] testing::AssertionResult AllBundlesReleased() const;
     /// How many descriptors the process has on the shipped bundles.
     int OpenBundleFiles() const;
+
+    /// Builds the UI's roots, camera and event system on the surviving object "UI", and starts the input
+    /// layer and the UI manager, which every frame then steps. Returns the window panel. Once in a test.
+    static Engine::Ref<Engine::SceneObject> StartUI();
+    /// Gives every window type a class whose tables are `{object = ..., type = "Image"}`. Once Lua runs, a
+    /// component with listeners logs an error without this, or classes of the test's own.
+    void RegisterWindowTypes();
+    /// One sample and one frame. Positions are screen pixels.
+    static void Touch(int finger, Base::Vector2 position, Engine::TouchPhase phase);
+    /// Two frames. An object is tapped at its centre, whatever is in front there.
+    static void Tap(Base::Vector2 position);
+    static void Tap(Engine::Ref<Engine::SceneObject> object);
 
 protected:
     void SetUp() override;

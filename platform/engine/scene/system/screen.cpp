@@ -3,6 +3,8 @@
 #include "base/errors.h"
 #include "base/format.h"
 
+#include <atomic>
+
 namespace Engine {
 namespace {
 
@@ -11,8 +13,7 @@ constexpr int kRefreshRate = 60; ///< Hertz.
 struct State {
     int displayWidth = Screen::kDefaultWidth;
     int displaySafeWidth = Screen::kDefaultWidth;
-    int width = Screen::kDefaultWidth;
-    int height = Screen::kDefaultHeight;
+    std::atomic<Base::Vector2Int> size{{Screen::kDefaultWidth, Screen::kDefaultHeight}};
     bool fullScreen = true;
     int sleepTimeout = Screen::kSystemSleepTimeout;
     float keyboardHeight = 0;
@@ -21,19 +22,22 @@ struct State {
 } // namespace
 
 int Screen::Width() {
-    return state.width;
+    return Size().x;
 }
 
 int Screen::Height() {
-    return state.height;
+    return Size().y;
+}
+
+Base::Vector2Int Screen::Size() {
+    return state.size;
 }
 
 Base::Rect Screen::SafeArea() {
     // In double, so that a whole number of pixels comes out whole.
     const auto safeWidth =
-        static_cast<float>(static_cast<double>(state.displaySafeWidth) * state.width / state.displayWidth);
-    return {(static_cast<float>(state.width) - safeWidth) / 2, 0, safeWidth,
-            static_cast<float>(state.height)};
+        static_cast<float>(static_cast<double>(state.displaySafeWidth) * Width() / state.displayWidth);
+    return {(static_cast<float>(Width()) - safeWidth) / 2, 0, safeWidth, static_cast<float>(Height())};
 }
 
 bool Screen::FullScreen() {
@@ -44,13 +48,12 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize) {
         throw Base::ArgumentError(Base::Format("Invalid screen size {0} x {1}", width, height));
     }
-    state.width = width;
-    state.height = height;
+    state.size = Base::Vector2Int{width, height};
     state.fullScreen = fullScreen;
 }
 
 std::string Screen::ResolutionText() {
-    return Base::Format("{0} x {1} @ {2}Hz", state.width, state.height, kRefreshRate);
+    return Base::Format("{0} x {1} @ {2}Hz", Width(), Height(), kRefreshRate);
 }
 
 int Screen::SleepTimeout() {

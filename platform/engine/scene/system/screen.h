@@ -20,6 +20,8 @@ public:
 
     static int Width();
     static int Height();
+    /// Both at once. Any thread may ask this.
+    static Base::Vector2Int Size();
     /// The part of the screen that no notch covers.
     static Base::Rect SafeArea();
     static bool FullScreen();

@@ -1,0 +1,15 @@
+#include "ui/events/registration.h"
+
+#include "ui/events/drop_event_behaviour.h"
+#include "ui/events/link_click_behaviour.h"
+#include "ui/events/update_event_behaviour.h"
+#include "ui/events/value_changed_behaviour.h"
+
+namespace Quarlow::UI {
+
+void RegisterEventTypes() {
+    Engine::RegisterType<UpdateEventBehaviour, ValueChangedBehaviour, DropEventBehaviour,
+                         LinkClickBehaviour>();
+}
+
+} // namespace Quarlow::UI
