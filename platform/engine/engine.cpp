@@ -7,6 +7,7 @@
 #include "engine/animation/registration.h"
 #include "engine/bundles/registration.h"
 #include "engine/graphics/registration.h"
+#include "engine/media/registration.h"
 #include "engine/module.h"
 #include "engine/navigation/registration.h"
 #include "engine/physics/registration.h"
@@ -40,6 +41,7 @@ constexpr Module kModules[] = {
     {RegisterNavigationTypes, nullptr, AddNavigationSteps},
     {RegisterAnimationTypes, BindAnimation, AddAnimationSteps},
     {RegisterTimelineTypes, BindTimeline, AddTimelineSteps},
+    {RegisterMediaTypes, nullptr, AddMediaSteps},
     {RegisterBundleTypes},
 };
 

@@ -3,6 +3,7 @@
 #include "app/cameras/registration.h"
 #include "app/lua/registration.h"
 #include "app/platform/registration.h"
+#include "assets/audio/registration.h"
 #include "assets/loader/registration.h"
 #include "content/fs/registration.h"
 #include "core/registration.h"
@@ -36,6 +37,7 @@ std::vector<Engine::Module> ClientModules() {
         {UI::RegisterManagerTypes, UI::BindManager},
         {UI::RegisterInputTypes, UI::BindInput},
         {UI::RegisterEventTypes, UI::BindEvents},
+        {RegisterAudioTypes, BindAudio},
         {RegisterMapTypes, BindMaps},
         {RegisterSceneObjectTypes, BindSceneObjects, nullptr, ShutDownSceneObjects},
         {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},

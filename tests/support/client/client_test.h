@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace Testing {
 
@@ -58,6 +59,18 @@ public:
     /// Two frames. An object is tapped at its centre, whatever is in front there.
     static void Tap(Base::Vector2 position);
     static void Tap(Engine::Ref<Engine::SceneObject> object);
+
+    struct Sound {
+        int audioId = 0;
+        std::string cue;
+        int milliseconds = 100;
+        float volume = 1;
+    };
+    /// Ships the sounds as the sheet "main:test", mounts "main", gives the audio manager their ids, and
+    /// starts it on the surviving object "BGM"; every frame then updates it. Once in a test.
+    void StartAudio(const std::vector<Sound>& sounds = {{232, "press", 100, 1}});
+    /// The cues that prepare or play on that object, oldest source first.
+    static std::vector<std::string> SoundingCues();
 
 protected:
     void SetUp() override;

@@ -2,6 +2,11 @@
 
 #include "app/lua/lua_manager.h"
 #include "app/platform/platform_manager.h"
+#include "assets/audio/audio_manager.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "content/fs/mirv_fs.h"
+#include "engine/media/sound_source.h"
 #include "engine/scene/content/resources.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/scene_object.h"
@@ -36,6 +41,17 @@ public:
     void OnFrame() override { Quarlow::PlatformManager::OnUpdate(); }
 };
 
+/// The same for the audio manager, whose shared object carries it.
+class AudioDriver : public Engine::Component {
+public:
+    static Engine::Description<AudioDriver> Describe() {
+        return Engine::Declare<AudioDriver, Component>("Testing.AudioDriver");
+    }
+
+    void OnWake() override { Quarlow::AudioManager::Init(OwnerRef()); }
+    void OnFrame() override { Quarlow::AudioManager::Update(); }
+};
+
 template <class Driver>
 void AddDriver(std::string objectName) {
     Engine::SceneObject& object = Engine::SceneObject::Create(std::move(objectName));
@@ -58,6 +74,33 @@ void ClientTest::StartPlatform(std::string_view channel) {
     Engine::Resources::Open(package.Path("resources"));
     Quarlow::PlatformManager::Init();
     AddDriver<PlatformDriver>("Platform");
+}
+
+void ClientTest::StartAudio(const std::vector<Sound>& sounds) {
+    std::vector<std::string> cues;
+    std::string script = "local ids, volumes = {}, {}\n";
+    for (const Sound& sound : sounds) {
+        cues.push_back(Base::Format(R"({{"name": "{0}", "length": {1}}})", sound.cue, sound.milliseconds));
+        script += Base::Format("ids[{0}], volumes[{0}] = {{['main:test'] = '{1}'}}, {2}\n", sound.audioId,
+                               sound.cue, sound.volume);
+    }
+    WriteContent("audios/test.acb", R"({"cues": [)" + Base::Join(cues, ", ") + "]}");
+    if (!Quarlow::FileSystem::MirvFS::GetVersionMeta("main")) {
+        MountContent();
+    }
+    RunLua(script + "Quarlow.AudioManager.SetLuaAudioTable(ids, volumes)");
+    AddDriver<AudioDriver>("BGM");
+}
+
+std::vector<std::string> ClientTest::SoundingCues() {
+    using enum Engine::SoundStatus;
+    std::vector<std::string> cues;
+    for (const auto source : Engine::SceneObject::Find("/BGM")->GetComponents<Engine::SoundSource>()) {
+        if (source->Status() == Prep || source->Status() == Playing) {
+            cues.push_back(source->cueName);
+        }
+    }
+    return cues;
 }
 
 } // namespace Testing

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/media/media_file.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+struct Cue {
+    static Description<Cue> Describe();
+
+    std::string name;
+    /// Milliseconds; of one round, if it loops.
+    int length = 0;
+    bool loop = false;
+    /// Whether it plays from the sheet's stream file.
+    bool streamed = false;
+    std::vector<int> categories;
+};
+
+struct CueSheet {
+    static Description<CueSheet> Describe();
+
+    /// The first of that name, or null.
+    const Cue* Find(std::string_view name) const;
+
+    std::vector<Cue> cues;
+    bool hasStreamFile = false;
+};
+
+/// The loaded cue sheets, by name. Main thread only.
+class CueSheets {
+public:
+    /// Every name of a sound file goes through it. Until one is set, a name is its own path.
+    static void SetPathResolver(MediaPathResolver resolver);
+    static std::string ResolvePath(const std::string& file);
+
+    /// The stream file may be missing, or its name empty. A sheet that cannot be read is an error in the
+    /// engine log, and is not added. Returns whether it added one, which it does not under a name in use.
+    static bool Add(const std::string& name, const std::string& sheetFile, const std::string& streamFile);
+    /// Sources that play its cues stop in their next step.
+    static void Remove(const std::string& name);
+    /// Null when it is not loaded.
+    static std::shared_ptr<const CueSheet> Find(const std::string& name);
+};
+
+} // namespace Engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+void RegisterMediaTypes();
+void AddMediaSteps();
+
+} // namespace Engine
