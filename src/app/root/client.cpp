@@ -10,6 +10,7 @@
 #include "core/vocabulary.h"
 #include "engine/engine.h"
 #include "engine/module.h"
+#include "net/registration.h"
 #include "scene/maps/registration.h"
 #include "scene/objects/registration.h"
 #include "script/soft_mask/registration.h"
@@ -38,6 +39,7 @@ std::vector<Engine::Module> ClientModules() {
         {UI::RegisterInputTypes, UI::BindInput},
         {UI::RegisterEventTypes, UI::BindEvents},
         {RegisterAudioTypes, BindAudio},
+        {nullptr, Net::BindNet, nullptr, Net::ShutDownNet},
         {RegisterMapTypes, BindMaps},
         {RegisterSceneObjectTypes, BindSceneObjects, nullptr, ShutDownSceneObjects},
         {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},

@@ -22,6 +22,10 @@ using Scripting::Registry;
 const std::set<std::string> kSkipped = {
     "Engine.Application.Quit",
     "Quarlow.Lua.LuaManager.NewThread",
+    "Quarlow.NetManager.ConnectToDbgServer",
+    "Quarlow.NetManager.ConnectToServer",
+    "Quarlow.NetManager.HttpGetRequestAsync",
+    "Quarlow.NetManager.HttpPostRequestAsync",
     "thread.sleep",
     "threadsafepipe.pop",
 };
