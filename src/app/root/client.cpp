@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/module.h"
 #include "net/registration.h"
+#include "render/post/registration.h"
 #include "scene/maps/registration.h"
 #include "scene/objects/registration.h"
 #include "script/soft_mask/registration.h"
@@ -40,6 +41,7 @@ std::vector<Engine::Module> ClientModules() {
         {UI::RegisterEventTypes, UI::BindEvents},
         {RegisterAudioTypes, BindAudio},
         {nullptr, Net::BindNet, nullptr, Net::ShutDownNet},
+        {RegisterPostProcessingTypes},
         {RegisterMapTypes, BindMaps},
         {RegisterSceneObjectTypes, BindSceneObjects, nullptr, ShutDownSceneObjects},
         {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quarlow {
+
+void RegisterPostProcessingTypes();
+
+} // namespace Quarlow
