@@ -8,6 +8,7 @@
 #include "content/fs/registration.h"
 #include "core/registration.h"
 #include "core/vocabulary.h"
+#include "scene/cameras/registration.h"
 #include "engine/engine.h"
 #include "engine/module.h"
 #include "net/registration.h"
@@ -44,6 +45,7 @@ std::vector<Engine::Module> ClientModules() {
         {RegisterPostProcessingTypes},
         {RegisterMapTypes, BindMaps},
         {RegisterSceneObjectTypes, BindSceneObjects, nullptr, ShutDownSceneObjects},
+        {RegisterSceneCameraTypes, BindSceneCameras, nullptr, ShutDownSceneCameras},
         {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},
         {nullptr, Lua::BindSoftMask},
         {nullptr, Lua::BindTransformFunctions},
