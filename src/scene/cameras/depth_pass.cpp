@@ -22,7 +22,8 @@ RenderTextureFormat SingleChannelFormat() {
 
 DepthPass::DepthPass(Engine::Camera& camera, Vector2Int size)
     : camera_(camera), depthRT_({size.x, size.y, 24, RenderTextureFormat::Depth}),
-      depthTex_({size.x, size.y, 0, SingleChannelFormat()}), cbDepth_(std::make_shared<Engine::CommandBuffer>()) {
+      depthTex_({size.x, size.y, 0, SingleChannelFormat()}),
+      cbDepth_(std::make_shared<Engine::CommandBuffer>()) {
     depthRT_->SetName("MainDepthBuffer");
     depthTex_->SetName("SceneDepthTex");
     cbDepth_->name = "CommandBuffer_DepthBuffer";

@@ -16,7 +16,8 @@ using Engine::Screen;
 using G7::Render::GlobalRenderTextures;
 
 Vector2Int SizeWithScreenAspect(int height) {
-    return G7::Camera::SizeWithAspect(static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()), height);
+    return G7::Camera::SizeWithAspect(
+        static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()), height);
 }
 
 void CreateSceneTexture(Vector2Int size) {
@@ -87,7 +88,8 @@ void DungeonSceneObjectSpriteMaskCamera::OnWake() {
     Screen::SetResolution(size.x, size.y, /*fullScreen=*/true);
 }
 
-void DungeonSceneObjectSpriteMaskCamera::OnRenderImage(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
+void DungeonSceneObjectSpriteMaskCamera::OnRenderImage(Ref<RenderTexture> source,
+                                                       Ref<RenderTexture> destination) {
     dungeonMat->SetMainTexture(source);
     dungeonMat->SetTexture("_SceneShadowMap", GlobalRenderTextures::DungeonSceneObjectRT());
     Graphics::Blit(source, destination, *dungeonMat);

@@ -14,7 +14,8 @@ namespace Quarlow {
 void RegisterSceneCameraTypes() {
     using namespace G7::Camera;
     Engine::RegisterType<BaseSceneCamera, YardSceneCamera, CameraFollow, CameraSettings, FirstSceneCamera>();
-    Engine::RegisterType<DungeonSceneObjectCamera, FirstSceneCameraForEdit, FirstLightMeshCamera, DungeonSceneObjectSpriteMaskCamera>();
+    Engine::RegisterType<DungeonSceneObjectCamera, FirstSceneCameraForEdit, FirstLightMeshCamera,
+                         DungeonSceneObjectSpriteMaskCamera>();
     Engine::RegisterType<FullDialogCamera, UIModalBackCamera, RenderTextureForCamera>();
 }
 

@@ -16,7 +16,8 @@ Vector2Int SizeWithAspect(float aspect, int height) {
 }
 
 Vector2Int SizeWithScreenShape(int height) {
-    return RenderSize(static_cast<double>(height) * Engine::Screen::Width() / Engine::Screen::Height(), height);
+    return RenderSize(static_cast<double>(height) * Engine::Screen::Width() / Engine::Screen::Height(),
+                      height);
 }
 
 } // namespace Quarlow::G7::Camera

@@ -51,7 +51,8 @@ void RenderTextureForCamera::SetResolution(int height) {
 
 void RenderTextureForCamera::OnWake() {
     camera_ = Owner().GetComponent<Engine::Camera>();
-    screenChanged_ = UIManager::OnSceneResolutionChanged().Connect([this](float, float, float) { FitToScreen(); });
+    screenChanged_ =
+        UIManager::OnSceneResolutionChanged().Connect([this](float, float, float) { FitToScreen(); });
     FitToScreen();
 
     postProcessingConfig_ = Owner().GetComponent<PostProcessingConfig>();
@@ -64,7 +65,8 @@ void RenderTextureForCamera::OnWake() {
 
 void RenderTextureForCamera::OnPreRender() {
     camera_->depthTextureMode = Engine::DepthTextureMode::None;
-    renderTexture_ = PooledTexture({rtResolution_.x, rtResolution_.y, 32, Engine::RenderTextureFormat::ARGB32});
+    renderTexture_ =
+        PooledTexture({rtResolution_.x, rtResolution_.y, 32, Engine::RenderTextureFormat::ARGB32});
     if (depthPass_) {
         depthPass_->DiscardContents();
     }
@@ -123,7 +125,8 @@ void RenderTextureForCamera::FitToScreen() {
 
 void RenderTextureForCamera::UpdateDepthPass() {
     // A mode that also asks for normals does not count.
-    const bool wanted = isForceRenderDepthRT || postProcessingConfig_->DepthTextureMode() == Engine::DepthTextureMode::Depth;
+    const bool wanted =
+        isForceRenderDepthRT || postProcessingConfig_->DepthTextureMode() == Engine::DepthTextureMode::Depth;
     if (!wanted || !camera_) {
         depthPass_.reset();
     } else if (!depthPass_) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/media/sound_source.h"
 #include "engine/scene/declaration.h"
 #include "timeline/animation/event_trigger_helper.h"
 
@@ -11,6 +12,10 @@ namespace {
 bool HasPlayedOut(Ref<Component> component) {
     if (const auto particles = component.As<Engine::ParticleSystem>()) {
         return particles->IsStopped();
+    }
+    if (const auto sound = component.As<Engine::SoundSource>()) {
+        return sound->Status() == Engine::SoundStatus::PlayEnd ||
+               sound->Status() == Engine::SoundStatus::Error;
     }
     return true;
 }

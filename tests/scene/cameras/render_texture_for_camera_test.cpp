@@ -29,7 +29,8 @@ protected:
     /// A main camera that sees only green.
     void AddCamera(const std::string& components) {
         object = Engine::ReadObject(R"({"tag": "MainCamera", "components": {
-            "Engine.Camera": {"backgroundColor": [0, 1, 0], "cullingMask": 0}, )" + components + "}}");
+            "Engine.Camera": {"backgroundColor": [0, 1, 0], "cullingMask": 0}, )" +
+                                    components + "}}");
         camera = object->GetComponent<Engine::Camera>();
         config = object->GetComponent<PostProcessingConfig>();
     }
@@ -38,9 +39,15 @@ protected:
         return UI::UIManager::UIRoot()->FindChild(panel)->GetComponent<Engine::RawImage>()->texture;
     }
 
-    static bool IsGreen(Ref<Engine::Texture> texture) { return texture->ReadPixels().At(0, 0) == ToColor32(Color::Green()); }
-    static Ref<Engine::Texture> ShaderDepth() { return Engine::Shader::Globals().GetTexture("_CameraDepthTexture"); }
-    std::size_t DepthCopies() const { return camera->CommandBuffers(Engine::CameraEvent::AfterForwardOpaque).size(); }
+    static bool IsGreen(Ref<Engine::Texture> texture) {
+        return texture->ReadPixels().At(0, 0) == ToColor32(Color::Green());
+    }
+    static Ref<Engine::Texture> ShaderDepth() {
+        return Engine::Shader::Globals().GetTexture("_CameraDepthTexture");
+    }
+    std::size_t DepthCopies() const {
+        return camera->CommandBuffers(Engine::CameraEvent::AfterForwardOpaque).size();
+    }
 
     Ref<SceneObject> object;
     Ref<Engine::Camera> camera;
@@ -87,8 +94,9 @@ TEST_F(UICamerasTest, TheImageFollowsTheScreenAndThePoolDoesNotGrow) {
 
 TEST_F(UICamerasTest, TheDepthPassGoesWithTheConfigUnlessItIsForced) {
     for (const bool forced : {false, true}) {
-        AddCamera(R"("Quarlow.PostProcessingConfig": {}, "Quarlow.G7.Camera.RenderTextureForCamera": {"isForceRenderDepthRT": )" +
-                  std::string(forced ? "true}" : "false}"));
+        AddCamera(
+            R"("Quarlow.PostProcessingConfig": {}, "Quarlow.G7.Camera.RenderTextureForCamera": {"isForceRenderDepthRT": )" +
+            std::string(forced ? "true}" : "false}"));
         config->AddPostProcessing(PostProcessingType::GlobalFog);
         Step();
         EXPECT_EQ(object->GetComponent<RenderTextureForCamera>()->BufferRT()->Name(), "MainDepthBuffer");

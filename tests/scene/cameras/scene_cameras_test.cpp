@@ -64,11 +64,14 @@ TEST_F(SceneCamerasTest, AFollowerIsPutBackInsideItsBorderOnceItHasMoved) {
 }
 
 TEST_F(SceneCamerasTest, LowResolutionCamerasShareTheirImage) {
-    for (const auto& [type, size] : {std::pair<std::string, Vector2Int>{"DungeonSceneObjectCamera", {520, 240}},
-                                     {"FirstSceneCameraForEdit", {1040, 480}}}) {
+    for (const auto& [type, size] :
+         {std::pair<std::string, Vector2Int>{"DungeonSceneObjectCamera", {520, 240}},
+          {"FirstSceneCameraForEdit", {1040, 480}}}) {
         Screen::SetDisplay(2340, 1080, 2340);
-        const auto scene = ObjectWith(R"("Engine.Camera": {"backgroundColor": [1, 0, 0]}, "Quarlow.G7.Camera.)" + type + R"(": {})");
-        const auto lights = ObjectWith(R"("Engine.Camera": {"depth": 1}, "Quarlow.G7.Camera.FirstLightMeshCamera": {})");
+        const auto scene = ObjectWith(
+            R"("Engine.Camera": {"backgroundColor": [1, 0, 0]}, "Quarlow.G7.Camera.)" + type + R"(": {})");
+        const auto lights =
+            ObjectWith(R"("Engine.Camera": {"depth": 1}, "Quarlow.G7.Camera.FirstLightMeshCamera": {})");
         Step();
 
         const Ref<Engine::RenderTexture> shared = GlobalRenderTextures::SceneRenderTexture();
@@ -83,8 +86,9 @@ TEST_F(SceneCamerasTest, LowResolutionCamerasShareTheirImage) {
 TEST_F(SceneCamerasTest, TheSpriteMaskGetsTheDungeonsShadows) {
     const auto shadows = Engine::MakeAsset<Engine::RenderTexture>();
     GlobalRenderTextures::SetDungeonSceneObjectRT(shadows);
-    const auto mask = ObjectWith(R"("Engine.Camera": {}, "Quarlow.DungeonSceneObjectSpriteMaskCamera": {"dungeonMat": {}})")
-                          ->GetComponent<DungeonSceneObjectSpriteMaskCamera>();
+    const auto mask =
+        ObjectWith(R"("Engine.Camera": {}, "Quarlow.DungeonSceneObjectSpriteMaskCamera": {"dungeonMat": {}})")
+            ->GetComponent<DungeonSceneObjectSpriteMaskCamera>();
     Step();
     EXPECT_EQ(Screen::Width(), 426);
     EXPECT_EQ(mask->dungeonMat->GetTexture("_SceneShadowMap"), shadows.Get());
@@ -137,7 +141,8 @@ TEST_F(SceneCamerasTest, TheCameraIsOffUntilTheLastFullDialogCloses) {
 }
 
 TEST_F(SceneCamerasTest, ACaptureLeavesTheCameraItsTarget) {
-    const auto camera = ObjectWith(R"("Engine.Camera": {"backgroundColor": [0, 1, 0]})")->GetComponent<Engine::Camera>();
+    const auto camera =
+        ObjectWith(R"("Engine.Camera": {"backgroundColor": [0, 1, 0]})")->GetComponent<Engine::Camera>();
     camera->SetTargetTexture(Engine::MakeAsset<Engine::RenderTexture>());
     const Ref<Engine::RenderTexture> target = camera->TargetTexture();
 

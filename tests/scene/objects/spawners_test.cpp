@@ -1,4 +1,5 @@
 #include "assets/loader/asset_buffer.h"
+#include "engine/media/sound_source.h"
 #include "scene/objects/battle_scene_helper.h"
 #include "support/client/client_test.h"
 
@@ -114,6 +115,31 @@ TEST_F(SpawnersTest, EffectsGoOnceTheyHavePlayedOut) {
     StepFor(0.2);
     EXPECT_FALSE(slash);
     EXPECT_TRUE(aura);
+}
+
+TEST_F(SpawnersTest, AnEffectWaitsForASoundThatHasNeitherEndedNorFailed) {
+    WriteContent("audios/fx.acb", R"({"cues": [{"name": "boom", "length": 300},
+                                               {"name": "lost", "length": 9000, "streamed": true}]})");
+    const auto effectWith = [](const std::string& cue) {
+        const Ref<SceneObject> effect = Effect("hero");
+        auto& sound = effect->AddComponent<Engine::SoundSource>();
+        sound.cueSheet = "main:fx";
+        sound.cueName = cue;
+        sound.playOnStart = !cue.empty();
+        return effect;
+    };
+    LoadScene(
+        R"({"objects": [{"components": {"Engine.SoundRuntime": {"cueSheets": [{"name": "main:fx", "acbFile": "main:fx.acb"}]}}}]})");
+    const Ref<SceneObject> sounding = effectWith("boom");
+    const Ref<SceneObject> failed = effectWith("lost");
+    const Ref<SceneObject> unstarted = effectWith("");
+    StepFor(0.2);
+    EXPECT_TRUE(sounding);
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(engineLog.TakeError("no stream file"));
+    StepFor(0.2);
+    EXPECT_FALSE(sounding);
+    EXPECT_TRUE(unstarted);
 }
 
 } // namespace
