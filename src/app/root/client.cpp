@@ -15,6 +15,7 @@
 #include "scene/cameras/registration.h"
 #include "scene/maps/registration.h"
 #include "scene/objects/registration.h"
+#include "scene/walking/registration.h"
 #include "script/soft_mask/registration.h"
 #include "script/transform/registration.h"
 #include "timeline/animation/registration.h"
@@ -44,6 +45,7 @@ std::vector<Engine::Module> ClientModules() {
         {nullptr, Net::BindNet, nullptr, Net::ShutDownNet},
         {RegisterPostProcessingTypes},
         {RegisterMapTypes, BindMaps},
+        {RegisterWalkingTypes, BindWalking},
         {RegisterSceneObjectTypes, BindSceneObjects, nullptr, ShutDownSceneObjects},
         {RegisterSceneCameraTypes, BindSceneCameras, nullptr, ShutDownSceneCameras},
         {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},

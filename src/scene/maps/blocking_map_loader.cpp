@@ -28,6 +28,10 @@ bool BlockingMapLoader::operator[](Vector2Int cell) const {
     return std::ranges::all_of(regions_, [cell](const RegionInfo& region) { return region.map[cell]; });
 }
 
+Grid<bool> BlockingMapLoader::CopyTo() const {
+    return Grid<bool>::Generate(Width(), Height(), [this](Vector2Int cell) { return (*this)[cell]; });
+}
+
 void BlockingMapLoader::Parse(std::string_view document) {
     const auto map = ReadMapXml<BlockingMapType>(RootElementType(), document);
     SetName(map.Name.value_or(""));

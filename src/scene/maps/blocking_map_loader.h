@@ -30,6 +30,8 @@ public:
     const std::vector<RegionInfo>& Regions() const { return regions_; }
     /// Whether the cell is walkable in every region, each asked in its own coordinates.
     bool operator[](Vector2Int cell) const override;
+    /// A new grid of the whole map's cells; empty before the first load.
+    Grid<bool> CopyTo() const;
 
 protected:
     virtual void load_region(const BlockingRegionType& region);

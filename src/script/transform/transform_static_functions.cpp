@@ -1,3 +1,4 @@
+#include "scene/walking/transform_moving.h"
 #include "script/common/target.h"
 #include "script/transform/registration.h"
 
@@ -116,6 +117,20 @@ void BindPose(Family& family) {
         .Static<&Translate<Engine::Space::World>>("TranslateRelativeToWorld");
 }
 
+void BindMover(Family& family) {
+    using Mover = Target<G7::Scene::TransformMoving>;
+    family.Static("MoveTo",
+                  [](Mover mover, int x, int y) {
+                      mover->MoveTo({x, y});
+                  })
+        .Static("MoveToWorldPos",
+                [](Mover mover, float x, float y, float z) {
+                    mover->MoveToWorldPos({x, y, z});
+                })
+        .Static("SetSpeed", [](Mover mover, float speed) { mover->SetSpeed(speed); })
+        .Static("IsMoving", [](Mover mover) { return mover->IsMoving(); });
+}
+
 } // namespace
 
 void BindTransformFunctions(Scripting::Registry& registry) {
@@ -123,6 +138,7 @@ void BindTransformFunctions(Scripting::Registry& registry) {
     BindState(family);
     BindHierarchy(family);
     BindPose(family);
+    BindMover(family);
 }
 
 } // namespace Quarlow::Lua
