@@ -5,6 +5,7 @@
 #include "app/platform/registration.h"
 #include "assets/audio/registration.h"
 #include "assets/loader/registration.h"
+#include "assets/video/registration.h"
 #include "content/fs/registration.h"
 #include "core/registration.h"
 #include "core/vocabulary.h"
@@ -18,6 +19,7 @@
 #include "scene/walking/registration.h"
 #include "script/soft_mask/registration.h"
 #include "script/transform/registration.h"
+#include "script/video/registration.h"
 #include "timeline/animation/registration.h"
 #include "ui/events/registration.h"
 #include "ui/input/registration.h"
@@ -38,10 +40,11 @@ std::vector<Engine::Module> ClientModules() {
         {nullptr, Lua::BindLuaHost, nullptr, Lua::ShutDownLuaHost},
         {RegisterPlatformTypes, BindPlatform},
         {RegisterLoaderTypes, BindLoader, nullptr, ShutDownLoader},
+        {RegisterAudioTypes, BindAudio},
+        {RegisterVideoTypes, BindVideo},
         {UI::RegisterManagerTypes, UI::BindManager},
         {UI::RegisterInputTypes, UI::BindInput},
         {UI::RegisterEventTypes, UI::BindEvents},
-        {RegisterAudioTypes, BindAudio},
         {nullptr, Net::BindNet, nullptr, Net::ShutDownNet},
         {RegisterPostProcessingTypes},
         {RegisterMapTypes, BindMaps},
@@ -50,6 +53,7 @@ std::vector<Engine::Module> ClientModules() {
         {RegisterSceneCameraTypes, BindSceneCameras, nullptr, ShutDownSceneCameras},
         {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},
         {nullptr, Lua::BindSoftMask},
+        {nullptr, Lua::BindVideoFunctions},
         {nullptr, Lua::BindTransformFunctions},
         {nullptr, Lua::BindRectTransformFunctions},
     };

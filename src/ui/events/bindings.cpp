@@ -38,10 +38,16 @@ void BindEvents(Scripting::Registry& registry) {
     BindListeners<Helper::InputFieldEditEnd>(helper, "InputFieldEditEnd");
     BindListeners<Helper::ScrollBarValueChanged>(helper, "ScrollBarValueChanged");
     BindListeners<Helper::ClickLink>(helper, "ClickLink");
+    BindListeners<Helper::VideoPlayEnd>(helper, "VideoPlayEnd");
+    helper.Static<&Helper::VideoPrepared::AddLua>("AddVideoPreparedListener"); // It has no counterpart.
 
     BindListeners<Helper::GlobalPointerWillDown>(helper, "GlobalPointerWillDown");
     BindListeners<Helper::GlobalPointerWillUp>(helper, "GlobalPointerWillUp");
     BindListeners<Helper::GlobalPointerDidClick>(helper, "GlobalPointerDidClick");
+
+    registry.Class<VideoLoaderBehaviour>("Quarlow.VideoLoaderBehaviour")
+        .Field<&VideoLoaderBehaviour::videoPlayEndEvent>("VideoPlayEndEvent")
+        .Field<&VideoLoaderBehaviour::videoPreparedEvent>("VideoPreparedEvent");
 }
 
 } // namespace Quarlow::UI

@@ -6,6 +6,7 @@
 #include "ui/events/link_click_behaviour.h"
 #include "ui/events/update_event_behaviour.h"
 #include "ui/events/value_changed_behaviour.h"
+#include "ui/events/video_loader_behaviour.h"
 #include "ui/input/touch_event_behaviour.h"
 #include "ui/manager/user_data_behaviour.h"
 
@@ -58,6 +59,8 @@ public:
     using InputFieldEditEnd = FrontEnd<&ValueChangedBehaviour::inputEditEnd>;
     using ScrollBarValueChanged = FrontEnd<&ValueChangedBehaviour::scrollValueChanged>;
     using ClickLink = FrontEnd<&LinkClickBehaviour::clickLinkEvent>;
+    using VideoPlayEnd = FrontEnd<&VideoLoaderBehaviour::VideoPlayEndEvent>;
+    using VideoPrepared = FrontEnd<&VideoLoaderBehaviour::VideoPreparedEvent>;
 
     using GlobalPointerWillDown = Common::GlobalListenerFrontEnd<&GlobalUIEvent::PointerWillDownEvent>;
     using GlobalPointerWillUp = Common::GlobalListenerFrontEnd<&GlobalUIEvent::PointerWillUpEvent>;
