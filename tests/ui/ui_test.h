@@ -12,6 +12,10 @@ class UITest : public ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
+        StartScriptedUI();
+    }
+
+    void StartScriptedUI() {
         panel = StartUI();
         RunLua(R"(
             UI, Events = Quarlow.UI.UIManager, Quarlow.UI.EventTriggerHelper
