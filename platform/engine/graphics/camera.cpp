@@ -63,6 +63,14 @@ void Camera::Render() {
     Rendering::RenderCamera(*this);
 }
 
+void Camera::CopyLensFrom(const Camera& other) {
+    orthographic = other.orthographic;
+    orthographicSize = other.orthographicSize;
+    fieldOfView = other.fieldOfView;
+    nearClipPlane = other.nearClipPlane;
+    farClipPlane = other.farClipPlane;
+}
+
 void Camera::SetTarget(const RenderTarget& target) {
     // Both are held before either is dropped: the two may only change places.
     AssetRef<RenderTexture> color = target.color;

@@ -51,6 +51,9 @@ public:
     /// from inside its own.
     void Render();
 
+    /// Takes over the kind of projection, its two sizes and the clip planes.
+    void CopyLensFrom(const Camera& other);
+
     /// Null is the screen.
     Ref<RenderTexture> TargetTexture() const { return target_; }
     void SetTargetTexture(Ref<RenderTexture> texture) { SetTarget({texture, texture}); }

@@ -13,6 +13,7 @@
 #include "engine/module.h"
 #include "net/registration.h"
 #include "render/post/registration.h"
+#include "render/scene/registration.h"
 #include "scene/cameras/registration.h"
 #include "scene/maps/registration.h"
 #include "scene/objects/registration.h"
@@ -47,6 +48,7 @@ std::vector<Engine::Module> ClientModules() {
         {UI::RegisterEventTypes, UI::BindEvents},
         {nullptr, Net::BindNet, nullptr, Net::ShutDownNet},
         {RegisterPostProcessingTypes},
+        {RegisterSceneEffectTypes, BindSceneEffects},
         {RegisterMapTypes, BindMaps},
         {RegisterWalkingTypes, BindWalking},
         {RegisterSceneObjectTypes, BindSceneObjects, nullptr, ShutDownSceneObjects},

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/random.h"
+#include "core/vocabulary.h"
+#include "engine/graphics/texture.h"
+#include "engine/scene/component.h"
+
+namespace Quarlow {
+
+/// Scatters clouds under its object when it starts, and then drifts away with them. It places none without a
+/// height map, templates or a positive density.
+class CloudsGenerator final : public Component {
+public:
+    static Description<CloudsGenerator> Describe();
+
+    /// The spacing of the clouds, in world units.
+    float density = 2;
+    std::vector<AssetRef<SceneObject>> templates;
+    /// Opposite corners of the area; their heights do not count.
+    Vector3 startPos;
+    Vector3 endPos{100, 0, 100};
+    /// Green says where clouds are, and blue how large. It has the size of the area, but lies at the world's
+    /// origin, and continues by its wrap mode.
+    AssetRef<Engine::Texture2D> heightMap;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    int Scatter();
+    bool TryPlaceCloud(float x, float z, Random& random);
+};
+
+} // namespace Quarlow
