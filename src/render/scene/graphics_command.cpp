@@ -4,8 +4,10 @@
 #include "base/parse.h"
 #include "base/text.h"
 #include "engine/scene/declaration.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/system/application.h"
 #include "engine/scene/system/engine_log.h"
+#include "scene/cameras/render_texture_for_camera.h"
 
 namespace Quarlow::G7::Render {
 namespace {
@@ -76,7 +78,15 @@ void GraphicsCommand::HandleCommand(std::string_view commandStr) {
     }
 }
 
-void GraphicsCommand::SetSceneResolution(int /*height*/) {}
+void GraphicsCommand::SetSceneResolution(int height) {
+    const Ref<Engine::Camera> camera = Engine::Camera::Main();
+    if (!camera) {
+        return;
+    }
+    if (const auto sceneCamera = camera->Owner().GetComponent<Camera::RenderTextureForCamera>()) {
+        sceneCamera->SetResolution(height);
+    }
+}
 
 void GraphicsCommand::ShadowSwitch(bool isOn) {
     QualitySettings::shadows = isOn ? Engine::ShadowQuality::HardOnly : Engine::ShadowQuality::Disable;

@@ -113,11 +113,13 @@ TEST_F(UICamerasTest, TheDepthPassGoesWithTheConfigUnlessItIsForced) {
     }
 }
 
-TEST_F(UICamerasTest, AResolutionIsTakenOverButNeverEmpty) {
+TEST_F(UICamerasTest, TheConsolesResolutionIsTakenOverButNeverEmpty) {
+    RunLua("Quarlow.G7.Render.GraphicsCommand.SetSceneResolution(100)"); // There is no camera yet.
     AddCamera(R"("Quarlow.G7.Camera.RenderTextureForCamera": {})");
     const auto scene = object->GetComponent<RenderTextureForCamera>();
     for (const auto& [height, image] : {std::pair<int, Vector2Int>{720, {1560, 720}}, {0, {1, 1}}}) {
-        scene->SetResolution(height);
+        RunLua("Quarlow.G7.Render.GraphicsCommand.HandleCommand('~~scene res " + std::to_string(height) +
+               "')");
         Step();
         EXPECT_EQ(SizeOf(Shown()), image);
         EXPECT_FLOAT_EQ(camera->Aspect(), 1040.0F / 480);
