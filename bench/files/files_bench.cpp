@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "base/zip/zip_reader.h"
 #include "content/fs/mirv_fs.h"
+#include "content/update/update_manager.h"
 #include "engine/scene/system/application.h"
 #include "mirvfs/descriptor.h"
 #include "mirvfs/update/patch_maker.h"
@@ -88,6 +89,7 @@ const std::vector<SmallFile>& SmallFiles() {
             }
         }
         Merge("main", CachePatch("main"));
+        Quarlow::FileSystem::Update::UpdateManager::SetMainUpdateStateCheck(true);
         for (const auto mounting = MirvFS::CreateResOverLayFileSystem("main"); !mounting.IsCompleted();) {
             Base::MainThread::Drain();
         }

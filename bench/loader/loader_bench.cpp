@@ -1,6 +1,7 @@
 #include "app/root/client.h"
 #include "assets/loader/resource_loader.h"
 #include "content/fs/mirv_fs.h"
+#include "content/update/update_manager.h"
 #include "engine/bundles/bundle_packer.h"
 #include "engine/engine.h"
 #include "engine/scene/content/text_asset.h"
@@ -70,6 +71,7 @@ void WritePackage(const Testing::ScratchFolder& package) {
 
 void StartLoader() {
     MirvFS::InitLogDelegate();
+    Quarlow::FileSystem::Update::UpdateManager::SetMainUpdateStateCheck(true);
     for (const Task<bool> mounting = MirvFS::CreateResOverLayFileSystem("main"); !mounting.IsCompleted();) {
         Step();
     }

@@ -1,15 +1,18 @@
 #include "mirvfs/checksums.h"
 
+#include "base/async/cancellation.h"
+
 #include <zlib.h>
 
 #include <vector>
 
 namespace Mirvfs {
 
-Checksums Checksums::Of(Base::SeekableInput& input) {
+Checksums Checksums::Of(Base::SeekableInput& input, const std::stop_token& stop) {
     Checksums checksums;
     std::vector<char> block(256 * 1024);
     while (const std::size_t count = input.ReadAt(checksums.size, block)) {
+        Base::ThrowIfCancelled(stop);
         checksums.Add({block.data(), count});
     }
     return checksums;

@@ -3,13 +3,15 @@
 #include "base/seekable_input.h"
 
 #include <cstdint>
+#include <stop_token>
 #include <string_view>
 
 namespace Mirvfs {
 
 /// What a patch list states about a patch file. As constructed, it describes no bytes at all.
 struct Checksums {
-    static Checksums Of(Base::SeekableInput& input);
+    /// Raises `OperationCancelled` when asked to stop.
+    static Checksums Of(Base::SeekableInput& input, const std::stop_token& stop = {});
 
     /// Continues over further bytes.
     void Add(std::string_view bytes);

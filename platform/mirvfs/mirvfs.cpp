@@ -1,5 +1,6 @@
 #include "mirvfs/mirvfs.h"
 
+#include "base/async/cancellation.h"
 #include "mirvfs/file_stream.h"
 #include "mirvfs/handles.h"
 #include "mirvfs/log.h"
@@ -31,6 +32,8 @@ template <int Failure = 0, class Body>
 auto Guarded(Body body, std::source_location caller = std::source_location::current()) -> decltype(body()) {
     try {
         return body();
+    } catch (const Base::OperationCancelled&) {
+        return Failure;
     } catch (...) {
         Log(MIRVFS_LOG_ERROR,
             Base::Format("{0}: {1}", caller.function_name(), Base::DescribeCurrentException()));
@@ -223,6 +226,10 @@ void mirvfs_updatestate_getMergeProgress(mirvfs_handle state, std::int32_t* file
 
 std::int32_t mirvfs_updatestate_clean(mirvfs_handle state) {
     return Attempt([&] { UpdateStates::Get(state)->Clean(); });
+}
+
+void mirvfs_updatestate_cancel(mirvfs_handle state) {
+    Attempt([&] { UpdateStates::Get(state)->Cancel(); });
 }
 
 void mirvfs_updatestate_release(mirvfs_handle state) {

@@ -82,6 +82,9 @@ std::int32_t mirvfs_updatestate_merge(mirvfs_handle state);
 void mirvfs_updatestate_getMergeProgress(mirvfs_handle state, std::int32_t* files, std::int32_t* total);
 /// Deletes downloads and staged files.
 std::int32_t mirvfs_updatestate_clean(mirvfs_handle state);
+/// Makes the cache check or merge that is running, and every later one, fail soon and silently; a merge that
+/// has committed goes on to its end. Never waits.
+void mirvfs_updatestate_cancel(mirvfs_handle state);
 /// A call that is running goes on to its end.
 void mirvfs_updatestate_release(mirvfs_handle state);
 }

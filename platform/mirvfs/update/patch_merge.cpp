@@ -1,12 +1,14 @@
 #include "mirvfs/update/patch_merge.h"
 
+#include "base/async/cancellation.h"
 #include "mirvfs/paths.h"
 
 #include <unordered_set>
 
 namespace Mirvfs {
 
-void StagePatches(std::span<Patch> patches, LayerUpdate& update, std::atomic<MergeProgress>& progress) {
+void StagePatches(std::span<Patch> patches, LayerUpdate& update, std::atomic<MergeProgress>& progress,
+                  const std::stop_token& stop) {
     std::vector<std::pair<Patch*, const Patch::NewFile*>> files;
     std::unordered_set<std::string_view> settled = {kVersionFile};
     for (auto patch = patches.rbegin(); patch != patches.rend(); ++patch) {
@@ -26,7 +28,10 @@ void StagePatches(std::span<Patch> patches, LayerUpdate& update, std::atomic<Mer
     progress = counts;
     for (const auto& [patch, file] : files) {
         update.Write(file->path, file->entry.size, [&](Disk::Output& output) {
-            patch->Unpack(*file, [&](std::string_view block) { output.Write(block); });
+            patch->Unpack(*file, [&](std::string_view block) {
+                Base::ThrowIfCancelled(stop);
+                output.Write(block);
+            });
         });
         ++counts.done;
         progress = counts;

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <span>
+#include <stop_token>
 
 namespace Mirvfs {
 
@@ -16,6 +17,7 @@ struct alignas(8) MergeProgress {
 
 /// Gives the update what the patches amount to when applied in order. Each path is unpacked once, from the
 /// last patch that names it. The version record is left to the caller.
-void StagePatches(std::span<Patch> patches, LayerUpdate& update, std::atomic<MergeProgress>& progress);
+void StagePatches(std::span<Patch> patches, LayerUpdate& update, std::atomic<MergeProgress>& progress,
+                  const std::stop_token& stop);
 
 } // namespace Mirvfs

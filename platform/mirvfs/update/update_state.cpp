@@ -10,8 +10,8 @@ namespace {
 using Base::Format;
 using Base::Json;
 
-bool IsWhole(File* file, const PatchOffer& offer) {
-    return file && file->Size() == offer.checksums.size && Checksums::Of(*file) == offer.checksums;
+bool IsWhole(File* file, const PatchOffer& offer, const std::stop_token& stop) {
+    return file && file->Size() == offer.checksums.size && Checksums::Of(*file, stop) == offer.checksums;
 }
 
 } // namespace
@@ -97,7 +97,7 @@ void UpdateState::Merge() {
         progress_ = MergeProgress();
         std::vector<Patch> patches = OpenVerifiedPatches();
         LayerUpdate update(disk_, Persistent().ResLayer());
-        StagePatches(patches, update, progress_);
+        StagePatches(patches, update, progress_, cancel_.get_token());
         update.Write(std::string(kVersionFile), plan_->target.ToText());
         update.Commit();
     } else {
@@ -152,7 +152,7 @@ VersionRecord UpdateState::LocalRecord() {
 bool UpdateState::IsCached(const PatchOffer& offer) const {
     const std::string path = JoinPath(CacheFolder(), offer.name);
     const std::shared_ptr<File> file = File::Open(path);
-    if (IsWhole(file.get(), offer)) {
+    if (IsWhole(file.get(), offer, cancel_.get_token())) {
         return true;
     }
     // A shorter one is resumed. The downloader would take any other for complete.
@@ -167,7 +167,7 @@ std::vector<Patch> UpdateState::OpenVerifiedPatches() const {
     std::vector<Patch> patches;
     for (const PatchOffer& offer : plan_->patches) {
         const std::shared_ptr<File> file = File::Open(JoinPath(CacheFolder(), offer.name));
-        if (!IsWhole(file.get(), offer)) {
+        if (!IsWhole(file.get(), offer, cancel_.get_token())) {
             throw Base::IoError(Format("The patch \"{0}\" is missing or damaged.", offer.name));
         }
         patches.emplace_back(file, offer.name);

@@ -9,7 +9,7 @@
 namespace Mirvfs {
 
 /// The update of one package; mirvfs.h describes the operations. They raise on failure and run one at a time,
-/// except for `Progress`, which never waits.
+/// except for `Progress` and `Cancel`, which never wait.
 class UpdateState {
 public:
     /// Either folder may be absent, but without the persistent one nothing can be stored.
@@ -25,6 +25,7 @@ public:
     void Merge();
     MergeProgress Progress() const { return progress_; }
     void Clean();
+    void Cancel() { cancel_.request_stop(); }
 
 private:
     const PersistentLayers& Persistent() const;
@@ -43,6 +44,7 @@ private:
     std::optional<PersistentLayers> persistent_;
     Disk& disk_;
     std::atomic<MergeProgress> progress_;
+    std::stop_source cancel_;
 
     std::mutex mutex_;
     std::optional<VersionRecord> installed_; ///< A cache; reset before the layers are changed.

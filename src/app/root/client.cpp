@@ -7,6 +7,7 @@
 #include "assets/loader/registration.h"
 #include "assets/video/registration.h"
 #include "content/fs/registration.h"
+#include "content/update/registration.h"
 #include "core/registration.h"
 #include "core/vocabulary.h"
 #include "engine/engine.h"
@@ -40,6 +41,7 @@ std::vector<Engine::Module> ClientModules() {
         {RegisterNamedCameraTypes, BindNamedCameras},
         {nullptr, Lua::BindLuaHost, nullptr, Lua::ShutDownLuaHost},
         {RegisterPlatformTypes, BindPlatform},
+        {nullptr, FileSystem::Update::BindUpdates, nullptr, FileSystem::Update::ShutDownUpdates},
         {RegisterLoaderTypes, BindLoader, nullptr, ShutDownLoader},
         {RegisterAudioTypes, BindAudio},
         {RegisterVideoTypes, BindVideo},

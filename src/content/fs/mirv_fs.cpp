@@ -1,12 +1,15 @@
 #include "content/fs/mirv_fs.h"
 
 #include "android/java/java_object.h"
+#include "base/async/pool_tasks.h"
 #include "base/clock.h"
 #include "base/immortal.h"
 #include "base/json.h"
 #include "base/ordered_map.h"
 #include "content/fs/const_value.h"
 #include "content/fs/meta/version_meta.h"
+#include "content/update/in_game/update_manager_game.h"
+#include "content/update/update_manager.h"
 #include "core/config.h"
 #include "core/log/log.h"
 #include "core/path.h"
@@ -29,6 +32,7 @@ struct State {
     FileSystemHandle internalRoot;
     OrderedMap<std::string, FileSystemHandle> overlays; ///< From the start of a mount.
     OrderedMap<std::string, std::shared_ptr<VersionMeta>> versions;
+    PoolTasks mounts; ///< Main thread only, without the lock.
 };
 
 struct LayerSource {
@@ -60,6 +64,19 @@ mirvfs_handle OverlayOf(std::string_view package) {
     const std::scoped_lock lock(state.mutex);
     const FileSystemHandle* overlay = state.overlays.Find(package);
     return overlay && state.versions.Contains(package) ? overlay->Get() : 0;
+}
+
+/// False for a package that the updates know to be absent, or are still installing.
+bool HasPassedUpdate(const std::string& package) {
+    using namespace Update;
+    if (package == ConstValue::kResName_Main) {
+        return UpdateManager::GetMainUpdateStateCheck();
+    }
+    const bool* flag = UpdateManager::UpdateStateChecks().Find(package);
+    UpdateManagerGameStep step{};
+    const bool installing =
+        UpdateManagerGame::TryGetUpdateManagerGameStep(package, step) && step != UpdateManagerGameStep::Clean;
+    return !flag || (*flag && !installing);
 }
 
 /// Absent when the package has one already.
@@ -127,8 +144,8 @@ bool Mount(const std::string& package, mirvfs_handle overlay, const std::vector<
 }
 
 Task<bool> MountAsync(std::string package, mirvfs_handle overlay) {
-    const auto mounting =
-        RunOnPool([package, overlay, layers = LayersOf(package), start = MonotonicSeconds()] {
+    const auto mounting = Immortal<State>().mounts.Run(
+        [package, overlay, layers = LayersOf(package), start = MonotonicSeconds()] {
             return Mount(package, overlay, layers, start);
         });
     co_return co_await mounting;
@@ -190,6 +207,7 @@ void MirvFS::Init() {
 
 void MirvFS::Release() {
     State& state = Immortal<State>();
+    state.mounts.Join();
     const std::scoped_lock lock(state.mutex);
     state.internalRoot = {};
     state.overlays.Clear();
@@ -197,7 +215,7 @@ void MirvFS::Release() {
 
 Task<bool> MirvFS::CreateResOverLayFileSystem(const std::string& package) {
     Log::LogInfoFormat(kTag, "CreateResOverLayFileSystem:{0}", package);
-    if (!Mirvfs::IsPlainName(package)) {
+    if (!Mirvfs::IsPlainName(package) || !HasPassedUpdate(package)) {
         Log::LogErrorFormat(kTag, "CreateResOverLayFileSystem:{0} Fail", package);
         return {};
     }

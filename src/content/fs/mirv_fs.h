@@ -24,11 +24,13 @@ public:
     static void DestroyLogDelegate();
     /// Opens the internal root, the application package's "gamedata".
     static void Init();
-    /// Closes the internal root and every package. Their version records stay, and so do open streams.
+    /// Waits for running mounts, then closes the internal root and every package. Their version records stay,
+    /// and so do open streams.
     static void Release();
 
     /// Mounts a package on a pool thread. The task gives false, and the package stays unreadable, when it has
-    /// no version record. It is empty when the mount is refused or was asked for before.
+    /// no version record. It is empty when the mount was asked for before, or is refused because the package
+    /// has not passed its update check.
     static Base::Task<bool> CreateResOverLayFileSystem(const std::string& package);
 
     /// The packages that have a version record, in the order of their mounting.

@@ -3,6 +3,7 @@
 #include "app/root/client.h"
 #include "base/text.h"
 #include "content/fs/mirv_fs.h"
+#include "content/update/update_manager.h"
 
 namespace Testing {
 
@@ -14,6 +15,7 @@ std::string ClientTest::WriteContent(std::string_view address, std::string_view 
 }
 
 void ClientTest::StartFileSystem() {
+    Quarlow::FileSystem::Update::UpdateManager::SetMainUpdateStateCheck(true);
     if (!MirvFS::HasInternalRoot()) {
         MirvFS::InitLogDelegate();
         MirvFS::Init();

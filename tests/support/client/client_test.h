@@ -31,7 +31,7 @@ public:
     /// Ships a file in a content package: "res:path", or a path in "main". That may also follow the mount.
     /// Returns the file's absolute path.
     std::string WriteContent(std::string_view address, std::string_view bytes);
-    /// Starts the content file system, unless it runs already.
+    /// Starts the content file system, unless it runs already, and lets "main" mount without an update.
     static void StartFileSystem();
     /// Starts it too, gives the package a version record if it ships none, and steps until it is mounted.
     void MountContent(const std::string& name = "main");

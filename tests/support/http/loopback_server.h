@@ -1,73 +1,20 @@
 #pragma once
 
-#include <cstddef>
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "servers/http/http_server.h"
+#include "support/http/test_certificate.h"
 
 namespace Testing {
 
-class TestCertificate;
+using Servers::ReceivedRequest;
+using Servers::Reply;
 
-struct ReceivedRequest {
-    std::string method;
-    std::string target;                         ///< Path and query, as sent.
-    std::map<std::string, std::string> headers; ///< By lower-case name.
-    std::string body;
-};
-
-struct Reply {
-    int status = 200;
-    std::string body{};
-    std::map<std::string, std::string> headers{};
-
-    /// A 200 to a request with a byte range becomes a 206 with that range, unless this is set.
-    bool ignoreRange = false;
-    /// Sends the body in chunks, with no declared length.
-    bool chunked = false;
-    /// Sends nothing until `Release`.
-    bool hold = false;
-    /// Pauses after this many bytes of the body, until `Release`.
-    std::optional<std::size_t> holdAfter{};
-    /// Closes the connection after this many bytes of the body.
-    std::optional<std::size_t> cutAfter{};
-};
-
-/// An HTTP server on a free port of 127.0.0.1 that records what it is asked and can be told to misbehave.
-/// A path without a reply gets 404. Any thread may call it.
-class LoopbackServer {
+class LoopbackServer : public Servers::HttpServer {
 public:
-    /// Runs on a thread of the server.
-    using Handler = std::function<Reply(const ReceivedRequest&)>;
-
-    /// With a certificate it speaks https.
-    explicit LoopbackServer(const TestCertificate* certificate = nullptr);
-    ~LoopbackServer();
-
-    /// Sets or replaces the answer for `path`, for GET, POST and PUT and whatever the query.
-    void On(std::string path, Reply reply);
-    void OnRequest(std::string path, Handler handler);
-
-    /// "http://127.0.0.1:port" followed by `target`.
-    std::string Url(std::string_view target = "") const;
-
-    /// Every request received whole so far, in order.
-    std::vector<ReceivedRequest> Requests() const;
-
-    /// Blocks until there are `count` of those; false when that takes unreasonably long.
-    bool WaitForRequests(std::size_t count) const;
-
-    /// Lets held replies, present and future, go on.
-    void Release();
-
-private:
-    class Backend;
-
-    std::unique_ptr<Backend> backend_;
+    LoopbackServer() = default;
+    /// Speaks https.
+    explicit LoopbackServer(const TestCertificate* certificate)
+        : HttpServer({.certificateFile = certificate->CertificateFile(), .keyFile = certificate->KeyFile()}) {
+    }
 };
 
 } // namespace Testing

@@ -18,6 +18,7 @@ std::string packageFolder;
 std::string dataFolder;
 AnalyticsSwitches analytics;
 int targetFrameRate = -1;
+std::string lastOpenedUrl;
 
 std::mutex mutex;
 std::optional<std::mt19937_64> repeatableSeeds; ///< Under `mutex`.
@@ -91,6 +92,14 @@ int Application::TargetFrameRate() {
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate = framesPerSecond;
+}
+
+void Application::OpenUrl(std::string url) {
+    lastOpenedUrl = std::move(url);
+}
+
+const std::string& Application::LastOpenedUrl() {
+    return lastOpenedUrl;
 }
 
 int32_t Application::NextSeed() {

@@ -54,6 +54,10 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
+    /// Hands an address to the device's browser. Being headless, the engine only remembers the last one.
+    static void OpenUrl(std::string url);
+    static const std::string& LastOpenedUrl();
+
     /// A seed for a generator that is "seeded from the clock".
     static int32_t NextSeed();
 

@@ -1,37 +1,62 @@
-#include "support/http/loopback_server.h"
+#include "servers/http/http_server.h"
 
 #include <httplib.h>
 
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
-
-#include "support/http/test_certificate.h"
 
 /// The HTTP library is not built for the thread sanitizer, which therefore misses the guards of its statics.
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libcpp-httplib.so\n";
 }
 
-namespace Testing {
+namespace Servers {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr std::chrono::seconds kLongestWait{60};
+constexpr std::size_t kFileBlockBytes = 256 * 1024;
 
-std::unique_ptr<httplib::Server> CreateServer(const TestCertificate* certificate) {
-    if (certificate == nullptr) {
+std::unique_ptr<httplib::Server> CreateServer(const HttpServerOptions& options) {
+    if (options.certificateFile.empty()) {
         return std::make_unique<httplib::Server>();
     }
-    return std::make_unique<httplib::SSLServer>(certificate->CertificateFile().c_str(),
-                                                certificate->KeyFile().c_str());
+    return std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str());
+}
+
+/// The port, or -1.
+int Bind(httplib::Server& server, int port) {
+    if (port == 0) {
+        return server.bind_to_any_port(kHost);
+    }
+    return server.bind_to_port(kHost, port) ? port : -1;
+}
+
+bool WritePart(const Reply& reply, std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+    if (reply.file.empty()) {
+        return length == 0 || sink.write(reply.body.data() + offset, length);
+    }
+    std::ifstream file(reply.file, std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(offset));
+    std::string block(kFileBlockBytes, '\0');
+    while (length > 0) {
+        const std::size_t count = std::min(length, block.size());
+        if (!file.read(block.data(), static_cast<std::streamsize>(count)) ||
+            !sink.write(block.data(), count)) {
+            return false;
+        }
+        length -= count;
+    }
+    return true;
 }
 
 ReceivedRequest Describe(const httplib::Request& request) {
-    ReceivedRequest received{request.method, request.target, {}, request.body};
+    ReceivedRequest received{request.method, request.path, request.target, {}, request.body};
     for (const auto& [name, value] : request.headers) {
         std::string key = name;
         std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::tolower(letter); });
@@ -42,20 +67,21 @@ ReceivedRequest Describe(const httplib::Request& request) {
 
 } // namespace
 
-class LoopbackServer::Backend {
+class HttpServer::Backend {
 public:
-    explicit Backend(const TestCertificate* certificate) : server_(CreateServer(certificate)) {
+    explicit Backend(const HttpServerOptions& options) : server_(CreateServer(options)) {
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
             Serve(request, response);
         };
         server_->Get(".*", serve).Post(".*", serve).Put(".*", serve);
         // An idle connection would delay the server's end.
         server_->set_keep_alive_max_count(1);
-        const int port = server_->bind_to_any_port(kHost);
+        const int port = Bind(*server_, options.port);
         if (port < 0) {
             throw std::runtime_error("The loopback server could not listen.");
         }
-        origin_ = std::string(certificate ? "https://" : "http://") + kHost + ":" + std::to_string(port);
+        origin_ = std::string(options.certificateFile.empty() ? "http://" : "https://") + kHost + ":" +
+                  std::to_string(port);
         listener_ = std::jthread([this] { server_->listen_after_bind(); });
         // A stop that comes before the server runs is lost.
         while (!server_->is_running()) {
@@ -73,6 +99,11 @@ public:
     void SetHandler(std::string path, Handler handler) {
         const std::lock_guard lock(mutex_);
         handlers_[std::move(path)] = std::move(handler);
+    }
+
+    void SetFallback(Handler handler) {
+        const std::lock_guard lock(mutex_);
+        fallback_ = std::move(handler);
     }
 
     std::vector<ReceivedRequest> Requests() {
@@ -102,7 +133,8 @@ private:
         std::unique_lock lock(mutex_);
         requests_.push_back(received);
         changed_.notify_all();
-        const Handler handler = handlers_[request.path];
+        const auto own = handlers_.find(request.path);
+        const Handler handler = own != handlers_.end() ? own->second : fallback_;
         lock.unlock();
         return handler ? handler(received) : Reply{.status = 404};
     }
@@ -120,44 +152,41 @@ private:
         response.headers.insert(reply->headers.begin(), reply->headers.end());
 
         const std::string type = "application/octet-stream";
+        const std::size_t size =
+            reply->file.empty() ? reply->body.size() : std::filesystem::file_size(reply->file);
         if (reply->chunked) {
-            response.set_chunked_content_provider(type, [this, reply](std::size_t, httplib::DataSink& sink) {
-                const bool whole = WriteBody(*reply, reply->body, sink);
+            response.set_chunked_content_provider(type, [=, this](std::size_t, httplib::DataSink& sink) {
+                const bool whole = WriteBody(*reply, 0, size, sink);
                 if (whole) {
                     sink.done();
                 }
                 return whole;
             });
-        } else if (!reply->body.empty()) {
+        } else if (size > 0) {
             response.set_content_provider(
-                reply->body.size(), type,
-                [this, reply](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                    const std::string_view body = reply->body;
-                    return offset + length <= body.size() &&
-                           WriteBody(*reply, body.substr(offset, length), sink);
+                size, type, [=, this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    return offset + length <= size && WriteBody(*reply, offset, length, sink);
                 });
         }
     }
 
     /// False closes the connection.
-    bool WriteBody(const Reply& reply, std::string_view body, httplib::DataSink& sink) {
-        const auto write = [&](std::string_view part) {
-            return part.empty() || sink.write(part.data(), part.size());
-        };
-        body = body.substr(0, reply.cutAfter.value_or(body.size()));
-        const std::string_view front = body.substr(0, reply.holdAfter.value_or(body.size()));
-        if (!write(front)) {
+    bool WriteBody(const Reply& reply, std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        length = std::min(length, reply.cutAfter.value_or(length));
+        const std::size_t front = std::min(length, reply.holdAfter.value_or(length));
+        if (!WritePart(reply, offset, front, sink)) {
             return false;
         }
         if (reply.holdAfter) {
             AwaitRelease();
         }
-        return write(body.substr(front.size())) && !reply.cutAfter;
+        return WritePart(reply, offset + front, length - front, sink) && !reply.cutAfter;
     }
 
     std::mutex mutex_;
     std::condition_variable changed_;
     std::map<std::string, Handler> handlers_;
+    Handler fallback_;
     std::vector<ReceivedRequest> requests_;
     bool released_ = false;
 
@@ -166,33 +195,36 @@ private:
     std::jthread listener_;
 };
 
-LoopbackServer::LoopbackServer(const TestCertificate* certificate)
-    : backend_(std::make_unique<Backend>(certificate)) {}
+HttpServer::HttpServer(const HttpServerOptions& options) : backend_(std::make_unique<Backend>(options)) {}
 
-LoopbackServer::~LoopbackServer() = default;
+HttpServer::~HttpServer() = default;
 
-void LoopbackServer::On(std::string path, Reply reply) {
+void HttpServer::On(std::string path, Reply reply) {
     OnRequest(std::move(path), [reply = std::move(reply)](const ReceivedRequest&) { return reply; });
 }
 
-void LoopbackServer::OnRequest(std::string path, Handler handler) {
+void HttpServer::OnRequest(std::string path, Handler handler) {
     backend_->SetHandler(std::move(path), std::move(handler));
 }
 
-std::string LoopbackServer::Url(std::string_view target) const {
+void HttpServer::OnOtherRequests(Handler handler) {
+    backend_->SetFallback(std::move(handler));
+}
+
+std::string HttpServer::Url(std::string_view target) const {
     return backend_->Origin() + std::string(target);
 }
 
-std::vector<ReceivedRequest> LoopbackServer::Requests() const {
+std::vector<ReceivedRequest> HttpServer::Requests() const {
     return backend_->Requests();
 }
 
-bool LoopbackServer::WaitForRequests(std::size_t count) const {
+bool HttpServer::WaitForRequests(std::size_t count) const {
     return backend_->WaitForRequests(count);
 }
 
-void LoopbackServer::Release() {
+void HttpServer::Release() {
     backend_->Release();
 }
 
-} // namespace Testing
+} // namespace Servers

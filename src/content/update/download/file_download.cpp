@@ -1,0 +1,139 @@
+#include "content/update/download/file_download.h"
+
+#include "content/update/download/update_request.h"
+#include "core/log/log.h"
+#include "core/vocabulary.h"
+#include "mirvfs/descriptor.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace Quarlow::FileSystem::Download {
+namespace {
+
+namespace fs = std::filesystem;
+using Status = DownloadFileTaskStatus;
+
+constexpr std::size_t kBufferBytes = 10 * 1024 * 1024;
+
+/// A file that grows at its end. Failures raise `IoError`.
+class PartialFile {
+public:
+    explicit PartialFile(std::string path) : path_(std::move(path)) {
+        fs::create_directories(fs::absolute(path_).parent_path());
+        file_.reset(std::fopen(path_.c_str(), "abe"));
+        if (!file_) {
+            Mirvfs::ThrowSystemError("open", path_);
+        }
+        // Unbuffered, so that `Length` is what the disk has.
+        std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+        length_ = static_cast<std::int64_t>(fs::file_size(path_));
+    }
+
+    std::int64_t Length() const { return length_; }
+
+    void Append(std::span<const char> bytes) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
+            Mirvfs::ThrowSystemError("write", path_);
+        }
+        length_ += std::ssize(bytes);
+    }
+
+    /// Some file systems report a failed write only here.
+    void Close() {
+        if (std::fclose(file_.release()) != 0) {
+            Mirvfs::ThrowSystemError("write", path_);
+        }
+    }
+
+private:
+    std::string path_;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
+    std::int64_t length_ = 0;
+};
+
+/// 0 when there is no such file.
+std::int64_t LengthOnDisk(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t length = fs::file_size(path, error);
+    return error ? 0 : static_cast<std::int64_t>(length);
+}
+
+void DeleteIfFile(const std::string& path) {
+    if (std::error_code ignored; fs::is_regular_file(path, ignored)) {
+        fs::remove(path, ignored);
+    }
+}
+
+/// Whether the body starts at the range's first byte and promises nothing beyond its last.
+bool StaysWithin(const Web::HttpResponseHead& head, Web::ByteRange range) {
+    return head.ContentRange().value_or(Web::ByteRange()).first == range.first &&
+           head.ContentLength().value_or(0) <= range.last - range.first + 1;
+}
+
+enum class Received { All, TooLittle, TooMuch };
+
+Received ReceiveRest(const DownloadFileTask& task, PartialFile& file, std::stop_token stop,
+                     const ProgressListener& onProgress) {
+    const Web::ByteRange range{file.Length(), task.size - 1};
+    Web::HttpStream answer = OpenUpdateRequest(task.url, std::move(stop), range);
+    Log::LogInfoFormat("WebRequestAgent",
+                       "DownloadOneFile url = {0} filesize = {1}, range = {2}-{3}, needDownloadSize = {4}",
+                       task.url, task.size, range.first, range.last, task.size - range.first);
+    if (!StaysWithin(answer.Head(), range)) {
+        return Received::TooMuch;
+    }
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kBufferBytes);
+    while (file.Length() < task.size) {
+        const std::size_t count = answer.Read({buffer.get(), kBufferBytes});
+        if (count == 0) {
+            return Received::TooLittle;
+        }
+        file.Append({buffer.get(), count});
+        onProgress(file.Length());
+    }
+    return file.Length() == task.size ? Received::All : Received::TooMuch;
+}
+
+Status Transfer(const DownloadFileTask& task, std::stop_token stop, const ProgressListener& onProgress) {
+    if (LengthOnDisk(task.fullPath) > task.size) {
+        DeleteIfFile(task.fullPath);
+    }
+    PartialFile file(task.fullPath);
+    const Received received =
+        file.Length() == task.size ? Received::All : ReceiveRest(task, file, std::move(stop), onProgress);
+    file.Close();
+    if (received == Received::TooMuch) {
+        DeleteIfFile(task.fullPath);
+        onProgress(0);
+    }
+    return received == Received::All ? Status::Success : Status::Error;
+}
+
+} // namespace
+
+void PrepareFromDisk(DownloadFileTask& task) {
+    const std::int64_t length = LengthOnDisk(task.fullPath);
+    const bool keep = length >= kLeastResumableSize && length <= task.size;
+    if (!keep) {
+        DeleteIfFile(task.fullPath);
+    }
+    task.currentSize = keep ? length : 0;
+    task.status = keep && length == task.size ? Status::Success : Status::ReadyToDownload;
+    task.error = nullptr;
+}
+
+DownloadResult DownloadOneFile(const DownloadFileTask& task, std::stop_token stop,
+                               const ProgressListener& onProgress) {
+    try {
+        return {Transfer(task, std::move(stop), onProgress)};
+    } catch (const OperationCancelled&) {
+        return {Status::Cancelled};
+    } catch (const Web::TransferCutShort&) {
+        return {Status::Error};
+    } catch (...) {
+        return {Status::Error, std::current_exception()};
+    }
+}
+
+} // namespace Quarlow::FileSystem::Download

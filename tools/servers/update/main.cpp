@@ -1,0 +1,66 @@
+#include "base/errors.h"
+#include "servers/update/update_server.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadCommandLine = 2;
+
+struct Options {
+    std::string folder;
+    int port = 0;
+    std::vector<std::pair<std::string, std::string>> faults; ///< Path and kind.
+};
+
+void Serve(const Options& options) {
+    // Blocked before the server's threads start, so that only `sigwait` sees them.
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    sigaddset(&endSignals, SIGINT);
+    sigaddset(&endSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+
+    Servers::UpdateServer server(options.folder, options.port);
+    for (const auto& [path, kind] : options.faults) {
+        const std::optional<Servers::Fault> fault = Base::EnumFromName<Servers::Fault>(kind);
+        if (!fault) {
+            throw CLI::ValidationError("--fault", "There is no fault named " + kind);
+        }
+        server.Misbehave(path, *fault);
+    }
+    std::cout << server.Url() << std::endl;
+    int received = 0;
+    sigwait(&endSignals, &received);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App parser("Serves updates on 127.0.0.1: prints its address, and runs until SIGINT or SIGTERM.",
+                    "thornwake-update-server");
+    parser.add_option("FOLDER", options.folder, "What to serve; \"{origin}\" in a .meta file is the address")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    parser.add_option("--port", options.port, "Any free one by default")->check(CLI::Range(0, 65535));
+    parser
+        .add_option("--fault", options.faults,
+                    "Spoil one answer: ErrorStatus, Cut, Stall, IgnoreRange, Corrupt")
+        ->type_name("PATH KIND")
+        ->allow_extra_args(false);
+    try {
+        parser.parse(argc, argv);
+        Serve(options);
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return parser.exit(error) == 0 ? 0 : kBadCommandLine;
+    } catch (...) {
+        std::cerr << "thornwake-update-server: " + Base::DescribeCurrentException() + '\n';
+        return kFailed;
+    }
+}
