@@ -25,12 +25,12 @@ bool Attempt(ProtocolBuffer* buffer, Operation operation) {
 
 template <auto Read>
 bool TryRead(ProtocolBuffer* buffer, std::invoke_result_t<decltype(Read), ProtocolBuffer&>& value) {
-    return Attempt(buffer, [&](ProtocolBuffer& source) { value = (source.*Read)(); });
+    return Attempt(buffer, [&](ProtocolBuffer& source) { value = std::invoke(Read, source); });
 }
 
 template <auto Write, class Value>
 bool TryWrite(ProtocolBuffer* buffer, Value value) {
-    return Attempt(buffer, [&](ProtocolBuffer& target) { (target.*Write)(value); });
+    return Attempt(buffer, [&](ProtocolBuffer& target) { std::invoke(Write, target, value); });
 }
 
 bool TryReadBuffer(ProtocolBuffer* buffer, int size, std::shared_ptr<ProtocolBuffer>& value) {
