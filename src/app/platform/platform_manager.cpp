@@ -4,7 +4,7 @@
 #include "app/platform/agents/none_agent.h"
 #include "app/platform/agents/sunv_agent.h"
 #include "app/platform/event_analytics.h"
-#include "app/platform/locked_queue.h"
+#include "core/helpers/locked_queue.h"
 #include "app/platform/platform_call_back.h"
 #include "base/immortal.h"
 #include "base/text.h"

@@ -4,7 +4,7 @@
 #include "core/vocabulary.h"
 #include "net/tcp/built_in_messages.h"
 #include "net/tcp/framing.h"
-#include "net/tcp/inbox.h"
+#include "core/helpers/locked_queue.h"
 #include "net/tcp/offline_info.h"
 #include "net/tcp/session.h"
 
@@ -109,7 +109,7 @@ private:
 
     const Login login_;
     Session session_;
-    Inbox<std::shared_ptr<ProtocolBuffer>> protocols_;
+    LockedQueue<std::shared_ptr<ProtocolBuffer>> protocols_;
 
     // The socket thread's own.
     FrameReader reader_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/tcp/inbox.h"
+#include "core/helpers/locked_queue.h"
 #include "net/tcp/session.h"
 
 #include <atomic>
@@ -30,7 +30,7 @@ private:
     void OnWriteClose(std::exception_ptr) override { clientClosed_ = true; }
 
     Session session_;
-    Inbox<std::string> protocols_;
+    LockedQueue<std::string> protocols_;
     std::atomic<bool> serverClosed_ = false;
     std::atomic<bool> clientClosed_ = false;
 };

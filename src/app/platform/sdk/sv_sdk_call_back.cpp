@@ -2,7 +2,7 @@
 
 #include "android/account_sdk/account_sdk.h"
 #include "app/platform/json_record.h"
-#include "app/platform/locked_queue.h"
+#include "core/helpers/locked_queue.h"
 #include "app/platform/sdk/oqen_debug.h"
 #include "app/platform/sdk/sunvale_sdk_event.h"
 #include "base/immortal.h"
