@@ -141,7 +141,8 @@ TEST_F(GameClientTest, ABadFrameGivesItsCauseAndEndsAllReading) {
         {true, Int32(0) + Int32(300), badLength},
         {true, Int32(3) + Int32(300), badLength},
         {true, Int32((16 << 20) + 1) + Int32(300), badLength},
-        {true, Int32(0xFFFFFFFF) + Int32(0xFFFFFFFF), "104 OnReceive. Protocol 4294967295 Data Length Reading Error."},
+        {true, Int32(0xFFFFFFFF) + Int32(0xFFFFFFFF),
+         "104 OnReceive. Protocol 4294967295 Data Length Reading Error."},
         {true, Int32(4) + Int32(300) + Int32(0), "105 OnReceive. Protocol ProtocolType(300) Invalid.)."},
     };
     for (const auto& [secure, bytes, cause] : cases) {
@@ -181,8 +182,9 @@ TEST_F(GameClientTest, EachEndOfTheSocketGivesItsCause) {
 
     const int port = listener.Port();
     listener.Interrupt();
-    for (const auto& [target, cause] : {std::pair(port, "10061 Connection refused"),
-                                        std::pair(65536, "102 \"127.0.0.1:65536\" is not a host and port.")}) {
+    for (const auto& [target, cause] :
+         {std::pair(port, "10061 Connection refused"),
+          std::pair(65536, "102 \"127.0.0.1:65536\" is not a host and port.")}) {
         Connect(target);
         ASSERT_TRUE(Eventually("client:IsServerClosed() and client:IsClientClosed()"));
         EXPECT_EQ(Cause(), cause);

@@ -23,7 +23,8 @@ TEST_F(HttpRequestTest, ScriptsGetTheBodyOrTheFailureValue) {
         RunLua(Format(R"(
             posted, got = nil
             Net.HttpPostRequestAsync("{0}", "[1]", function(text) posted = tostring(text) end)
-            Net.HttpGetRequestAsync("{0}", function(text) got = tostring(text) end))", url));
+            Net.HttpGetRequestAsync("{0}", function(text) got = tostring(text) end))",
+                      url));
         ASSERT_TRUE(Eventually("posted and got"));
         EXPECT_EQ(RunLua<std::string>("return posted"), posted);
         EXPECT_EQ(RunLua<std::string>("return got"), got);
@@ -41,7 +42,8 @@ TEST_F(HttpRequestTest, ScriptsGetTheBodyOrTheFailureValue) {
 TEST_F(HttpRequestTest, ACallbackMayFailOrBeMissing) {
     server.On("/", {});
     RunLua(Format(R"(Net.HttpGetRequestAsync("{0}")
-                     Net.HttpPostRequestAsync("{0}", "", function() error("my own fault") end))", server.Url("/")));
+                     Net.HttpPostRequestAsync("{0}", "", function() error("my own fault") end))",
+                  server.Url("/")));
     ASSERT_TRUE(StepUntil([&] { return appLog.Lines("response code is 200").size() == 2; }));
     EXPECT_TRUE(appLog.TakeError("HttpClient: response callback call failed"));
     EXPECT_TRUE(appLog.TakeError("my own fault"));
@@ -50,9 +52,12 @@ TEST_F(HttpRequestTest, ACallbackMayFailOrBeMissing) {
 TEST_F(HttpRequestTest, AnUnansweredRequestTimesOutOrEndsSilentlyAtShutdown) {
     server.On("/", {.hold = true});
     std::vector<std::optional<std::string>> results;
-    const auto record = [&results](std::optional<std::string> result) { results.push_back(std::move(result)); };
+    const auto record = [&results](std::optional<std::string> result) {
+        results.push_back(std::move(result));
+    };
     HttpClient(std::chrono::hours(1)).HttpGetRequestAsync(server.Url("/"), record);
-    const Task<> post = HttpClient(std::chrono::milliseconds(50)).HttpPostRequestAsync(server.Url("/"), "", record);
+    const Task<> post =
+        HttpClient(std::chrono::milliseconds(50)).HttpPostRequestAsync(server.Url("/"), "", record);
     ASSERT_TRUE(StepUntil([&] { return post.IsCompleted(); }));
     StopEngine();
     EXPECT_THAT(results, testing::ElementsAre("Connection failed"));

@@ -68,10 +68,11 @@ protected:
     }
 
     static std::ptrdiff_t OpenSockets() {
-        return std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/fd"), [](const auto& entry) {
-            std::error_code closedMeanwhile;
-            return entry.is_socket(closedMeanwhile);
-        });
+        return std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/fd"),
+                                     [](const auto& entry) {
+                                         std::error_code closedMeanwhile;
+                                         return entry.is_socket(closedMeanwhile);
+                                     });
     }
 
     const std::shared_ptr<Endings> endings = std::make_shared<Endings>();
@@ -136,8 +137,9 @@ TEST_F(SessionTest, APendingConnectLeaksNothingAndDoesNotHoldUpTheExit) {
     // Once its short queue is full, this listener leaves further connects unanswered.
     const Socket deaf = Socket::Listen(0, 1);
     const auto connect = [&deaf](int count) {
-        return Format("links = {{}} for i = 1, {0} do links[i] = Net.ConnectToDbgServer('127.0.0.1', {1}) end",
-                      count, deaf.Port());
+        return Format(
+            "links = {{}} for i = 1, {0} do links[i] = Net.ConnectToDbgServer('127.0.0.1', {1}) end", count,
+            deaf.Port());
     };
     const auto before = OpenSockets();
     RunLua(connect(40));

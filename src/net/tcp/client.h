@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/clock.h"
+#include "core/helpers/locked_queue.h"
 #include "core/vocabulary.h"
 #include "net/tcp/built_in_messages.h"
 #include "net/tcp/framing.h"
-#include "core/helpers/locked_queue.h"
 #include "net/tcp/offline_info.h"
 #include "net/tcp/session.h"
 

@@ -1,28 +1,13 @@
-#include "base/errors.h"
 #include "servers/game/game_server.h"
+#include "servers/program/server_program.h"
 
 #include <CLI/CLI.hpp>
 
-#include <csignal>
-#include <iostream>
-
 namespace {
 
-constexpr int kFailed = 1;
-constexpr int kBadCommandLine = 2;
-
 void Serve(const Servers::GameOptions& options, int port) {
-    // Blocked before the server's threads start, so that only `sigwait` sees them.
-    sigset_t endSignals;
-    sigemptyset(&endSignals);
-    sigaddset(&endSignals, SIGINT);
-    sigaddset(&endSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
-
     const Servers::GameServer server(options, port);
-    std::cout << "127.0.0.1:" << server.Port() << std::endl;
-    int received = 0;
-    sigwait(&endSignals, &received);
+    Servers::AnnounceAndWait("127.0.0.1:" + std::to_string(server.Port()));
 }
 
 } // namespace
@@ -38,14 +23,5 @@ int main(int argc, char** argv) {
     parser.add_option("--counter", options.cipher.initialCounter, "The client's net.initialCounter")
         ->capture_default_str();
     parser.add_flag("!--plain", options.secure, "Leave the link unenciphered");
-    try {
-        parser.parse(argc, argv);
-        Serve(options, port);
-        return 0;
-    } catch (const CLI::ParseError& error) {
-        return parser.exit(error) == 0 ? 0 : kBadCommandLine;
-    } catch (...) {
-        std::cerr << "thornwake-game-server: " + Base::DescribeCurrentException() + '\n';
-        return kFailed;
-    }
+    return Servers::RunProgram(parser, argc, argv, [&] { Serve(options, port); });
 }

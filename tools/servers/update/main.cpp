@@ -1,15 +1,9 @@
-#include "base/errors.h"
+#include "servers/program/server_program.h"
 #include "servers/update/update_server.h"
 
 #include <CLI/CLI.hpp>
 
-#include <csignal>
-#include <iostream>
-
 namespace {
-
-constexpr int kFailed = 1;
-constexpr int kBadCommandLine = 2;
 
 struct Options {
     std::string folder;
@@ -18,13 +12,6 @@ struct Options {
 };
 
 void Serve(const Options& options) {
-    // Blocked before the server's threads start, so that only `sigwait` sees them.
-    sigset_t endSignals;
-    sigemptyset(&endSignals);
-    sigaddset(&endSignals, SIGINT);
-    sigaddset(&endSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
-
     Servers::UpdateServer server(options.folder, options.port);
     for (const auto& [path, kind] : options.faults) {
         const std::optional<Servers::Fault> fault = Base::EnumFromName<Servers::Fault>(kind);
@@ -33,9 +20,7 @@ void Serve(const Options& options) {
         }
         server.Misbehave(path, *fault);
     }
-    std::cout << server.Url() << std::endl;
-    int received = 0;
-    sigwait(&endSignals, &received);
+    Servers::AnnounceAndWait(server.Url());
 }
 
 } // namespace
@@ -53,14 +38,5 @@ int main(int argc, char** argv) {
                     "Spoil one answer: ErrorStatus, Cut, Stall, IgnoreRange, Corrupt")
         ->type_name("PATH KIND")
         ->allow_extra_args(false);
-    try {
-        parser.parse(argc, argv);
-        Serve(options);
-        return 0;
-    } catch (const CLI::ParseError& error) {
-        return parser.exit(error) == 0 ? 0 : kBadCommandLine;
-    } catch (...) {
-        std::cerr << "thornwake-update-server: " + Base::DescribeCurrentException() + '\n';
-        return kFailed;
-    }
+    return Servers::RunProgram(parser, argc, argv, [&] { Serve(options); });
 }

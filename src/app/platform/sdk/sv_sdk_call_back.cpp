@@ -2,10 +2,10 @@
 
 #include "android/account_sdk/account_sdk.h"
 #include "app/platform/json_record.h"
-#include "core/helpers/locked_queue.h"
 #include "app/platform/sdk/oqen_debug.h"
 #include "app/platform/sdk/sunvale_sdk_event.h"
 #include "base/immortal.h"
+#include "core/helpers/locked_queue.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/scene_object.h"
 

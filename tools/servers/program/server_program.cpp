@@ -1,0 +1,49 @@
+#include "servers/program/server_program.h"
+
+#include "base/errors.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <iostream>
+
+namespace Servers {
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadCommandLine = 2;
+
+sigset_t EndSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+} // namespace
+
+int RunProgram(CLI::App& parser, int argc, char** argv, const std::function<void()>& serve) {
+    // Blocked before the server's threads start, so that only `sigwait` sees them.
+    const sigset_t signals = EndSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    try {
+        parser.parse(argc, argv);
+        serve();
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return parser.exit(error) == 0 ? 0 : kBadCommandLine;
+    } catch (...) {
+        std::cerr << parser.get_name() + ": " + Base::DescribeCurrentException() + '\n';
+        return kFailed;
+    }
+}
+
+void AnnounceAndWait(std::string_view address) {
+    std::cout << address << std::endl;
+    const sigset_t signals = EndSignals();
+    int received = 0;
+    sigwait(&signals, &received);
+}
+
+} // namespace Servers
