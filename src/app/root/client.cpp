@@ -23,9 +23,11 @@
 #include "script/transform/registration.h"
 #include "script/video/registration.h"
 #include "timeline/animation/registration.h"
+#include "ui/content/registration.h"
 #include "ui/events/registration.h"
 #include "ui/input/registration.h"
 #include "ui/manager/registration.h"
+#include "ui/widgets/registration.h"
 
 #include <utility>
 #include <vector>
@@ -48,6 +50,8 @@ std::vector<Engine::Module> ClientModules() {
         {UI::RegisterManagerTypes, UI::BindManager},
         {UI::RegisterInputTypes, UI::BindInput},
         {UI::RegisterEventTypes, UI::BindEvents},
+        {UI::RegisterContentTypes},
+        {UI::RegisterWidgetTypes},
         {nullptr, Net::BindNet, nullptr, Net::ShutDownNet},
         {RegisterPostProcessingTypes},
         {RegisterSceneEffectTypes, BindSceneEffects},

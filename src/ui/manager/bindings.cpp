@@ -112,6 +112,7 @@ void BindObjects(Builder& manager) {
         .Static("SetLayer", [](Ref<SceneObject> ui) { UIManager::SetLayer(ui); })
         .Static("SetLayer", [](Transform& ui) { UIManager::SetLayer(ui.Owner()); })
         .Static("SetLayer", [](Transform& ui, int layer) { UIManager::SetLayer(ui.Owner(), layer); })
+        .Static<&UIManager::SetImage>("SetImage")
         .Static<&UIManager::SetAnimatorAndParticleUseUnscaleTime>("SetAnimatorAndParticleUseUnscaleTime");
 }
 

@@ -1,4 +1,5 @@
 #include "ui/manager/ui_manager.h"
+#include "ui/content/image_loader.h"
 
 #include "core/log/log.h"
 #include "engine/animation/animator.h"
@@ -132,6 +133,13 @@ int UIManager::Layer() {
 void UIManager::SetLayer(Ref<SceneObject> ui, int layer) {
     if (ui) {
         ui->VisitTree([layer](SceneObject& object) { object.SetLayer(layer); });
+    }
+}
+
+void UIManager::SetImage(Ref<SceneObject> ui, const std::string& assetBundleName,
+                         const std::string& imageName) {
+    if (ui) {
+        ui->GetOrAddComponent<ImageLoader>().SetImageSpriteSync(assetBundleName, imageName);
     }
 }
 

@@ -97,6 +97,9 @@ public:
     static int Layer();
     /// For the object and its descendants.
     static void SetLayer(Ref<SceneObject> ui, int layer = Layer());
+    /// Shows a cached sprite on the object's image, through its `ImageLoader`, which is added if need be.
+    static void SetImage(Ref<SceneObject> ui, const std::string& assetBundleName,
+                         const std::string& imageName);
     /// Keeps the animators and particle systems on and below it playing while the game's time stands still.
     static void SetAnimatorAndParticleUseUnscaleTime(Ref<SceneObject> object);
 

@@ -8,6 +8,7 @@
 #include "engine/scene/content/instantiate.h"
 #include "ui/input/receiver_search.h"
 #include "ui/manager/auto_render.h"
+#include "ui/manager/text_tool.h"
 #include "ui/manager/ui_template_asset_handler.h"
 #include "ui/manager/user_data_behaviour.h"
 #include "ui/manager/window_type.h"
@@ -64,6 +65,7 @@ LuaTable UIManager::CreateLuaWindow(const std::string& assetBundleName, const st
     }
     const Ref<SceneObject> window = InstantiateWindow(*source, parent);
     if (window) {
+        TextTool::ClearLineBeginningPunctuation(window);
         window->AddComponent<UITemplateAssetHandler>().SetHandler(std::move(lease));
     }
     return GetLuaWindow(window);

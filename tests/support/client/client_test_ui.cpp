@@ -4,6 +4,7 @@
 #include "engine/scene/declaration.h"
 #include "engine/toolkit/input/input_device.h"
 #include "ui/input/input_provider.h"
+#include "ui/manager/text_tool.h"
 #include "ui/manager/ui_manager.h"
 
 namespace Testing {
@@ -56,11 +57,13 @@ private:
 Ref<SceneObject> ClientTest::StartUI() {
     const Ref<SceneObject> roots = Engine::ReadObject(kRoots);
     roots->KeepAcrossScenes();
-    roots->AddComponent<UIStepper>();
+    const Ref<UIStepper> stepper = roots->AddComponent<UIStepper>();
     const Ref<SceneObject> root = roots->FindChild("UIRoot");
     InputProvider::Init();
     UIManager::Init(root, root->FindChild("UIRootPanel"), root->FindChild("ScenePanel"),
                     root->FindChild("UIModalBackPanel"));
+    Quarlow::UI::TextTool::Init(
+        [stepper](Engine::Routine routine) { return stepper->StartRoutine(std::move(routine)); });
     return UIManager::UIRootPanel();
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quarlow::UI {
+
+void RegisterContentTypes();
+
+} // namespace Quarlow::UI
