@@ -56,6 +56,21 @@ protected:
     Mirvfs::UpdateStateHandle state;
 };
 
+TEST_F(UpdateTest, ACancelledStateMergesNothingAndKeepsItsDownloads) {
+    Ship(1);
+    ASSERT_TRUE(Restart());
+    const std::string hops = Hops(2, {CachePatch(1, 2)});
+    ASSERT_EQ(Plan(hops), 1);
+    mirvfs_updatestate_cancel(state.Get());
+    EXPECT_FALSE(Mirvfs::TakeText(mirvfs_updatestate_checkCachedRes, state.Get()));
+    EXPECT_EQ(mirvfs_updatestate_merge(state.Get()), 0);
+    EXPECT_EQ(MountedVersion(), 1);
+
+    ASSERT_TRUE(Restart());
+    ASSERT_EQ(Plan(hops), 1);
+    EXPECT_THAT(Cached("needDownload"), ElementsAre(false));
+}
+
 TEST_F(UpdateTest, ChainedPatchesMergeIntoPlainFiles) {
     Ship(1);
     ASSERT_TRUE(Restart());

@@ -27,6 +27,8 @@ public:
     /// Ships that channel text and starts the platform manager, whose queue every frame then drains. Whatever
     /// built-in resources were loaded before are read again.
     void StartPlatform(std::string_view channel = "none");
+    /// From now on every frame steps the in-game updates and their version check.
+    static void StartInGameUpdates();
 
     /// Ships a file in a content package: "res:path", or a path in "main". That may also follow the mount.
     /// Returns the file's absolute path.

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "content/fs/mirv_fs.h"
+#include "content/update/in_game/update_manager_game.h"
 #include "engine/media/sound_source.h"
 #include "engine/scene/content/resources.h"
 #include "engine/scene/declaration.h"
@@ -52,6 +53,19 @@ public:
     void OnFrame() override { Quarlow::AudioManager::Update(); }
 };
 
+/// The same for the updates during play.
+class UpdateDriver : public Engine::Component {
+public:
+    static Engine::Description<UpdateDriver> Describe() {
+        return Engine::Declare<UpdateDriver, Component>("Testing.UpdateDriver");
+    }
+
+    void OnFrame() override {
+        Quarlow::FileSystem::Update::UpdateManagerGame::Update_CheckLocalRes();
+        Quarlow::FileSystem::Update::UpdateManagerGame::Update();
+    }
+};
+
 template <class Driver>
 void AddDriver(std::string objectName) {
     Engine::SceneObject& object = Engine::SceneObject::Create(std::move(objectName));
@@ -74,6 +88,10 @@ void ClientTest::StartPlatform(std::string_view channel) {
     Engine::Resources::Open(package.Path("resources"));
     Quarlow::PlatformManager::Init();
     AddDriver<PlatformDriver>("Platform");
+}
+
+void ClientTest::StartInGameUpdates() {
+    AddDriver<UpdateDriver>("Updates");
 }
 
 void ClientTest::StartAudio(const std::vector<Sound>& sounds) {

@@ -19,11 +19,14 @@ std::string Describe(const std::exception_ptr& error) {
 }
 
 void LogStatus(const DownloadFileTask& task) {
-    const std::string line = Format("fullPath = {0}, status = {1}", task.fullPath, task.status);
+    constexpr std::string_view kFormat = "fullPath = {0}, status = {1}";
     if (task.status != DownloadFileTaskStatus::Error) {
-        Log::LogInfo(kTag, line);
+        Log::LogInfoFormat(kTag, kFormat, task.fullPath, task.status);
+    } else if (!task.error) {
+        Log::LogErrorFormat(kTag, kFormat, task.fullPath, task.status);
     } else {
-        Log::LogError(kTag, task.error ? line + ", exception = " + Describe(task.error) : line);
+        Log::LogErrorFormat(kTag, "fullPath = {0}, status = {1}, exception = {2}", task.fullPath, task.status,
+                            Describe(task.error));
     }
 }
 
