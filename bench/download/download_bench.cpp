@@ -32,8 +32,8 @@ void Measure(benchmark::State& state, bool (*download)(const std::string&, const
 
 void ThroughTheService(benchmark::State& state) {
     Measure(state, [](const std::string& url, const std::string& path) {
-        const auto download =
-            DownloadService::SetDownloadTaskAsync({{url, path, kFileBytes, 0, DownloadFileTaskStatus::ReadyToDownload}});
+        const auto download = DownloadService::SetDownloadTaskAsync(
+            {{url, path, kFileBytes, 0, DownloadFileTaskStatus::ReadyToDownload}});
         download.Wait();
         return download.Result().front().status == DownloadFileTaskStatus::Success;
     });
@@ -41,7 +41,8 @@ void ThroughTheService(benchmark::State& state) {
 
 void CurlToFile(benchmark::State& state) {
     Measure(state, [](const std::string& url, const std::string& path) {
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                                   std::fclose);
         const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
         curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl.get(), CURLOPT_PROXY, "");

@@ -7,8 +7,11 @@ namespace {
 
 /// A channel that answers as it is told, and notes what it is asked.
 struct ScriptedChannel : IAgent {
-    void Invoke(const std::string& name, const std::string& json) override { calls.push_back(name + " " + json); }
-    void Invoke_v2(const std::string& name, const std::string& json, SDKCallBack::Callback callback) override {
+    void Invoke(const std::string& name, const std::string& json) override {
+        calls.push_back(name + " " + json);
+    }
+    void Invoke_v2(const std::string& name, const std::string& json,
+                   SDKCallBack::Callback callback) override {
         Invoke(name, json);
         PlatformManager::RunOnScriptThread({std::move(callback), name, json, answer});
     }
@@ -24,7 +27,8 @@ using AppUpdateTest = UpdateTest;
 
 TEST_F(AppUpdateTest, ANewerApplicationThatIsNotRequiredOnlyShowsToScripts) {
     RunLua("assert(not Quarlow.FileSystem.Update.UpdateManager.HasLatestAppVersion())");
-    site.folder.Write("main/appupdate.meta", R"({"com.example.test": [{"version": "1.0.0", "latestversion": "1.0.1"}]})");
+    site.folder.Write("main/appupdate.meta",
+                      R"({"com.example.test": [{"version": "1.0.0", "latestversion": "1.0.1"}]})");
     EXPECT_EQ(Resume(), Stage::Clean);
     RunLua("assert(Quarlow.FileSystem.Update.UpdateManager.HasLatestAppVersion())");
 }
@@ -35,7 +39,8 @@ TEST_F(AppUpdateTest, ARequiredOneStopsTheStartAndIsFetchedInTheChannelsWay) {
     PlatformManager::Start(std::move(agent));
     const std::string entry = R"({"version":"1.0.1","latestversion":"2.0.0","appurl":"http://app",)"
                               R"("packageurl":"http://package","sdkparam":"x","media":"shop"})";
-    site.folder.Write("main/appupdate.meta", R"({"com.example.test": [{"version": "1.0.0"}, )" + entry + "]}");
+    site.folder.Write("main/appupdate.meta",
+                      R"({"com.example.test": [{"version": "1.0.0"}, )" + entry + "]}");
 
     EXPECT_EQ(Resume(), Stage::HasNewAppVersion);
     EXPECT_EQ(Resume(), Stage::HasNewAppVersion);

@@ -21,7 +21,8 @@ class DownloadTest : public Testing::ClientTest {
 protected:
     DownloadTest() { server.On("/file", {.body = content}); }
 
-    Task<DownloadFileTasks> Request(DownloadFileTaskStatus status, std::size_t size, const char* name = "file") {
+    Task<DownloadFileTasks> Request(DownloadFileTaskStatus status, std::size_t size,
+                                    const char* name = "file") {
         return DownloadService::SetDownloadTaskAsync(
             {{server.Url("/file"), data.Path(name), static_cast<std::int64_t>(size), 0, status}});
     }
@@ -64,7 +65,9 @@ TEST_F(DownloadTest, WhatIsOnDiskDecidesWhereADownloadStarts) {
         EXPECT_EQ(result.status, Status::Success);
         EXPECT_EQ(result.currentSize, static_cast<std::int64_t>(size));
         EXPECT_TRUE(data.Read("file") == content.substr(0, size));
-        EXPECT_EQ(server.Requests().size() > before ? server.Requests().back().headers["range"] : "no request", range);
+        EXPECT_EQ(server.Requests().size() > before ? server.Requests().back().headers["range"]
+                                                    : "no request",
+                  range);
         EXPECT_EQ(Outcome(Request(Status::Clear, size)).status, Status::Clear);
     }
 }
@@ -73,7 +76,9 @@ TEST_F(DownloadTest, AnAnswerThatIsNotTheRangeNeverSucceeds) {
     // The first two would end exactly at the missing count.
     const Testing::Reply replies[] = {
         {.body = content.substr(0, 300'000), .ignoreRange = true},
-        {.status = 206, .body = content.substr(0, 300'000), .headers = {{"Content-Range", "bytes 0-299999/600000"}}},
+        {.status = 206,
+         .body = content.substr(0, 300'000),
+         .headers = {{"Content-Range", "bytes 0-299999/600000"}}},
         {.body = content, .chunked = true},
     };
     for (const Testing::Reply& reply : replies) {
@@ -119,7 +124,8 @@ TEST_F(DownloadTest, CancellingKeepsThePartialFileAndSkipsAQueuedOne) {
 TEST_F(DownloadTest, AFileAskedForAgainWhileItIsBeingStoppedArrivesWhole) {
     const auto first = StartStalled();
     server.On("/file", {.body = content});
-    DownloadFileTasks requests(2, {server.Url("/file"), data.Path("file"), std::ssize(content), 0, Status::Cancelled});
+    DownloadFileTasks requests(
+        2, {server.Url("/file"), data.Path("file"), std::ssize(content), 0, Status::Cancelled});
     requests[1].status = Status::ReadyToDownload;
 
     EXPECT_EQ(Outcome(DownloadService::SetDownloadTaskAsync(requests)).status, Status::Success);
@@ -149,7 +155,8 @@ TEST_F(DownloadTest, MetadataNeedsAUsableLengthAndTheRightForm) {
         return Testing::Reply{.headers = {{"Content-Length", length}}};
     };
     const std::pair<Testing::Reply, const char*> cases[] = {
-        {{.body = "[]", .chunked = true}, "MirvHttpDownLoadHelper: CreateWebRequestClient Exception, url = http"},
+        {{.body = "[]", .chunked = true},
+         "MirvHttpDownLoadHelper: CreateWebRequestClient Exception, url = http"},
         {{.status = 500, .body = "[]"}, "CreateWebRequestClient Exception"},
         {declaring("4294967296"), "CreateWebRequestClient Exception"},
         {{.body = "{}"}, "DownloadService: DownloadPatchMeta Exception = "},
@@ -167,7 +174,8 @@ TEST_F(DownloadTest, TheServerProgramServesItsFolderOnAFreePortUntilItIsTerminat
         "versionserver": ["{origin}/main"], "downloadserver": []})";
     data.Write("site/main/version.meta", record);
     data.Write("outside.meta", record);
-    Testing::ChildProcess program({UPDATE_SERVER, "--fault", "/main/version.meta", "ErrorStatus", data.Path("site")});
+    Testing::ChildProcess program(
+        {UPDATE_SERVER, "--fault", "/main/version.meta", "ErrorStatus", data.Path("site")});
     ASSERT_TRUE(Testing::WaitUntil([&] { return program.Output().ends_with('\n'); }));
     const std::string origin = program.Output().substr(0, program.Output().find('\n'));
 

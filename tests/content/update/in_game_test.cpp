@@ -65,14 +65,16 @@ TEST_F(InGameTest, AScriptInstallsAPackageThroughEveryFailureAndTheNextStartMoun
     RunLua("assert(os.rename(patch .. '.away', patch)) game.NextStep('voice')");
 
     ASSERT_TRUE(StepUntilLua("not game.UpdateFSMsGame.voice"));
-    EXPECT_EQ(RunLua<std::string>("return heard.voice"),
-              "DownloadPatches1 DownloadPatchesFail2 DownloadPatches1 CheckDownloadPatches3 "
-              "CheckDownloadPatchesFail4 DownloadPatches1 CheckDownloadPatches3 Merge5 MergeFail6 Merge5 Clean7 "
-              "UpdateManagerGameTerminated0 ");
+    EXPECT_EQ(
+        RunLua<std::string>("return heard.voice"),
+        "DownloadPatches1 DownloadPatchesFail2 DownloadPatches1 CheckDownloadPatches3 "
+        "CheckDownloadPatchesFail4 DownloadPatches1 CheckDownloadPatches3 Merge5 MergeFail6 Merge5 Clean7 "
+        "UpdateManagerGameTerminated0 ");
     EXPECT_EQ(Read("voice:hello"), "hello");
     RunLua(R"(assert(not game.CreateUpdateFSMGame("voice") and game.GetMergeProgress("voice") == 0))");
-    EXPECT_THAT(appLog.TakeErrors(), ElementsAre(EndsWith("status = Error"), EndsWith("voice Fail"),
-                                                 HasSubstr("missing or damaged"), HasSubstr("a broken listener")));
+    EXPECT_THAT(appLog.TakeErrors(),
+                ElementsAre(EndsWith("status = Error"), EndsWith("voice Fail"),
+                            HasSubstr("missing or damaged"), HasSubstr("a broken listener")));
 
     EXPECT_THAT(StartAgain({"voice:hello"}), EndsWith("CheckNewVersion Clean \nhello"));
 }
@@ -90,7 +92,8 @@ TEST_F(InGameTest, TheVersionCheckComparesMountedPackagesAndKeepsItsLastGoodAnsw
     const auto check = [&] {
         RunLua("assert(game.CheckLocalRes() and not game.CheckLocalRes())");
         EXPECT_TRUE(StepUntilLua("game.GetCheckLocalResStatus() ~= Update.CheckLocalResStatus.InProgress"));
-        return RunLua<std::string>("return game.GetCheckLocalResStatus() .. tostring(game.LocalResHasNewVersion())");
+        return RunLua<std::string>(
+            "return game.GetCheckLocalResStatus() .. tostring(game.LocalResHasNewVersion())");
     };
     RunLua("assert(game.GetCheckLocalResStatus() == Update.CheckLocalResStatus.None)");
     EXPECT_EQ(check(), "1false"); // "voice" is newer, but not mounted.
