@@ -22,6 +22,7 @@
 #include "script/soft_mask/registration.h"
 #include "script/transform/registration.h"
 #include "script/video/registration.h"
+#include "script/widgets/registration.h"
 #include "timeline/animation/registration.h"
 #include "ui/content/registration.h"
 #include "ui/events/registration.h"
@@ -51,7 +52,7 @@ std::vector<Engine::Module> ClientModules() {
         {UI::RegisterInputTypes, UI::BindInput},
         {UI::RegisterEventTypes, UI::BindEvents},
         {UI::RegisterContentTypes},
-        {UI::RegisterWidgetTypes},
+        {UI::RegisterWidgetTypes, UI::BindWidgets, nullptr, UI::ShutDownWidgets},
         {nullptr, Net::BindNet, nullptr, Net::ShutDownNet},
         {RegisterPostProcessingTypes},
         {RegisterSceneEffectTypes, BindSceneEffects},
@@ -62,6 +63,8 @@ std::vector<Engine::Module> ClientModules() {
         {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},
         {nullptr, Lua::BindSoftMask},
         {nullptr, Lua::BindVideoFunctions},
+        {nullptr, Lua::BindWidgetFunctions},
+        {nullptr, Lua::BindFrameFunctions},
         {nullptr, Lua::BindTransformFunctions},
         {nullptr, Lua::BindRectTransformFunctions},
     };

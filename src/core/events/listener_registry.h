@@ -28,6 +28,8 @@ public:
     /// too; that object keeps the handle, and logs a failure for it at every firing.
     bool Unsubscribe(int handle) { return listeners_.Remove(handle); }
     void Clear() { listeners_.Clear(); }
+    /// Stops calling the listeners, but leaves them with the class until they are unsubscribed.
+    void Abandon() { listeners_.Abandon(); }
     bool IsEmpty() const { return listeners_.IsEmpty(); }
 
     /// Calls the listeners in the order of an `OrderedSet` of their handles. One that fails is logged and the

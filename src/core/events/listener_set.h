@@ -32,6 +32,7 @@ public:
     int Add(std::shared_ptr<const void> functor);
     bool Remove(int handle);
     void Clear();
+    void Abandon() { handles_.reset(); }
     bool IsEmpty() const;
     void Fire(const FailureLog& log, Call call, const void* context) const;
 
