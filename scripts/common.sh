@@ -5,12 +5,12 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
 
-# Installs whatever packages.txt names and the machine lacks.
+# Installs whatever the machine lacks of the packages in packages.txt, and of those given as arguments.
 install_packages() {
     local package missing=() sudo=()
     while read -r package; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-    done < <(grep -Ev '^(#|$)' "$root/scripts/packages.txt")
+    done < <(printf '%s\n' "$@" | cat "$root/scripts/packages.txt" - | grep -Ev '^(#|$)')
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"

@@ -52,7 +52,8 @@ private:
         if (!Contains(cell)) [[unlikely]] {
             ThrowOutsideGrid(cell, width_, height_);
         }
-        return static_cast<std::size_t>(cell.x * height_ + cell.y);
+        return static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(height_) +
+               static_cast<std::size_t>(cell.y);
     }
 
     std::vector<Cell> cells_;

@@ -7,6 +7,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace Quarlow::G7::Scene {
 namespace {
 
