@@ -18,6 +18,7 @@
 #include "scene/cameras/registration.h"
 #include "scene/maps/registration.h"
 #include "scene/objects/registration.h"
+#include "scene/traps/registration.h"
 #include "scene/walking/registration.h"
 #include "script/soft_mask/registration.h"
 #include "script/transform/registration.h"
@@ -59,6 +60,7 @@ std::vector<Engine::Module> ClientModules() {
         {RegisterMapTypes, BindMaps},
         {RegisterWalkingTypes, BindWalking},
         {RegisterSceneObjectTypes, BindSceneObjects, nullptr, ShutDownSceneObjects},
+        {RegisterTrapTypes, BindTraps},
         {RegisterSceneCameraTypes, BindSceneCameras, nullptr, ShutDownSceneCameras},
         {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},
         {nullptr, Lua::BindSoftMask},

@@ -33,6 +33,7 @@ void BindWalking(Scripting::Registry& registry) {
         .Static<&Functions::GetDestination>("GetDestination")
         .Static<&Functions::GetActorDirection>("GetActorDirection")
         .Static<&Functions::LoadGroundFile>("LoadGroundFile")
+        .Static<&Functions::GetGroundMaterial>("GetGroundMaterial")
         .Static<&Functions::ReleaseGroundFile>("ReleaseGroundFile")
         .Static<&Functions::SetRunning>("SetRunning")
         .Static<&Functions::AddNavAgent>("AddNavAgent");

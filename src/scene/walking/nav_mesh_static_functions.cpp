@@ -1,5 +1,6 @@
 #include "scene/walking/nav_mesh_static_functions.h"
 
+#include "assets/audio/audio_manager.h"
 #include "base/immortal.h"
 #include "engine/scene/transform.h"
 #include "scene/maps/grid_space.h"
@@ -136,6 +137,16 @@ void NavMeshStaticFunctions::AddNavAgent(Ref<SceneObject> actor) {
 
 void NavMeshStaticFunctions::LoadGroundFile(const std::string& assetBundle, const std::string& assetName) {
     Immortal<Ground>().tiles.Load(assetBundle, assetName);
+}
+
+std::string NavMeshStaticFunctions::GetGroundMaterial(int x, int y) {
+    const TileMapLoader& tiles = Immortal<Ground>().tiles;
+    if (tiles.Width() == 0) {
+        return "";
+    }
+    const OrderedMap<int, std::string> labels = AudioManager::GetGroundMaterialList();
+    const std::string* label = labels.Find(tiles.Get(x, y).GroundType);
+    return label ? *label : "";
 }
 
 void NavMeshStaticFunctions::ReleaseGroundFile() {

@@ -49,6 +49,9 @@ public:
 
     /// The ground is one tile map for the whole game.
     static void LoadGroundFile(const std::string& assetBundle, const std::string& assetName);
+    /// The footstep label of a cell. Empty before the first load, and for ground that the audio manager's
+    /// table lacks. A cell outside the map raises.
+    static std::string GetGroundMaterial(int x, int y);
     static void ReleaseGroundFile();
 };
 

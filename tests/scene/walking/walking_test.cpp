@@ -307,6 +307,22 @@ TEST_F(WalkingTest, InSideViewTheActorFacesOnlyLeftOrRight) {
     )");
 }
 
+TEST_F(WalkingTest, TheGroundFileGivesFootstepLabels) {
+    StartLoader(
+        {{"maps", {{"yard_tile.xml", R"(<TileMapType><Size><width>3</width><height>2</height></Size><Region>
+        <Point><GroundType>4</GroundType><Position><x>2</x><z>1</z></Position></Point></Region></TileMapType>)"}}}});
+    Listen();
+    RunLua(R"(
+        Quarlow.AudioManager.SetGroundMaterialList({[3] = "stone", [4] = "grass"})
+        assert(Nav.GetGroundMaterial(2, 1) == "")
+        Nav.LoadGroundFile("maps", "yard_tile")
+        assert(Nav.GetGroundMaterial(2, 1) == "grass" and Nav.GetGroundMaterial(0, 0) == "")
+        assert(not pcall(Nav.GetGroundMaterial, 3, 0))
+        Nav.ReleaseGroundFile()
+    )");
+    EXPECT_TRUE(AllBundlesReleased());
+}
+
 TEST_F(WalkingTest, TheTransformMoverIgnoresWalls) {
     Start();
     Play(R"(
