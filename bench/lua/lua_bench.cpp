@@ -4,6 +4,8 @@
 #include "engine/scene/world.h"
 #include "lua/environment.h"
 #include "lua/registry.h"
+#include "script/engine/registration.h"
+#include "support/allocation_counter.h"
 #include "support/ratio.h"
 
 #include <lua.hpp>
@@ -16,19 +18,6 @@ using namespace Scripting;
 
 constexpr int kCallsPerRun = 1000;
 constexpr const char* kHandleType = "Handle";
-
-void SetPosition(Ref<SceneObject> object, float x, float y, float z) {
-    if (object) {
-        object->GetTransform().SetLocalPosition({x, y, z});
-    }
-}
-
-void GetPosition(Ref<SceneObject> object, float& x, float& y, float& z) {
-    const Vector3 position = object ? object->GetTransform().LocalPosition() : Vector3();
-    x = position.x;
-    y = position.y;
-    z = position.z;
-}
 
 /// Checks what the binder checks: the thread, the type, nil, and that the object lives.
 Ref<SceneObject> CheckObject(lua_State* state) {
@@ -46,28 +35,29 @@ float CheckFloat(lua_State* state, int index) {
 }
 
 int HandWrittenSet(lua_State* state) {
-    SetPosition(CheckObject(state), CheckFloat(state, 2), CheckFloat(state, 3), CheckFloat(state, 4));
+    const Ref<SceneObject> object = CheckObject(state);
+    const Vector3 position{CheckFloat(state, 2), CheckFloat(state, 3), CheckFloat(state, 4)};
+    if (object) {
+        object->GetTransform().SetPosition(position);
+    }
     return 0;
 }
 
 int HandWrittenGet(lua_State* state) {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-    GetPosition(CheckObject(state), x, y, z);
-    lua_pushnumber(state, x);
-    lua_pushnumber(state, y);
-    lua_pushnumber(state, z);
+    const Ref<SceneObject> object = CheckObject(state);
+    const Vector3 position = object ? object->GetTransform().Position() : Vector3();
+    lua_pushnumber(state, position.x);
+    lua_pushnumber(state, position.y);
+    lua_pushnumber(state, position.z);
     return 3;
 }
 
 const Registry& Bindings() {
     static Registry registry;
     if (registry.Classes().empty()) {
-        registry.Class("Bound").Static<&SetPosition>("Set").Static<&GetPosition>("Get").Static(
-            "Get", [](Transform& transform) { return transform.LocalPosition(); });
+        Quarlow::Lua::BindTransformFunctions(registry);
         for (int i = 0; i < 200; ++i) {
-            registry.Class("Game.Class" + std::to_string(i)).Static<&SetPosition>("Set");
+            registry.Class("Game.Class" + std::to_string(i)).Static("Run", [] {});
         }
     }
     return registry;
@@ -79,7 +69,7 @@ void CallFromLua(benchmark::State& run, bool bound, const std::string& loop) {
     const Ref<SceneObject> object = SceneObject::Create();
     if (bound) {
         lua.SetGlobal("object", object);
-        lua.Run("set, get = Bound.Set, Bound.Get");
+        lua.Run("local T = Quarlow.Lua.TransformStaticFunctions set, get = T.SetPosition, T.GetPosition");
     } else {
         lua_State* state = lua.State();
         lua_register(state, "set", HandWrittenSet);
@@ -94,6 +84,9 @@ void CallFromLua(benchmark::State& run, bool bound, const std::string& loop) {
     for (auto _ : run) {
         calls(kCallsPerRun);
     }
+    const Testing::AllocationCounter allocations;
+    calls(kCallsPerRun);
+    run.counters["allocations"] = static_cast<double>(allocations.Count());
     DestroyWorld();
 }
 
@@ -159,7 +152,7 @@ int main(int argc, char** argv) {
     return Bench::Run(argc, argv,
                       {{"Lua to C++: an object and three floats", "CallFromLua/BoundSet",
                         "CallFromLua/HandWrittenSet", 1.2},
-                       {"Lua to C++: a setter and an overloaded getter", "CallFromLua/BoundPair",
+                       {"Lua to C++: SetPosition and the overloaded GetPosition", "CallFromLua/BoundPair",
                         "CallFromLua/HandWrittenPair", 1.3},
                        {"C++ to Lua: two floats", "CallIntoLua", "ProtectedCall", 1.2},
                        {"a new environment with 200 classes", "NewEnvironment", "NewState", 1.5}});

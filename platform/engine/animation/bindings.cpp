@@ -41,6 +41,7 @@ void BindAnimation(Scripting::Registry& registry) {
     auto animator = registry.Class<Animator>("Engine.Animator");
     animator.Static<&StringToHash>("StringToHash")
         .Property<&Animator::Controller, &Animator::SetController>("controller")
+        .Property<&Animator::HasBoundPlayables>("hasBoundPlayables")
         .Property<&Animator::UpdateMode, &Animator::SetUpdateMode>("updateMode")
         .Property<&Animator::Speed, &Animator::SetSpeed>("speed")
         .Property<&Animator::LayerCount>("layerCount")

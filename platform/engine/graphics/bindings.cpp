@@ -31,6 +31,7 @@ void BindCamera(Registry& registry) {
 
     registry.Class<Camera>("Engine.Camera")
         .StaticProperty<&Camera::Main>("main")
+        .StaticProperty<&Camera::Current>("current")
         .Field<&Camera::orthographic>("orthographic")
         .Field<&Camera::orthographicSize>("orthographicSize")
         .Field<&Camera::fieldOfView>("fieldOfView")
@@ -40,6 +41,7 @@ void BindCamera(Registry& registry) {
         .Field<&Camera::clearFlags>("clearFlags")
         .Field<&Camera::backgroundColor>("backgroundColor")
         .Field<&Camera::depthTextureMode>("depthTextureMode")
+        .Field<&Camera::allowMsaa>("allowMsaa")
         // Signed, so that -1 is every layer, as in content.
         .Property(
             "cullingMask", [](Camera& self) { return static_cast<std::int32_t>(self.cullingMask.bits); },
@@ -49,6 +51,7 @@ void BindCamera(Registry& registry) {
         .Property<&Camera::PixelHeight>("pixelHeight")
         .Property<&Camera::Aspect, &Camera::SetAspect>("aspect")
         .Method<&Camera::ResetAspect>("ResetAspect")
+        .Method<&Camera::CopyLensFrom>("CopyLensFrom")
         .Method<&Camera::Render>("Render")
         .Method<&Camera::WorldToViewportPoint>("WorldToViewportPoint")
         .Method<&Camera::WorldToScreenPoint>("WorldToScreenPoint")
@@ -113,6 +116,7 @@ void BindMaterial(Registry& registry) {
         .Property<&Material::GetShader, &Material::SetShader>("shader")
         .Property<&Material::MainColor, &Material::SetMainColor>("color")
         .Property<&Material::MainTexture, &Material::SetMainTexture>("mainTexture")
+        .Property<&Material::Keywords>("keywords")
         .Method<&Material::HasProperty>("HasProperty")
         .Method<&Material::GetFloat>("GetFloat")
         .Method<&Material::SetFloat>("SetFloat")

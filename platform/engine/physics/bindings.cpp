@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/registration.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
 #include "lua/registry.h"
 
@@ -48,6 +49,7 @@ void BindColliders(Registry& registry) {
         .Property<&Collider::IsTrigger, &Collider::SetIsTrigger>("isTrigger")
         .Property<&Collider::Center, &Collider::SetCenter>("center")
         .Property<&Collider::WorldBounds>("bounds")
+        .Property<&Collider::AttachedBody>("attachedBody")
         .Method<&Collider::ClosestPoint>("ClosestPoint")
         .Method<&Collider::Raycast>("Raycast");
 

@@ -8,6 +8,7 @@
 #include "engine/scene/content/instantiate.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/registration.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/system/application.h"
 #include "engine/scene/system/screen.h"
 #include "engine/scene/system/stored_settings.h"
@@ -238,6 +239,7 @@ void BindObjects(Registry& registry) {
         .Property<&SceneObject::Name, &SceneObject::SetName>("name")
         .Property<&SceneObject::Tag, &SceneObject::SetTag>("tag")
         .Property<&SceneObject::Layer, &SceneObject::SetLayer>("layer")
+        .Property<&SceneObject::IsStatic, &SceneObject::SetStatic>("isStatic")
         .Property<&SceneObject::Path>("path")
         .Property<&SceneObject::Parent>("parent")
         .Property<&SceneObject::ActiveSelf>("activeSelf")
@@ -302,6 +304,14 @@ void BindTransform(Registry& registry) {
         .Method("SetSiblingIndex", [](Transform& self, int index) { self.Owner().SetSiblingIndex(index); });
 }
 
+void BindRoutines(Registry& registry) {
+    registry.Class<Seconds>("Engine.WaitForSeconds").Constructor<float>().Field<&Seconds::scaled>("seconds");
+
+    registry.Class<RoutineHandle>("Engine.Routine")
+        .Property<&RoutineHandle::IsDone>("isDone")
+        .Method<&RoutineHandle::Stop>("Stop");
+}
+
 void BindSystem(Registry& registry) {
     registry.Class("Engine.Time")
         .StaticProperty<&Time::Now>("time")
@@ -309,12 +319,16 @@ void BindSystem(Registry& registry) {
         .StaticProperty<&Time::DeltaTime>("deltaTime")
         .StaticProperty<&Time::UnscaledDeltaTime>("unscaledDeltaTime")
         .StaticField<&Time::kFixedDeltaTime>("fixedDeltaTime")
+        .StaticField<&Time::kMaximumDeltaTime>("maximumDeltaTime")
+        .StaticProperty<&Time::InFixedStep>("inFixedStep")
+        .StaticProperty<&Scenes::TimeSinceLoad>("timeSinceLoad")
         .StaticProperty<&Time::FrameCount>("frameCount")
         .StaticProperty<&Time::TimeScale, &Time::SetTimeScale>("timeScale");
 
     registry.Class("Engine.Application")
         .StaticProperty<&Application::TargetFrameRate, &Application::SetTargetFrameRate>("targetFrameRate")
         .Static("Quit", [](std::optional<int> status) { Application::Quit(status.value_or(0)); })
+        .Static<&Application::OpenUrl>("OpenUrl")
         .ThreadSafe()
         .StaticProperty<&Application::Identifier>("identifier")
         .StaticProperty<&Application::Version>("version")
@@ -354,6 +368,7 @@ void BindScene(Registry& registry) {
     BindColorAndRect(registry);
     BindObjects(registry);
     BindTransform(registry);
+    BindRoutines(registry);
     BindSystem(registry);
 }
 

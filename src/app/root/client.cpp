@@ -20,10 +20,9 @@
 #include "scene/objects/registration.h"
 #include "scene/traps/registration.h"
 #include "scene/walking/registration.h"
-#include "script/soft_mask/registration.h"
-#include "script/transform/registration.h"
-#include "script/video/registration.h"
-#include "script/widgets/registration.h"
+#include "script/engine/registration.h"
+#include "script/ui/registration.h"
+#include "script/utility/registration.h"
 #include "timeline/animation/registration.h"
 #include "ui/content/registration.h"
 #include "ui/events/registration.h"
@@ -63,12 +62,9 @@ std::vector<Engine::Module> ClientModules() {
         {RegisterTrapTypes, BindTraps},
         {RegisterSceneCameraTypes, BindSceneCameras, nullptr, ShutDownSceneCameras},
         {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},
-        {nullptr, Lua::BindSoftMask},
-        {nullptr, Lua::BindVideoFunctions},
-        {nullptr, Lua::BindWidgetFunctions},
-        {nullptr, Lua::BindFrameFunctions},
-        {nullptr, Lua::BindTransformFunctions},
-        {nullptr, Lua::BindRectTransformFunctions},
+        {nullptr, Lua::BindEngineFamilies},
+        {nullptr, Lua::BindUIFamilies},
+        {nullptr, Lua::BindUtilityFamilies},
     };
 }
 

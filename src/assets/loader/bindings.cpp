@@ -20,6 +20,9 @@ void BindLoader(Scripting::Registry& registry) {
         .Field<&AssetBundleDebugInfo::refCount>("RefCount")
         .Field<&AssetBundleDebugInfo::assetNames>("AssetNames")
         .Field<&AssetBundleDebugInfo::handers>("Handers");
+    registry.Class("Quarlow.Assets.AssetBundleDebugInfoList").Constructor([] {
+        return std::make_shared<std::vector<AssetBundleDebugInfo>>();
+    });
 }
 
 } // namespace Quarlow

@@ -17,6 +17,7 @@ using Scripting::Numbers;
 ///     [](Target<Lamp> lamp) { return lamp.Read(&Lamp::range); }                // gives 0
 ///     [](Target<Lamp> lamp) { return Numbers(lamp.Read(&Lamp::Tint, white)); } // gives another default
 ///     [](Target<Lamp> lamp, float range) { lamp.Call(&Lamp::SetRange, range); } // does nothing
+///     [](Target<Lamp> lamp, float range) { lamp.Write(&Lamp::range, range); }  // the same, for a field
 ///     [](Target<Lamp> lamp) { if (lamp) { ... } }                              // the same, at length
 ///     [](Target<Lamp> lamp) { return lamp->IsLit(); }                          // raises
 ///     [](Target<Lamp> lamp) { lamp.GetOrAdd().Light(); }                       // adds the component
@@ -41,6 +42,13 @@ public:
     Value Read(Getter getter, std::type_identity_t<Value> fallback = {}) const {
         T* component = component_.Get();
         return component ? Value(std::invoke(getter, *component)) : fallback;
+    }
+
+    template <class Value, class Owner>
+    void Write(Value Owner::*field, std::type_identity_t<Value> value) const {
+        if (T* component = component_.Get()) {
+            component->*field = std::move(value);
+        }
     }
 
     template <class Method, class... Arguments>
@@ -73,6 +81,23 @@ public:
     explicit StrictTarget(Ref<SceneObject> object) : Target<T>(*object) {}
 };
 
+/// For members that bear a missing object, but raise for an object that lacks the component.
+template <class T>
+class ExpectedTarget : public Target<T> {
+public:
+    explicit ExpectedTarget(Ref<SceneObject> object) : Target<T>(object) {
+        if (object && !*this) {
+            Engine::ThrowNullReference(typeid(T*));
+        }
+    }
+};
+
+/// The member that hands scripts the component itself, or nil.
+template <class TargetType>
+auto ComponentOf(TargetType target) {
+    return target.Get();
+}
+
 template <class TargetType>
 struct TargetConverter {
     using ObjectConverter = Scripting::Converter<Ref<SceneObject>>;
@@ -92,3 +117,7 @@ struct Scripting::Converter<Quarlow::Lua::Target<T>>
 template <class T>
 struct Scripting::Converter<Quarlow::Lua::StrictTarget<T>>
     : Quarlow::Lua::TargetConverter<Quarlow::Lua::StrictTarget<T>> {};
+
+template <class T>
+struct Scripting::Converter<Quarlow::Lua::ExpectedTarget<T>>
+    : Quarlow::Lua::TargetConverter<Quarlow::Lua::ExpectedTarget<T>> {};

@@ -1,0 +1,15 @@
+#include "script/ui/registration.h"
+
+namespace Quarlow::Lua {
+
+void BindUIFamilies(Scripting::Registry& registry) {
+    BindCanvasFunctions(registry);
+    BindImageFunctions(registry);
+    BindTextFunctions(registry);
+    BindControlFunctions(registry);
+    BindWidgetFunctions(registry);
+    BindFrameFunctions(registry);
+    BindVideoFunctions(registry);
+}
+
+} // namespace Quarlow::Lua

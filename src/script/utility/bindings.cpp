@@ -1,0 +1,11 @@
+#include "script/utility/registration.h"
+
+namespace Quarlow::Lua {
+
+void BindUtilityFamilies(Scripting::Registry& registry) {
+    BindDeviceFunctions(registry);
+    BindJsonFunctions(registry);
+    BindResourceFunctions(registry);
+}
+
+} // namespace Quarlow::Lua
