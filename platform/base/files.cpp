@@ -40,6 +40,10 @@ fs::path TemporaryPathBeside(const fs::path& path) {
     return path.parent_path() / Format(".{0}-{1}.tmp", getpid(), counter++);
 }
 
+bool WriteAll(std::FILE* file, std::string_view bytes) {
+    return (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1) && std::fflush(file) == 0;
+}
+
 } // namespace
 
 std::string ReadFile(const fs::path& path) {
@@ -86,12 +90,24 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
         Fail("write", path, errno);
     }
     ScopeExit discard([&] { fs::remove(temporary, error); });
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
-    if (!written || std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0 ||
+    if (!WriteAll(file.get(), bytes) || fsync(fileno(file.get())) != 0 ||
         std::rename(temporary.c_str(), path.c_str()) != 0) {
         Fail("write", path, errno);
     }
     discard.Dismiss();
+}
+
+void WriteNewFile(const fs::path& path, std::string_view bytes) {
+    CheckPath("create", path);
+    const File file(std::fopen(path.c_str(), "wbxe"));
+    if (!file) {
+        Fail("create", path, errno);
+    }
+    if (!WriteAll(file.get(), bytes)) {
+        const int cause = errno;
+        std::remove(path.c_str());
+        Fail("write", path, cause);
+    }
 }
 
 } // namespace Base

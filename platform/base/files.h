@@ -17,4 +17,7 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path);
 /// the new. Creates missing folders. Raises `IoError`, and then leaves the old file as it was.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Raises `IoError` when the file exists already, or its folder does not. A failed write leaves no file.
+void WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
+
 } // namespace Base

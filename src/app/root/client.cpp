@@ -3,9 +3,14 @@
 #include "app/cameras/registration.h"
 #include "app/lua/registration.h"
 #include "app/platform/registration.h"
+#include "app/root/check_effect_audio.h"
+#include "app/root/fps60.h"
+#include "app/root/game_app.h"
+#include "app/tools/registration.h"
 #include "assets/audio/registration.h"
 #include "assets/loader/registration.h"
 #include "assets/video/registration.h"
+#include "content/dialog/registration.h"
 #include "content/fs/registration.h"
 #include "content/update/registration.h"
 #include "core/registration.h"
@@ -36,6 +41,10 @@
 namespace Quarlow {
 namespace {
 
+void RegisterRootTypes() {
+    Engine::RegisterType<GameApp, FPS60, QuarlowEditor::Audio::CheckEffectAudio>();
+}
+
 /// One row for each folder, `{RegisterXTypes, BindX}`, lower levels first.
 std::vector<Engine::Module> ClientModules() {
     return {
@@ -65,6 +74,15 @@ std::vector<Engine::Module> ClientModules() {
         {nullptr, Lua::BindEngineFamilies},
         {nullptr, Lua::BindUIFamilies},
         {nullptr, Lua::BindUtilityFamilies},
+        {nullptr, Lua::BindSoftMask},
+        {nullptr, Lua::BindVideoFunctions},
+        {nullptr, Lua::BindWidgetFunctions},
+        {nullptr, Lua::BindFrameFunctions},
+        {nullptr, Lua::BindTransformFunctions},
+        {nullptr, Lua::BindRectTransformFunctions},
+        {RegisterToolTypes, BindTools},
+        {G7::Update::RegisterDialogTypes},
+        {RegisterRootTypes},
     };
 }
 

@@ -29,7 +29,7 @@ public:
     static constexpr int kFitPixelHeight = 1080;
     static constexpr std::string_view kLogTag = "UIManager";
 
-    /// Once, before Lua starts. `uiRoot` carries the root canvas and its scaler. `uiRootPanel`, the default
+    /// Before Lua starts. `uiRoot` carries the root canvas and its scaler. `uiRootPanel`, the default
     /// parent of windows, is stretched across its width and centred in its height. The other two panels are
     /// raw images.
     static void Init(Ref<SceneObject> uiRoot, Ref<SceneObject> uiRootPanel, Ref<SceneObject> scenePanel,

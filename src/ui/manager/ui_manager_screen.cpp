@@ -96,6 +96,12 @@ void UpdateVerticalMargin() {
 
 void UIManager::StartScreenAdaptation() {
     Adaptation& state = State();
+    // Those of an earlier start would no longer follow the screen.
+    for (const auto margin : {state.leftMargin, state.rightMargin, state.upMargin, state.downMargin}) {
+        if (margin) {
+            Engine::DestroyImmediate(margin->OwnerRef());
+        }
+    }
     state.leftMargin = CreateMargin("leftMargin");
     state.rightMargin = CreateMargin("rightMargin");
     state.upMargin = CreateBand("upMargin");

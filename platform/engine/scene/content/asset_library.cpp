@@ -68,10 +68,13 @@ AssetRef<Object> AssetLibrary::Load(std::string_view name, const TypeInfo& type)
     return nullptr;
 }
 
-std::vector<AssetRef<Object>> AssetLibrary::LoadAll(const TypeInfo& type) {
+std::vector<AssetRef<Object>> AssetLibrary::LoadAll(const TypeInfo& type, std::string_view folder) {
+    const std::string prefix = folder.empty() ? "" : std::string(folder) + '/';
     std::vector<AssetRef<Object>> all;
     for (File& file : files_) {
-        std::ranges::move(ProductsOf(file, type), std::back_inserter(all));
+        if (file.path.starts_with(prefix)) {
+            std::ranges::move(ProductsOf(file, type), std::back_inserter(all));
+        }
     }
     return all;
 }

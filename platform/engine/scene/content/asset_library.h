@@ -31,8 +31,8 @@ public:
     AssetRef<T> Load(std::string_view name) {
         return Load(name, TypeOf<T>()).template As<T>();
     }
-    /// In the order of the files' paths.
-    std::vector<AssetRef<Object>> LoadAll(const TypeInfo& type);
+    /// In the order of the files' paths; with a folder, only those in and below it.
+    std::vector<AssetRef<Object>> LoadAll(const TypeInfo& type, std::string_view folder = {});
 
     /// Destroys everything that came from the asset's file; the next load imports it again.
     void Unload(Ref<Object> asset);

@@ -32,6 +32,10 @@ AssetRef<Object> Resources::Load(std::string_view name, const TypeInfo& type) {
     return State().library->Load(name, type);
 }
 
+std::vector<AssetRef<Object>> Resources::LoadAll(std::string_view folder, const TypeInfo& type) {
+    return State().library->LoadAll(type, folder);
+}
+
 void Resources::Unload(Ref<Object> asset) {
     State().library->Unload(asset);
 }

@@ -20,6 +20,8 @@ public:
     static AssetRef<T> Load(std::string_view name) {
         return Load(name, TypeOf<T>()).template As<T>();
     }
+    /// Every one of that type in and below the folder, in the order of their paths.
+    static std::vector<AssetRef<Object>> LoadAll(std::string_view folder, const TypeInfo& type);
     /// Destroys a loaded resource; the next load reads it again. Other objects are ignored.
     static void Unload(Ref<Object> asset);
 
