@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr std::chrono::seconds kLongestWait{60};
 constexpr std::size_t kFileBlockBytes = 256 * 1024;
+constexpr std::size_t kSlowPieces = 5;
 
 std::unique_ptr<httplib::Server> CreateServer(const HttpServerOptions& options) {
     if (options.certificateFile.empty()) {
@@ -51,6 +52,18 @@ bool WritePart(const Reply& reply, std::size_t offset, std::size_t length, httpl
             return false;
         }
         length -= count;
+    }
+    return true;
+}
+
+bool WriteSlowly(const Reply& reply, std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+    const std::size_t pieces = reply.duration.count() > 0 ? kSlowPieces : 1;
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+        std::this_thread::sleep_for(reply.duration / pieces);
+        const std::size_t begin = length * piece / pieces;
+        if (!WritePart(reply, offset + begin, length * (piece + 1) / pieces - begin, sink)) {
+            return false;
+        }
     }
     return true;
 }
@@ -174,7 +187,7 @@ private:
     bool WriteBody(const Reply& reply, std::size_t offset, std::size_t length, httplib::DataSink& sink) {
         length = std::min(length, reply.cutAfter.value_or(length));
         const std::size_t front = std::min(length, reply.holdAfter.value_or(length));
-        if (!WritePart(reply, offset, front, sink)) {
+        if (!WriteSlowly(reply, offset, front, sink)) {
             return false;
         }
         if (reply.holdAfter) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -37,6 +38,8 @@ struct Reply {
     std::optional<std::size_t> holdAfter{};
     /// Closes the connection after this many bytes of the body.
     std::optional<std::size_t> cutAfter{};
+    /// Sends the body in pieces, over this much time.
+    std::chrono::milliseconds duration{};
 };
 
 struct HttpServerOptions {

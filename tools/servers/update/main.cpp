@@ -8,11 +8,13 @@ namespace {
 struct Options {
     std::string folder;
     int port = 0;
+    unsigned slowMilliseconds = 0;
     std::vector<std::pair<std::string, std::string>> faults; ///< Path and kind.
 };
 
 void Serve(const Options& options) {
     Servers::UpdateServer server(options.folder, options.port);
+    server.SlowDown(std::chrono::milliseconds(options.slowMilliseconds));
     for (const auto& [path, kind] : options.faults) {
         const std::optional<Servers::Fault> fault = Base::EnumFromName<Servers::Fault>(kind);
         if (!fault) {
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::ExistingDirectory);
     parser.add_option("--port", options.port, "Any free one by default")->check(CLI::Range(0, 65535));
+    parser.add_option("--slow", options.slowMilliseconds, "Take this long over each file but the metadata")->type_name("MILLISECONDS");
     parser
         .add_option("--fault", options.faults,
                     "Spoil one answer: ErrorStatus, Cut, Stall, IgnoreRange, Corrupt")

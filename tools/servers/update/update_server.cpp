@@ -60,7 +60,7 @@ Reply UpdateServer::Answer(const std::string& path) {
     if (!inside || !std::filesystem::is_regular_file(folder_ / *inside)) {
         return {.status = 404};
     }
-    Reply reply{.file = folder_ / *inside};
+    Reply reply{.file = folder_ / *inside, .duration = duration_};
     if (reply.file.extension() == ".meta") {
         reply = {.body = Base::Replace(Base::ReadFile(reply.file), "{origin}", Url())};
     }

@@ -3,6 +3,7 @@
 #include "base/enum_names.h"
 #include "servers/http/http_server.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace Servers {
@@ -30,6 +31,8 @@ public:
     /// Spoils one answer for the path, such as "/main/version.meta". Several faults take their turns in
     /// order.
     void Misbehave(std::string path, Fault fault);
+    /// From now on each file that is not metadata takes this long, as over a slow link.
+    void SlowDown(std::chrono::milliseconds duration) { duration_ = duration; }
 
     std::string Url(std::string_view path = "") const { return http_.Url(path); }
     std::vector<ReceivedRequest> Requests() const { return http_.Requests(); }
@@ -41,6 +44,7 @@ private:
     std::optional<Fault> TakeFault(const std::string& path);
 
     const std::filesystem::path folder_;
+    std::atomic<std::chrono::milliseconds> duration_{};
     std::mutex mutex_;
     std::multimap<std::string, Fault> faults_;
     HttpServer http_; ///< Last: its threads use the above.
