@@ -13,10 +13,29 @@ install_packages() {
     done < <(printf '%s\n' "$@" | cat "$root/scripts/packages.txt" - | grep -Ev '^(#|$)')
     ((${#missing[@]})) || return 0
 
-    echo "Installing ${missing[*]}"
+    echo "Installing the Debian packages ${missing[*]}"
     ((EUID == 0)) || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+# Boils the build's output down to one line that grows by tenths, and whatever the tools had to say. A build with
+# little to do prints nothing.
+show_progress() {
+    local line tenths shown= messages=()
+    while IFS= read -r line; do
+        if [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
+            ((BASH_REMATCH[2] >= 10)) || continue
+            [[ $shown ]] || printf 'Building:'
+            tenths=$((10 * BASH_REMATCH[1] / BASH_REMATCH[2]))
+            ((tenths <= ${shown:=0})) || printf ' %d%%' $(((shown = tenths) * 10))
+        elif [[ $line != '-- '* && $line != 'ninja: no work to do.' ]]; then
+            messages+=("$line")
+        fi
+    done
+    [[ -z $shown ]] || echo
+    ((${#messages[@]} == 0)) || printf '%s\n' "${messages[@]}" >&2
 }
 
 # build PRESET [TARGET...]
@@ -27,6 +46,7 @@ build() {
     (
         cd "$root"
         [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
-        cmake --build --preset "$preset" --parallel "$jobs" ${1:+--target "$@"}
+        NINJA_STATUS='[%f/%t] ' cmake --build --preset "$preset" --parallel "$jobs" ${1:+--target "$@"} 2>&1 |
+            show_progress
     )
 }

@@ -30,8 +30,8 @@
 #include "engine/scene/system/screen.h"
 #include "net/net_manager.h"
 #include "ui/input/input_provider.h"
-#include "ui/manager/ui_manager.h"
 #include "ui/manager/text_tool.h"
+#include "ui/manager/ui_manager.h"
 
 namespace Quarlow {
 namespace {
@@ -98,7 +98,8 @@ void GameApp::OnWake() {
 }
 
 void GameApp::InitDontDestroyObject() {
-    for (const Ref<SceneObject> object : {OwnerRef(), uiRoot_, eventSystem_, uiBackCamera_, audioRoot_, assetsPool_}) {
+    for (const Ref<SceneObject> object :
+         {OwnerRef(), uiRoot_, eventSystem_, uiBackCamera_, audioRoot_, assetsPool_}) {
         object->KeepAcrossScenes();
     }
 }
@@ -138,7 +139,8 @@ void GameApp::OpenUpdateDialog() {
     PlayUpdateBGM();
     const AssetRef<SceneObject> confirmTemplate = Engine::Resources::Load<SceneObject>("DownLoadConfirm");
     updateUI_ = Engine::Instantiate(*confirmTemplate, uiRootPanel_);
-    updateUI_->GetComponent<G7::Update::UpdateDialog>()->BindFinishEvent([self = Ref(this)] { self->StartGame(); });
+    updateUI_->GetComponent<G7::Update::UpdateDialog>()->BindFinishEvent(
+        [self = Ref(this)] { self->StartGame(); });
 }
 
 void GameApp::StartGame() {

@@ -16,7 +16,10 @@ std::string Entry(bool hasDesc, std::string_view label, const auto& value) {
 
 std::string DeviceInfo::GetAllDeviceInfo(bool hasDesc) {
     std::string lines;
-    for (const auto get : {GetDeviceName, GetDeviceModel, GetDeviceType, GetOperatingSystem, GetSystemMemorySize, GetGraphicsDeviceID, GetGraphicsDeviceName, GetGraphicsDeviceType, GetGraphicsDeviceVendor, GetGraphicsDeviceVersion, GetGraphicsMemorySize, GetSupportedRenderTargetCount}) {
+    for (const auto get :
+         {GetDeviceName, GetDeviceModel, GetDeviceType, GetOperatingSystem, GetSystemMemorySize,
+          GetGraphicsDeviceID, GetGraphicsDeviceName, GetGraphicsDeviceType, GetGraphicsDeviceVendor,
+          GetGraphicsDeviceVersion, GetGraphicsMemorySize, GetSupportedRenderTargetCount}) {
         lines += get(hasDesc) + '\n';
     }
     return lines;

@@ -12,7 +12,9 @@ struct DownloadProgress {
     std::int64_t Remaining() const { return total - complete; }
     /// From 0 to 1; nothing to download counts as done.
     float Share() const {
-        return complete == total ? 1 : static_cast<float>(static_cast<double>(complete) / static_cast<double>(total));
+        return complete == total
+                   ? 1
+                   : static_cast<float>(static_cast<double>(complete) / static_cast<double>(total));
     }
 };
 

@@ -60,8 +60,8 @@ void UpdateDialog::OnWake() {
     ListenToButtons();
     updateFSM_ = FSM::FSM::CreateFSM<UpdateFSM>();
     ListenToUpdate();
-    for (const Ref<SceneObject> part :
-         {loadingEffect_, uiProgressBar_, downloadError_, downloadInfo_, forceUpdate_, voice_, downloadBreak_}) {
+    for (const Ref<SceneObject> part : {loadingEffect_, uiProgressBar_, downloadError_, downloadInfo_,
+                                        forceUpdate_, voice_, downloadBreak_}) {
         part->SetActive(false);
     }
     for (const Ref<Engine::TextGraphic> label : {mainVersion_, subVersion_, updateTips_}) {

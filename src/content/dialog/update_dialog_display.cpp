@@ -33,7 +33,8 @@ constexpr StepDisplay kStepDisplays[] = {
     {DownloadMainUpdateMetaFail, Waiting, &kText.Tips_DownloadMainUpdateMetaError,
      &kText.Confirm_DownloadMainUpdateMetaErrorInfo},
     {DownloadAppUpdateMeta, Working, &kText.Tips_CheckAppUpdate},
-    {DownloadAppUpdateMetaFail, Waiting, &kText.Tips_CheckAppUpdateError, &kText.Confirm_CheckAppUpdateErrorInfo},
+    {DownloadAppUpdateMetaFail, Waiting, &kText.Tips_CheckAppUpdateError,
+     &kText.Confirm_CheckAppUpdateErrorInfo},
     {HasNewAppVersion, Waiting, &kText.Tips_HasNewAppVersion},
     {CheckSubRes, Working, &kText.Tips_CheckSubRes},
     {DownloadSubUpdateMeta, Working, &kText.Tips_DownloadSubResUpdateMeta},
@@ -57,9 +58,11 @@ DownloadProgress OverallProgress() {
 }
 
 /// The first size decides the unit of all.
-std::string FormatSizes(std::string_view formatKB, std::string_view formatMB, std::int64_t first, auto... others) {
-    return first > UpdateDialog::kDownloadSizeBorder ? Format(formatMB, InMegabytes(first), InMegabytes(others)...)
-                                                     : Format(formatKB, InKilobytes(first), InKilobytes(others)...);
+std::string FormatSizes(std::string_view formatKB, std::string_view formatMB, std::int64_t first,
+                        auto... others) {
+    return first > UpdateDialog::kDownloadSizeBorder
+               ? Format(formatMB, InMegabytes(first), InMegabytes(others)...)
+               : Format(formatKB, InKilobytes(first), InKilobytes(others)...);
 }
 
 std::string MainVersion() {
@@ -93,11 +96,13 @@ void UpdateDialog::ShowStep(Step step) {
         return ShowDownloadProgress();
     case DownloadPatchesFail:
         return ShowError(FormatSizes(kText.Confirm_DownloadingPatchesRetry_KB,
-                                     kText.Confirm_DownloadingPatchesRetry_MB, OverallProgress().Remaining()));
+                                     kText.Confirm_DownloadingPatchesRetry_MB,
+                                     OverallProgress().Remaining()));
     case CheckDownloadPatchesError:
         uiProgressBarImage_->SetFillAmount(OverallProgress().Share());
         return ShowError(FormatSizes(kText.Confirm_CheckCachedResErrorRetry_KB,
-                                     kText.Confirm_CheckCachedResErrorRetry_MB, OverallProgress().Remaining()));
+                                     kText.Confirm_CheckCachedResErrorRetry_MB,
+                                     OverallProgress().Remaining()));
     case Merge:
         return ShowMergeProgress();
     case Clean:
@@ -135,8 +140,10 @@ void UpdateDialog::ShowMergeProgress() {
     int total = 0;
     UpdateManager::GetMergeProgress(current, total);
     uiProgressBar_->SetActive(true);
-    uiProgressBarImage_->SetFillAmount(total == 0 ? 0 : static_cast<float>(current) / static_cast<float>(total));
-    updateTips_->SetText(Format(total == 0 ? kText.Tips_MergePatches : kText.Tips_MergePatchesInfo, total, current));
+    uiProgressBarImage_->SetFillAmount(total == 0 ? 0
+                                                  : static_cast<float>(current) / static_cast<float>(total));
+    updateTips_->SetText(
+        Format(total == 0 ? kText.Tips_MergePatches : kText.Tips_MergePatchesInfo, total, current));
 }
 
 void UpdateDialog::ShowCompletion() {

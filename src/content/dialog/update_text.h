@@ -9,7 +9,7 @@ namespace Quarlow::G7::Update {
 /// comments name other arguments.
 struct IUpdateText {
     std::string_view MainVersionText; ///< The version.
-    std::string_view SubVersionText; ///< The package's name, and its version.
+    std::string_view SubVersionText;  ///< The package's name, and its version.
     std::string_view Tips_CheckMainRes;
     std::string_view Tips_DownloadMainUpdateMeta;
     std::string_view Tips_DownloadMainUpdateMetaError;

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::ExistingDirectory);
     parser.add_option("--port", options.port, "Any free one by default")->check(CLI::Range(0, 65535));
-    parser.add_option("--slow", options.slowMilliseconds, "Take this long over each file but the metadata")->type_name("MILLISECONDS");
+    parser.add_option("--slow", options.slowMilliseconds, "Take this long over each file but the metadata")
+        ->type_name("MILLISECONDS");
     parser
         .add_option("--fault", options.faults,
                     "Spoil one answer: ErrorStatus, Cut, Stall, IgnoreRange, Corrupt")

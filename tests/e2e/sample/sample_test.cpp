@@ -1,0 +1,51 @@
+#include "support/child_process.h"
+
+#include <gmock/gmock.h>
+
+namespace Testing {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+ProcessResult Play(std::vector<std::string> options) {
+    const ScratchFolder data;
+    options.insert(options.begin(), {SAMPLE_SOURCES "/play", BUILD_FOLDER});
+    options.insert(options.end(), {"--data", data.Path()});
+    return RunProcess(std::move(options));
+}
+
+TEST(SampleTest, PlaysFromThePatchToTheTap) {
+    const ProcessResult result = Play({});
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_THAT(result.output, testing::MatchesRegex("Serving [^\n]*\n"
+                                                     "Started version 1.0.0\n"
+                                                     "Downloading [0-9.]+ KB:( [0-9]+%)* 100%\n"
+                                                     "Patched to version 1.1.0\n"
+                                                     "Logged in [^\n]*\n"
+                                                     "Opened the gate window\n"
+                                                     "Tapping \"Knock\"\n"
+                                                     "The server echoes \"Is anybody there\\?\"\n"));
+}
+
+TEST(SampleTest, RunsAScriptOffline) {
+    const ProcessResult result = Play({"--script", SAMPLE_SOURCES "/versions/1.0.0/luacode/luamaininit.lua"});
+
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_THAT(result.output, EndsWith("\nHello from version 1.0.0\n"));
+}
+
+TEST(SampleTest, FailsWhenTheRunnerDoesOrAnErrorIsLogged) {
+    EXPECT_EQ(Play({"--frames", "1"}).status, 1);
+
+    const ScratchFolder scripts;
+    const ProcessResult result =
+        Play({"--script", scripts.Write("faulty.lua", "Engine.Application.Quit(0); error('stumbled')")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.errors, HasSubstr("stumbled"));
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,168 @@
+#include "engine/bundles/bundle_packer.h"
+#include "support/child_process.h"
+#include "support/patience.h"
+#include "support/sample/sample_app.h"
+#include "support/update/update_site.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace Testing {
+namespace {
+
+using Servers::Fault;
+using testing::HasSubstr;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr const char* kPatch = "/main/1010000.zip";
+
+/// Tells the version, and then leaves the update screen.
+constexpr const char* kStartModule = R"(
+    print("running " .. Quarlow.FileSystem.MirvFS.GetVersion("main"))
+    Quarlow.Lua.LuaManager.CloseUpdateDialog())";
+
+/// Goes before every driver.
+constexpr const char* kDriverTools = R"(
+    local Update = Quarlow.FileSystem.Update
+    local function find(path) return Engine.SceneObject.Find("DownLoadConfirm" .. path) end
+    local function await(path) return device.wait_until(function() return find(path) end) end
+    local function await_game() device.wait_until(function() return not find("") end) end
+)";
+
+/// Runs the whole application, as a process, on the sample's first scene and update screen.
+class StartupTest : public testing::Test {
+protected:
+    StartupTest() {
+        CopySampleApp(package);
+        Engine::BundlePacker().Write(package.Path("gamedata/main/resources"));
+    }
+
+    void OfferPatch(std::size_t bytes) {
+        site.Ship(package, 1000000, {{"luacode/luamaininit.lua", "error('not patched')"}});
+        site.Publish("main", 1010000, {{"luacode/luamaininit.lua", kStartModule}, {"filler", Noise(bytes)}});
+    }
+
+    std::vector<std::string> Command(const std::string& driver) const {
+        return {THORNWAKE_RUNNER,
+                "--package",
+                package.Path(),
+                "--data",
+                data.Path(),
+                "--driver",
+                scripts.Write("driver.lua", kDriverTools + driver)};
+    }
+
+    ProcessResult Play(const std::string& driver) const {
+        const ProcessResult result = RunProcess(Command(driver));
+        EXPECT_EQ(result.status, 0) << result.errors;
+        return result;
+    }
+
+    ScratchFolder package;
+    ScratchFolder data;
+    ScratchFolder scripts;
+    UpdateSite site;
+};
+
+TEST_F(StartupTest, ALargeDownloadWaitsForATapAndIsNotRepeated) {
+    OfferPatch(21 * 1024 * 1024);
+    const ProcessResult first = Play(R"(
+        assert(await("/Download/Tips"):GetComponent("Engine.Text").text:find("21%.0%dMB"))
+        device.wait(20)
+        assert(Update.UpdateManager.Step == Update.UpdateManagerStep.HasNewVersion)
+        device.tap(find("/Download/Confirm"))
+        assert(not find("/Download"))
+        await_game())");
+    EXPECT_EQ(first.output + first.errors, "running 1.1.0\n");
+
+    EXPECT_EQ(Play("await_game()").output, "running 1.1.0\n");
+    EXPECT_THAT(site.RequestsOf(kPatch), SizeIs(1));
+}
+
+TEST_F(StartupTest, EachFailureWaitsForATapOnRetry) {
+    OfferPatch(1000);
+    site.server.Misbehave("/main/version.meta", Fault::ErrorStatus);
+    site.server.Misbehave(kPatch, Fault::Cut);
+    site.server.Misbehave(kPatch, Fault::Corrupt);
+
+    EXPECT_EQ(Play(R"(
+        for _, failure in ipairs {"DownloadMainUpdateMetaFail", "DownloadPatchesFail", "CheckDownloadPatchesError"} do
+            local retry = await("/Error/Retry")
+            device.wait(5)
+            assert(Update.UpdateManager.Step == Update.UpdateManagerStep[failure], failure)
+            device.tap(retry)
+        end
+        await_game())")
+                  .output,
+              "running 1.1.0\n");
+}
+
+TEST_F(StartupTest, ARequiredApplicationUpdateStopsTheStartForGood) {
+    OfferPatch(1000);
+    site.folder.Write("main/appupdate.meta", R"({"com.quarlow.thornwake.sample": [{"version": "2.0.0",
+        "latestversion": "2.0.0", "media": "", "appurl": "store", "packageurl": "", "sdkparam": ""}]})");
+
+    const ProcessResult result = Play(R"(
+        for _ = 1, 2 do
+            device.tap(await("/AppUpdate/Confirm"))
+            device.wait(5)
+        end
+        assert(find("/AppUpdate") and Update.UpdateManager.Step == Update.UpdateManagerStep.HasNewAppVersion))");
+
+    EXPECT_EQ(result.output + result.errors, "");
+    EXPECT_THAT(site.RequestsOf(kPatch), SizeIs(0));
+}
+
+TEST_F(StartupTest, ASignalInMidDownloadEndsCleanlyAndTheNextRunResumes) {
+    OfferPatch(1024 * 1024);
+    site.server.Misbehave(kPatch, Fault::Stall);
+    ChildProcess run(Command(R"(
+        local bar = await("/Progress/Fill"):GetComponent("Engine.UIImage")
+        device.wait_until(function() return bar.fillAmount > 0.49 end)
+        Quarlow.Log.LogInfo("Driver", "stalled")
+        print("stalled")
+        device.wait(math.maxinteger))"));
+    ASSERT_TRUE(WaitUntil([&run] { return run.Output() == "stalled\n"; }));
+
+    run.SendSignal(SIGTERM);
+    const ProcessResult result = run.Wait();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_THAT(data.Read("gamedata/applog.txt"),
+                testing::AllOf(HasSubstr("Driver  stalled\r\n"), testing::EndsWith("\r\n")));
+
+    EXPECT_EQ(Play("await_game()").output, "running 1.1.0\n");
+    EXPECT_THAT(site.RequestsOf(kPatch).at(1), Not(HasSubstr("=0-")));
+}
+
+TEST_F(StartupTest, ARefusedChannelOpensNothingAndShutsDownCleanly) {
+    package.Write("resources/thornwake_platform.txt", "none\n");
+
+    EXPECT_THAT(Play("device.wait(5); assert(not find(''))").errors,
+                HasSubstr("null agent in PlatformManager.Init"));
+    EXPECT_FALSE(data.Exists("gamedata/applog.txt"));
+}
+
+TEST_F(StartupTest, ADestroyDelegateThatRaisesStopsNeitherTheWorkersEndNorTheLogs) {
+    package.Write("gamedata/main/luacode/waiter.lua",
+                  "function update(pipe) require('threadsafepipe').pop(pipe) end");
+    package.Write("gamedata/main/luacode/spinner.lua", "function update() while true do end end");
+    package.Write("gamedata/main/luacode/luamaininit.lua", R"(
+        local LuaManager, pipe = Quarlow.Lua.LuaManager, require("threadsafepipe").create()
+        LuaManager.NewThread("waiter", pipe, pipe)
+        LuaManager.NewThread("spinner", pipe, pipe)
+        LuaManager.SetLuaDestroyDelegate(function()
+            Quarlow.Log.LogInfo("Script", "last words")
+            error("stumbled")
+        end)
+        LuaManager.CloseUpdateDialog())");
+
+    EXPECT_THAT(Play("await_game()").errors, HasSubstr("stumbled"));
+    EXPECT_THAT(data.Read("gamedata/engine.txt"), HasSubstr("stumbled"));
+    EXPECT_THAT(data.Read("gamedata/applog.txt"), HasSubstr("Script  last words\r\n"));
+}
+
+} // namespace
+} // namespace Testing
