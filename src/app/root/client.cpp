@@ -15,6 +15,9 @@
 #include "content/update/registration.h"
 #include "core/registration.h"
 #include "core/vocabulary.h"
+#include "dungeon/actor/registration.h"
+#include "dungeon/drivers/registration.h"
+#include "dungeon/minimap/registration.h"
 #include "engine/engine.h"
 #include "engine/module.h"
 #include "net/registration.h"
@@ -67,6 +70,9 @@ std::vector<Engine::Module> ClientModules() {
         {RegisterSceneEffectTypes, BindSceneEffects},
         {RegisterMapTypes, BindMaps},
         {RegisterWalkingTypes, BindWalking},
+        {RegisterDungeonActorTypes, BindDungeonActor},
+        {RegisterDungeonDriverTypes, BindDungeonDrivers},
+        {RegisterMiniMapTypes, BindMiniMap},
         {RegisterSceneObjectTypes, BindSceneObjects, nullptr, ShutDownSceneObjects},
         {RegisterTrapTypes, BindTraps},
         {RegisterSceneCameraTypes, BindSceneCameras, nullptr, ShutDownSceneCameras},
