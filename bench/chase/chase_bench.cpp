@@ -21,6 +21,8 @@ using G7::Scene::Chase;
 constexpr int kChasers = 20;
 constexpr Vector3 kPlayerPlace = CellToWorld({15, 15});
 
+std::vector<Ref<Chase>> chasers;
+
 Vector3 GuardPlace(int index) {
     return CellToWorld({index % 5 * 6 + 2, index / 5 * 8 + 2});
 }
@@ -54,8 +56,9 @@ void StartChasers() {
         guard.GetTransform().SetPosition(place);
         TrapHelper::AddPatrol(guard, i);
         TrapHelper::AddChase(guard, i, 1, 2, place.x, place.z, 3, 3, 0);
-        guard.GetComponent<Chase>()->SetTarget(player);
-        guard.GetComponent<Chase>()->StartChase(0);
+        chasers.push_back(guard.GetComponent<Chase>());
+        chasers.back()->SetTarget(player);
+        chasers.back()->StartChase(0);
     }
 }
 
@@ -64,14 +67,23 @@ void ChaseStep(benchmark::State& state) {
     for (auto _ : state) {
         Engine::FrameLoop::RunFrame(0.02);
     }
-    for (const Ref<SceneObject> guard : SceneObject::FindAllWithTag("Untagged")) {
-        const Ref<Chase> chase = guard->GetComponent<Chase>();
-        if (chase && chase->State() != Chase::RunningState::Chasing) {
+    for (const Ref<Chase> chaser : chasers) {
+        if (chaser->State() != Chase::RunningState::Chasing) {
             state.SkipWithError("a guard gave up");
         }
     }
 }
 BENCHMARK(ChaseStep);
+
+/// The chasers' own share of that step.
+void ChasersAlone(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const Ref<Component> chaser : chasers) {
+            chaser->OnFixedStep();
+        }
+    }
+}
+BENCHMARK(ChasersAlone);
 
 void RawPaths(benchmark::State& state) {
     Engine::NavMeshPath path;
@@ -93,8 +105,10 @@ int main(int argc, char** argv) {
     Engine::Start({.packagePath = package.Path(), .dataPath = data.Path()});
     BuildField();
     StartChasers();
-    const int status = Bench::Run(
-        argc, argv, {{"fixed step with 20 chasers / their path queries", "ChaseStep", "RawPaths", 1.5}});
+    const int status =
+        Bench::Run(argc, argv,
+                   {{"fixed step with 20 chasers / their path queries", "ChaseStep", "RawPaths", 1.5},
+                    {"the chasers' callbacks alone / their path queries", "ChasersAlone", "RawPaths", 1.5}});
     Engine::Shutdown();
     return status;
 }

@@ -19,12 +19,14 @@ protected:
                {"ball.template.json", R"({"components": {"Quarlow.MagicShell": {},
                             "Engine.SphereCollider": {"radius": 0.1, "isTrigger": true}}})"}}}});
         LoadScene(R"({"objects": [
-            {"name": "Root", "tag": "DungeonSceneRoot", "components": {"Quarlow.G7.Scene.CustomNavMeshBuilder": {},
+            {"name": "Root", "tag": "DungeonSceneRoot",
+             "components": {"Quarlow.G7.Scene.CustomNavMeshBuilder": {},
                 "Quarlow.G7.Scene.TrapScene": {"Actor": "/Actor", "blocking_map": )" +
                   map + R"(}},
              "children": [)" +
                   std::string(kFloor) + R"(]},
-            {"name": "Camera", "components": {"Engine.Camera": {}, "Quarlow.CameraTag": {"cameraName": "Main"},
+            {"name": "Camera",
+             "components": {"Engine.Camera": {}, "Quarlow.CameraTag": {"cameraName": "Main"},
                 "Quarlow.G7.Render.OcclusionTransparent.CameraRaycast": {}}},
             {"name": "Actor", "position": [4, 0, -0.56], "components": {)" +
                   animator + R"(,
@@ -35,7 +37,8 @@ protected:
             Quarlow.GameSceneManager.SetSceneActive("test")
             Trap, reports = Quarlow.TrapHelper, {}
             for _, kind in ipairs{"Enter", "LeaveRadius", "LeaveArea"} do
-                Quarlow.ChaseDelegates["Set" .. kind .. "Delegate"](function(id) reports[#reports + 1] = kind .. id end)
+                local set = Quarlow.ChaseDelegates["Set" .. kind .. "Delegate"]
+                set(function(id) reports[#reports + 1] = kind .. id end)
             end
             function heard(expected)
                 wait(2)
@@ -69,7 +72,8 @@ protected:
                   "range");
         RunLua(R"(
             catapult = Engine.SceneObject.Find("Catapult"):GetComponent("CatapultViewer")
-            assert(not pcall(catapult.SetShellInfo, catapult, "props", "missing") and not catapult.bulletTemplate)
+            assert(not pcall(catapult.SetShellInfo, catapult, "props", "missing"))
+            assert(not catapult.bulletTemplate)
             catapult:SetShellInfo("props", "ball")
             catapult:SetGuideTargetInfo("props", "marker")
             parts = Engine.SceneObject.Find("Root/CatapultRoot")
@@ -127,7 +131,8 @@ TEST_F(TrapsTest, AGuardLapsItsWaypointsAndReportsOneTouch) {
         await(function() return isAt(guard, 3, 3) end)
         await(function() return isAt(guard, 3, 1) end)
         assert(#hits == 1)
-        assert(Trap.StopPatrol(guard) and not Trap.StopPatrol(guard) and Trap.CurrentPatrolWaypoint(guard) == 0)
+        assert(Trap.StopPatrol(guard) and not Trap.StopPatrol(guard))
+        assert(Trap.CurrentPatrolWaypoint(guard) == 0)
     )");
 }
 
@@ -243,7 +248,8 @@ TEST_F(TrapsTest, ScriptsFindAndCreateObjects) {
         assert(not pcall(Trap.GetObjectsWithInfo, traps))
 
         assert(Trap.CreateObject("props", "guard", traps).transform.position == Engine.Vector3(9, 1, 0))
-        assert(Trap.CreateObject("props", "guard", 1, 2, 3, traps).transform.position == Engine.Vector3(1, 2, 3))
+        local placed = Trap.CreateObject("props", "guard", 1, 2, 3, traps)
+        assert(placed.transform.position == Engine.Vector3(1, 2, 3))
         assert(not pcall(Trap.CreateObject, "props", "missing", traps) and traps.transform.childCount == 5)
         Engine.Object.Destroy(traps)
     )");

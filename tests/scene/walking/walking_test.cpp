@@ -21,7 +21,8 @@ class WalkingTest : public Testing::WalledYardTest {
 protected:
     void Start(const std::string& walking = "FreeWalking", Vector3 place = CellToWorld({1, 1})) {
         LoadScene(R"({"objects": [
-            {"name": "Root", "tag": "DungeonSceneRoot", "components": {"Quarlow.G7.Scene.CustomNavMeshBuilder": {}},
+            {"name": "Root", "tag": "DungeonSceneRoot",
+             "components": {"Quarlow.G7.Scene.CustomNavMeshBuilder": {}},
              "children": [)" +
                   std::string(kFloor) + R"(]},
             {"name": "Camera", "tag": "MainCamera", "position": [0, 5, -5], "rotation": [45, 0, 0],
@@ -32,7 +33,8 @@ protected:
                   walking + R"(": {"Speed": 2}}}]})");
         Listen();
         RunLua(R"(function tap(x, z)
-            local p = Engine.SceneObject.Find("Camera"):GetComponent("Camera"):WorldToScreenPoint(Engine.Vector3(x, 0, z))
+            local camera = Engine.SceneObject.Find("Camera"):GetComponent("Camera")
+            local p = camera:WorldToScreenPoint(Engine.Vector3(x, 0, z))
             Nav.MoveToScreenPos(actor, p.x, p.y)
         end)");
         Builder().BuildStaticNavMesh(
@@ -310,7 +312,8 @@ TEST_F(WalkingTest, InSideViewTheActorFacesOnlyLeftOrRight) {
 TEST_F(WalkingTest, TheGroundFileGivesFootstepLabels) {
     StartLoader(
         {{"maps", {{"yard_tile.xml", R"(<TileMapType><Size><width>3</width><height>2</height></Size><Region>
-        <Point><GroundType>4</GroundType><Position><x>2</x><z>1</z></Position></Point></Region></TileMapType>)"}}}});
+        <Point><GroundType>4</GroundType><Position><x>2</x><z>1</z></Position></Point>
+        </Region></TileMapType>)"}}}});
     Listen();
     RunLua(R"(
         Quarlow.AudioManager.SetGroundMaterialList({[3] = "stone", [4] = "grass"})
