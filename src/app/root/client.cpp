@@ -80,7 +80,6 @@ std::vector<Engine::Module> ClientModules() {
         {nullptr, Lua::BindEngineFamilies},
         {nullptr, Lua::BindUIFamilies},
         {nullptr, Lua::BindUtilityFamilies},
-        {nullptr, Lua::BindSoftMask},
         {nullptr, Lua::BindVideoFunctions},
         {nullptr, Lua::BindWidgetFunctions},
         {nullptr, Lua::BindFrameFunctions},
