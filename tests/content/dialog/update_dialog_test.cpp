@@ -1,5 +1,6 @@
 #include "content/dialog/update_dialog.h"
 
+#include "app/platform/platform_manager.h"
 #include "base/format.h"
 #include "content/dialog/update_text.h"
 #include "content/update/update_manager.h"
@@ -24,15 +25,30 @@ using enum UpdateManagerStep;
 
 constexpr const IUpdateText& kText = UpdateText_kr;
 
+/// Notes what the platform is asked to do, and never answers.
+class RecordingAgent : public IAgent {
+public:
+    explicit RecordingAgent(std::vector<std::string>& requests) : requests_(requests) {}
+
+    void Invoke_v2(const std::string& name, const std::string&, SDKCallBack::Callback) override {
+        requests_.push_back(name);
+    }
+    std::optional<std::string> GetData(const std::string&, const std::string&) override { return {}; }
+    std::optional<std::string> GetChannel() override { return {}; }
+
+private:
+    std::vector<std::string>& requests_;
+};
+
 class UpdateDialogTest : public Testing::ClientTest {
 protected:
     UpdateDialogTest() {
         Testing::CopySampleApp(package);
-        package.Write("app.json", "{}");
+        package.Write("app.json", R"({"identifier": "sample", "version": "1.0.0"})");
     }
 
     void Open() {
-        StartPlatform();
+        PlatformManager::Start(std::make_unique<RecordingAgent>(platformRequests));
         StartFileSystem();
         dialog = Engine::Instantiate(*Engine::Resources::Load<SceneObject>("DownLoadConfirm"), StartUI());
         dialog->GetComponent<UpdateDialog>()->BindFinishEvent([this] { ++finishes; });
@@ -70,6 +86,7 @@ protected:
 
     Testing::UpdateSite site;
     Ref<SceneObject> dialog;
+    std::vector<std::string> platformRequests;
     int finishes = 0;
     int continuations = 0;
 };
@@ -152,6 +169,19 @@ TEST_F(UpdateDialogTest, EveryFailureOffersARetry) {
     }
 }
 
+TEST_F(UpdateDialogTest, EveryTapAsksForTheApplicationUpdateAgain) {
+    site.Ship(package, 1000000, {});
+    site.folder.Write("main/appupdate.meta", R"({"sample": [{"version": "2.0.0", "latestversion": "2.0.0",
+        "media": "", "appurl": "", "packageurl": "", "sdkparam": ""}]})");
+    Open();
+    ASSERT_TRUE(AwaitPanel("AppUpdate"));
+    EXPECT_EQ(TextOf("AppUpdate/Tips"), kText.Confirm_HasNewAppVersion);
+
+    Tap(Part("AppUpdate/Confirm"));
+    Tap(Part("AppUpdate/Confirm"));
+    EXPECT_EQ(platformRequests, std::vector<std::string>(2, "AppUpdate"));
+}
+
 TEST_F(UpdateDialogTest, NothingToDownloadIsAFullBarAndNothingToMergeAnEmptyOne) {
     OpenAndFinish();
     Post(Merge);
@@ -166,6 +196,7 @@ TEST_F(UpdateDialogTest, NothingToDownloadIsAFullBarAndNothingToMergeAnEmptyOne)
 TEST_F(UpdateDialogTest, CatchesUpAtItsFirstFrameAndBearsMissingPicturesAndRecords) {
     std::filesystem::remove_all(package.Path("resources/BackgroundImages"));
     UpdateManager::PostEvent(HasNewAppVersion);
+    Engine::Resources::Open(package.Path("resources"));
     Open();
     Step();
 
