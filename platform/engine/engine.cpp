@@ -6,6 +6,7 @@
 #include "base/async/unhandled_error.h"
 #include "engine/animation/registration.h"
 #include "engine/bundles/registration.h"
+#include "engine/figures/registration.h"
 #include "engine/graphics/registration.h"
 #include "engine/media/registration.h"
 #include "engine/module.h"
@@ -42,6 +43,7 @@ constexpr Module kModules[] = {
     {RegisterAnimationTypes, BindAnimation, AddAnimationSteps},
     {RegisterTimelineTypes, BindTimeline, AddTimelineSteps},
     {RegisterMediaTypes, nullptr, AddMediaSteps},
+    {RegisterFigureTypes},
     {RegisterBundleTypes},
 };
 

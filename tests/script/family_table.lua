@@ -216,6 +216,34 @@ local families = {
         { "SetLoop", FLAG, NOTHING, NOTHING },
         { "SetSpeed", ONE, NOTHING, NOTHING },
     },
+    ["Lua.UI.EffectStaticFunctions"] = {
+        { "AddEffectSync AddEffectAsync", ASSET, ZERO, ZERO },
+        { "Release", ONE, NOTHING, NOTHING },
+        { "GetEffectObject GetEffectAnimatorObject", ONE, NIL, NIL },
+    },
+    ["Lua.UI.UIMeshStaticFunctions"] = {
+        { "AddMesh", { "b", "a", true }, ZERO, adds("UIMeshLoaderBehaviour") },
+        { "Release", ONE, NOTHING, NOTHING },
+    },
+    ["Lua.UI.UIModelStaticFunctions"] = {
+        { "AddModelSync", ASSET, ZERO, ZERO },
+        { "Release", ONE, NOTHING, NOTHING },
+    },
+    ["Lua.UI.Live2DStaticFunctions"] = {
+        { "AddLive2D", { "b", "a", 1, true }, ZERO, adds("Live2DLoaderBehaviour") },
+        { "Release", ONE, NOTHING, NOTHING },
+        { "GetLive2DSceneObject", ONE, RAISES, NIL },
+        { "SetOpacity", XY, NOTHING, NOTHING },
+        { "GetOpacity", ONE, ONE, ONE },
+        { "SetColorTint", { 1, 1, 2, 3, 4 }, NOTHING, NOTHING },
+        { "GetColotTint", ONE, WHITE, WHITE },
+        { "PlayLive2DAnimation SetLive2DAnimatorTrigger", { 1, "a" }, NOTHING, NOTHING },
+        { "SetLive2DAnimatorBool", { 1, "a", true }, NOTHING, NOTHING },
+        { "SetLive2DAnimatorFloat SetLive2DAnimatorInteger", { 1, "a", 2 }, NOTHING, NOTHING },
+        { "EnableLookAtMouse DisableLookAtMouse", ONE, RAISES, NOTHING },
+        { "AddPointerDownListener", { 1, print, {}, 1 }, RAISES, ZERO },
+        { "RemovePointerDownListener SetRaycastHitsLength", XY, RAISES, NOTHING },
+    },
 
     ["Lua.ClipBoardStaticFunctions"] = { { "CopyToClipBoard" } },
     ["Lua.SchedulingPushStaticFunctions"] = {
@@ -225,6 +253,7 @@ local families = {
     ["Lua.TouchScreenKeyBoardStaticFunctions"] = { { "GetTouchScreenKeyBoardHeight" } },
     ["Lua.JsonTextUtility"] = { { "StringToDictionary" } },
     ["Frameworks.Lua.ResourceStaticFunctions"] = { { "LoadTexture2D ReleaseAsset" } },
+    ["RuntimeTexturePacker.RuntimePackerStaticFunctions"] = { { "GenerateAtlasIntoRT" } },
 }
 
 --- A new target, and what to destroy to be rid of it.

@@ -34,6 +34,7 @@
 #include "timeline/animation/registration.h"
 #include "ui/content/registration.h"
 #include "ui/events/registration.h"
+#include "ui/figures/registration.h"
 #include "ui/input/registration.h"
 #include "ui/manager/registration.h"
 #include "ui/widgets/registration.h"
@@ -63,7 +64,8 @@ std::vector<Engine::Module> ClientModules() {
         {UI::RegisterManagerTypes, UI::BindManager},
         {UI::RegisterInputTypes, UI::BindInput},
         {UI::RegisterEventTypes, UI::BindEvents},
-        {UI::RegisterContentTypes},
+        {UI::RegisterContentTypes, UI::BindContent},
+        {UI::RegisterFigureTypes, UI::BindFigures},
         {UI::RegisterWidgetTypes, UI::BindWidgets, nullptr, UI::ShutDownWidgets},
         {nullptr, Net::BindNet, nullptr, Net::ShutDownNet},
         {RegisterPostProcessingTypes},

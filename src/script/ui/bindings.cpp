@@ -10,6 +10,8 @@ void BindUIFamilies(Scripting::Registry& registry) {
     BindWidgetFunctions(registry);
     BindFrameFunctions(registry);
     BindVideoFunctions(registry);
+    BindContentFunctions(registry);
+    BindFigureFunctions(registry);
 }
 
 } // namespace Quarlow::Lua

@@ -17,5 +17,7 @@ void BindControlFunctions(Scripting::Registry& registry);
 void BindWidgetFunctions(Scripting::Registry& registry);
 void BindFrameFunctions(Scripting::Registry& registry);
 void BindVideoFunctions(Scripting::Registry& registry);
+void BindContentFunctions(Scripting::Registry& registry);
+void BindFigureFunctions(Scripting::Registry& registry);
 
 } // namespace Quarlow::Lua

@@ -6,6 +6,7 @@ void BindUtilityFamilies(Scripting::Registry& registry) {
     BindDeviceFunctions(registry);
     BindJsonFunctions(registry);
     BindResourceFunctions(registry);
+    BindRuntimePackerFunctions(registry);
 }
 
 } // namespace Quarlow::Lua

@@ -13,5 +13,6 @@ void BindUtilityFamilies(Scripting::Registry& registry);
 void BindDeviceFunctions(Scripting::Registry& registry);
 void BindJsonFunctions(Scripting::Registry& registry);
 void BindResourceFunctions(Scripting::Registry& registry);
+void BindRuntimePackerFunctions(Scripting::Registry& registry);
 
 } // namespace Quarlow::Lua
