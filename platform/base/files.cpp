@@ -46,6 +46,11 @@ bool WriteAll(std::FILE* file, std::string_view bytes) {
 
 } // namespace
 
+bool IsFile(const fs::path& path) {
+    std::error_code unreachable;
+    return fs::is_regular_file(path, unreachable);
+}
+
 std::string ReadFile(const fs::path& path) {
     std::optional<std::string> bytes = ReadFileIfPresent(path);
     if (!bytes) {
@@ -75,6 +80,10 @@ std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    WriteFileAtomically(path, bytes, TemporaryPathBeside(path));
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view bytes, const fs::path& temporary) {
     CheckPath("write", path);
     std::error_code error;
     if (path.has_parent_path()) {
@@ -84,7 +93,6 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
         Fail("write", path, error.value());
     }
 
-    const fs::path temporary = TemporaryPathBeside(path);
     const File file(std::fopen(temporary.c_str(), "wbe"));
     if (!file) {
         Fail("write", path, errno);

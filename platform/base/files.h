@@ -7,6 +7,9 @@
 
 namespace Base {
 
+/// False for a folder, and for what cannot be reached.
+bool IsFile(const std::filesystem::path& path);
+
 /// The file's bytes. Raises `IoError`, naming the path and the cause.
 std::string ReadFile(const std::filesystem::path& path);
 
@@ -16,6 +19,9 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path);
 /// Replaces the file so that a reader, or the next run after a crash, finds all of the old bytes or all of
 /// the new. Creates missing folders. Raises `IoError`, and then leaves the old file as it was.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+/// The same by way of a given temporary file, in the same folder, which no other writer may be using.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         const std::filesystem::path& temporary);
 
 /// Raises `IoError` when the file exists already, or its folder does not. A failed write leaves no file.
 void WriteNewFile(const std::filesystem::path& path, std::string_view bytes);

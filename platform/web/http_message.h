@@ -55,6 +55,7 @@ struct HttpResponseHead {
     int status = 0;
     HttpHeaders headers;
 
+    bool IsOk() const { return status == 200; }
     /// 200 to 299.
     bool IsSuccess() const { return status >= 200 && status <= 299; }
 

@@ -16,10 +16,11 @@ void Require(bool fits, std::string_view key, std::string_view kind) {
     }
 }
 
-bool FitsInt(const Json& value) {
+template <class Int>
+bool Fits(const Json& value) {
     return value.is_number_unsigned()
-               ? std::in_range<int>(value.get<std::uint64_t>())
-               : value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+               ? std::in_range<Int>(value.get<std::uint64_t>())
+               : value.is_number_integer() && std::in_range<Int>(value.get<std::int64_t>());
 }
 
 void Blank(Json& value, std::initializer_list<std::string_view> secretKeys) {
@@ -81,8 +82,14 @@ bool JsonRecord::Flag(std::string_view key) const {
 
 int JsonRecord::Integer(std::string_view key) const {
     const Json* value = Find(key);
-    Require(!value || FitsInt(*value), key, "a 32-bit integer");
+    Require(!value || Fits<int>(*value), key, "a 32-bit integer");
     return value ? value->get<int>() : 0;
+}
+
+std::int64_t JsonRecord::Integer64(std::string_view key) const {
+    const Json* value = Find(key);
+    Require(!value || Fits<std::int64_t>(*value), key, "a 64-bit integer");
+    return value ? value->get<std::int64_t>() : 0;
 }
 
 std::optional<std::string> JsonRecord::OptionalText(std::string_view key) const {
@@ -109,6 +116,14 @@ std::vector<JsonRecord> JsonRecord::Records(std::string_view key) const {
     std::vector<JsonRecord> records;
     for (const Json& element : List(key)) {
         records.push_back(JsonRecord(element));
+    }
+    return records;
+}
+
+std::vector<std::optional<JsonRecord>> JsonRecord::RecordsOrNulls(std::string_view key) const {
+    std::vector<std::optional<JsonRecord>> records;
+    for (const Json& element : List(key)) {
+        records.push_back(element.is_null() ? std::nullopt : std::optional(JsonRecord(element)));
     }
     return records;
 }

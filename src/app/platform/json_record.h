@@ -2,6 +2,7 @@
 
 #include "base/json_fwd.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,12 +28,14 @@ public:
 
     bool Flag(std::string_view key) const;
     int Integer(std::string_view key) const;
+    std::int64_t Integer64(std::string_view key) const;
     std::string Text(std::string_view key) const { return OptionalText(key).value_or(""); }
     std::optional<std::string> OptionalText(std::string_view key) const;
     /// As `Text`, but a value of another kind gives its JSON.
     std::string TextForm(std::string_view key) const;
     std::vector<std::string> Texts(std::string_view key) const;
     std::vector<JsonRecord> Records(std::string_view key) const;
+    std::vector<std::optional<JsonRecord>> RecordsOrNulls(std::string_view key) const;
 
 private:
     explicit JsonRecord(Base::Json object);

@@ -36,6 +36,7 @@
 #include "ui/events/registration.h"
 #include "ui/figures/registration.h"
 #include "ui/input/registration.h"
+#include "ui/language/registration.h"
 #include "ui/manager/registration.h"
 #include "ui/widgets/registration.h"
 
@@ -61,6 +62,7 @@ std::vector<Engine::Module> ClientModules() {
         {RegisterLoaderTypes, BindLoader, nullptr, ShutDownLoader},
         {RegisterAudioTypes, BindAudio},
         {RegisterVideoTypes, BindVideo},
+        {RegisterLanguageTypes, BindLanguage},
         {UI::RegisterManagerTypes, UI::BindManager},
         {UI::RegisterInputTypes, UI::BindInput},
         {UI::RegisterEventTypes, UI::BindEvents},

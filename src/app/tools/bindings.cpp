@@ -1,5 +1,7 @@
 #include "app/tools/registration.h"
 #include "app/tools/share_helper.h"
+#include "app/tools/ui_back_manager.h"
+#include "engine/scene/scene_object.h"
 #include "lua/registry.h"
 
 namespace Quarlow {
@@ -8,6 +10,16 @@ void BindTools(Scripting::Registry& registry) {
     registry.Class("Quarlow.ShareHelper")
         .Static<&ShareHelper::ShareImage>("ShareImage")
         .Static<&ShareHelper::ShareFile>("ShareFile");
+
+    registry.Class("Quarlow.UIBackManager")
+        .Static<&UIBackManager::Init>("Init")
+        .Static<&UIBackManager::SetUIBackActive>("SetUIBackActive")
+        .Static<&UIBackManager::SetState>("SetState")
+        .Static<&UIBackManager::SwitchToNext>("SwitchToNext")
+        .Static<&UIBackManager::SetUIModalBackColor>("SetUIModalBackColor");
+
+    BindFeedback(registry);
+    BindImageLoaders(registry);
 }
 
 } // namespace Quarlow

@@ -9,4 +9,8 @@ namespace Quarlow {
 void RegisterToolTypes();
 void BindTools(Scripting::Registry& registry);
 
+/// The parts of `BindTools` that the sub-folders hold.
+void BindFeedback(Scripting::Registry& registry);
+void BindImageLoaders(Scripting::Registry& registry);
+
 } // namespace Quarlow

@@ -7,6 +7,8 @@
 #include "core/log/log.h"
 #include "engine/scene/content/instantiate.h"
 #include "ui/input/receiver_search.h"
+#include "ui/language/localization.h"
+#include "ui/language/ui_language_manager.h"
 #include "ui/manager/auto_render.h"
 #include "ui/manager/text_tool.h"
 #include "ui/manager/ui_template_asset_handler.h"
@@ -18,6 +20,16 @@ namespace {
 
 /// By window type.
 struct CreateFunctions : OrderedMap<std::string, LuaFunction> {};
+
+void ApplyLanguage(SceneObject& source) {
+    if (!UILanguageManager::IsInit()) {
+        return;
+    }
+    if (const Ref<Localization> localization = source.GetComponent<Localization>()) {
+        UILanguageManager::SetLanguage(*localization);
+    }
+    UILanguageManager::SetFont(source);
+}
 
 /// Components wake inside the call and ask for their tables, so scripts may already have destroyed the
 /// result.
@@ -63,6 +75,7 @@ LuaTable UIManager::CreateLuaWindow(const std::string& assetBundleName, const st
                             assetBundleName, assetName);
         return nullptr;
     }
+    ApplyLanguage(*source);
     const Ref<SceneObject> window = InstantiateWindow(*source, parent);
     if (window) {
         TextTool::ClearLineBeginningPunctuation(window);
