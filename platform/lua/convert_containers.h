@@ -136,7 +136,7 @@ struct Converter<std::array<T, Size>> {
         if (list.size() != Size) {
             Stack::ThrowWrongSize(index, Size, list.size());
         }
-        std::array<T, Size> array;
+        std::array<T, Size> array{};
         std::move(list.begin(), list.end(), array.begin());
         return array;
     }
