@@ -2,6 +2,7 @@
 
 #include "assets/loader/resource_loader.h"
 #include "content/fs/mirv_fs.h"
+#include "content/update/update_manager.h"
 #include "engine/bundles/bundle_packer.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/transform.h"
@@ -27,6 +28,7 @@ inline void WriteContent(const Testing::ScratchFolder& package, Engine::BundlePa
 inline void StartLoader() {
     using namespace Quarlow;
     using FileSystem::MirvFS;
+    FileSystem::Update::UpdateManager::SetMainUpdateStateCheck(true);
     MirvFS::InitLogDelegate();
     for (const Task<bool> mounting = MirvFS::CreateResOverLayFileSystem("main"); !mounting.IsCompleted();) {
         Step();
