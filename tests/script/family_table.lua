@@ -67,6 +67,7 @@ local families = {
         { "SetIsKinematic", FLAG, NOTHING, RAISES },
         { "GetIsKinematic", {}, FALSE, RAISES },
         { "SetVelocity MoveDeltaPosition", XYZ, NOTHING, RAISES },
+        { "SetMovePositionSpeed", XYZ, RAISES, adds("CollisionDetectionBehaviour") },
     },
 
     ["Lua.AnimatorStaticFunctions"] = { { "Get", {}, NIL, NIL } },

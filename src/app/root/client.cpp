@@ -32,6 +32,10 @@
 #include "script/ui/registration.h"
 #include "script/utility/registration.h"
 #include "timeline/animation/registration.h"
+#include "timeline/clips/registration.h"
+#include "timeline/contacts/registration.h"
+#include "timeline/director/registration.h"
+#include "timeline/story/registration.h"
 #include "ui/content/registration.h"
 #include "ui/events/registration.h"
 #include "ui/figures/registration.h"
@@ -81,6 +85,10 @@ std::vector<Engine::Module> ClientModules() {
         {RegisterTrapTypes, BindTraps},
         {RegisterSceneCameraTypes, BindSceneCameras, nullptr, ShutDownSceneCameras},
         {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},
+        {G7::TimeLine::RegisterDirectorTypes, G7::TimeLine::BindDirector},
+        {G7::TimeLine::RegisterClipTypes},
+        {RegisterContactTypes, BindContacts},
+        {RegisterStorySceneTypes, BindStoryScenes},
         {nullptr, Lua::BindEngineFamilies},
         {nullptr, Lua::BindUIFamilies},
         {nullptr, Lua::BindUtilityFamilies},

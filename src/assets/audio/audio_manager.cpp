@@ -10,6 +10,7 @@
 #include "engine/scene/system/engine_log.h"
 #include "lua/convert_containers.h"
 #include "lua/values.h"
+#include "timeline/contacts/actor_collider_detect.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -277,6 +278,11 @@ void AudioManager::SetWalkAnimationClipNameList(LuaTable names) {
 
 std::vector<std::string> AudioManager::GetWalkAnimationClipNameList() {
     return Contents<std::vector<std::string>>(state.walkAnimationClipNameList);
+}
+
+int AudioManager::GetSoundNumPlayWithCollider(const SceneObject& object) {
+    const Ref<ActorColliderDetect> detector = object.GetComponentInChildren<ActorColliderDetect>();
+    return detector ? detector->GetHandleCount() : 0;
 }
 
 void AudioManager::IncreaseCueSheet(const std::string& cueSheet) {

@@ -69,6 +69,8 @@ public:
     /// The clips whose animation events are footsteps.
     static void SetWalkAnimationClipNameList(LuaTable names);
     static std::vector<std::string> GetWalkAnimationClipNameList();
+    /// On how many kinds of ground the first footstep detector on or below the object stands; 0 without one.
+    static int GetSoundNumPlayWithCollider(const SceneObject& object);
 
     /// A sheet that somebody else loaded is neither counted nor ever removed.
     static void IncreaseCueSheet(const std::string& cueSheet);

@@ -27,6 +27,7 @@ void BindAudio(Scripting::Registry& registry) {
         .Static<&AudioManager::PauseCategory>("PauseCategory")
         .Static<&AudioManager::SetCuePlayEndCallBackFunc>("SetCuePlayEndCallBackFunc")
         .Static<&AudioManager::SetCuePlayStopCallBackFunc>("SetCuePlayStopCallBackFunc")
+        .Static<&AudioManager::GetSoundNumPlayWithCollider>("GetSoundNumPlayWithCollider")
         .Static<&AudioManager::SetGroundMaterialList>("SetGroundMaterialList")
         .Static<&AudioManager::SetWalkAnimationClipNameList>("SetWalkAnimationClipNameList");
 

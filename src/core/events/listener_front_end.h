@@ -93,4 +93,11 @@ void BindListeners(Builder&& builder, const std::string& name) {
     builder.template Static<&FrontEnd::Remove>("Remove" + name + "Listener");
 }
 
+/// The same, but a script may also leave its table out; its listener then gets only the payload.
+template <class FrontEnd, class Builder>
+void BindBothListenerForms(Builder&& builder, const std::string& name) {
+    BindListeners<FrontEnd>(builder, name);
+    builder.template Static<&FrontEnd::Add>("Add" + name + "Listener");
+}
+
 } // namespace Quarlow::Common

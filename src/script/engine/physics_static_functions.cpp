@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "script/common/target.h"
 #include "script/engine/registration.h"
+#include "timeline/contacts/collision_detection_behaviour.h"
 
 namespace Quarlow::Lua {
 namespace {
@@ -124,12 +125,18 @@ void MoveDeltaPosition(Body body, float x, float y, float z) {
     }
 }
 
+void SetMovePositionSpeed(Target<G7::CourtYardScene::CollisionDetectionBehaviour> mover, float x, float y,
+                          float z) {
+    mover.GetOrAdd().SetMovePositionSpeed(x, y, z);
+}
+
 void BindRigidbody(Scripting::Registry& registry) {
     registry.Class("Quarlow.Lua.RigidbodyStaticFunctions")
         .Static("GetIsKinematic", [](Body body) { return body.Read(&Rigidbody::IsKinematic); })
         .Static("SetIsKinematic", [](Body body, bool flag) { body.Call(&Rigidbody::SetIsKinematic, flag); })
         .Static<&SetVelocity>("SetVelocity")
-        .Static<&MoveDeltaPosition>("MoveDeltaPosition");
+        .Static<&MoveDeltaPosition>("MoveDeltaPosition")
+        .Static<&SetMovePositionSpeed>("SetMovePositionSpeed");
 }
 
 } // namespace

@@ -34,19 +34,13 @@ void BindEventTriggerHelper(Registry& registry) {
         int(Ref<SceneObject>, const std::string&, Animation::Event::AnimationEvent::EventDelegate);
 
     auto helper = registry.Class("Quarlow.Animation.EventTriggerHelper");
-    Common::BindListeners<Helper::StateEnter>(helper, "StateEnter");
-    Common::BindListeners<Helper::StateUpdate>(helper, "StateUpdate");
-    Common::BindListeners<Helper::StateExit>(helper, "StateExit");
-    Common::BindListeners<Helper::AllAnimationEvent>(helper, "AllAnimationEvent");
+    Common::BindBothListenerForms<Helper::StateEnter>(helper, "StateEnter");
+    Common::BindBothListenerForms<Helper::StateUpdate>(helper, "StateUpdate");
+    Common::BindBothListenerForms<Helper::StateExit>(helper, "StateExit");
+    Common::BindBothListenerForms<Helper::AllAnimationEvent>(helper, "AllAnimationEvent");
     helper.Static<Select<AddForLua>(&Helper::AddAnimationEventListener)>("AddAnimationEventListener")
+        .Static<Select<AddPlain>(&Helper::AddAnimationEventListener)>("AddAnimationEventListener")
         .Static<&Helper::RemoveAnimationEventListener>("RemoveAnimationEventListener");
-
-    // A script that gives no table gets none back.
-    helper.Static<Helper::AddStateEnterListener>("AddStateEnterListener")
-        .Static<Helper::AddStateUpdateListener>("AddStateUpdateListener")
-        .Static<Helper::AddStateExitListener>("AddStateExitListener")
-        .Static<Helper::AddAllAnimationEventListener>("AddAllAnimationEventListener")
-        .Static<Select<AddPlain>(&Helper::AddAnimationEventListener)>("AddAnimationEventListener");
 }
 
 } // namespace

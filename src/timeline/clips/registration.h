@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quarlow::G7::TimeLine {
+
+void RegisterClipTypes();
+
+} // namespace Quarlow::G7::TimeLine
