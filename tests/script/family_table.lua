@@ -255,6 +255,7 @@ local families = {
     ["Lua.JsonTextUtility"] = { { "StringToDictionary" } },
     ["Frameworks.Lua.ResourceStaticFunctions"] = { { "LoadTexture2D ReleaseAsset" } },
     ["RuntimeTexturePacker.RuntimePackerStaticFunctions"] = { { "GenerateAtlasIntoRT" } },
+    ["GameLogic.UI.RuntimePackerLuaAgent"] = { { "GetUVRects SetRawImage Release" } },
 }
 
 --- A new target, and what to destroy to be rid of it.

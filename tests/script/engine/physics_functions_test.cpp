@@ -107,7 +107,12 @@ TEST_F(PhysicsFunctionsTest, ScriptsDriveABody) {
         assert(Body.GetIsKinematic(cart))
         gives({0, 1, 0}, position(cart)))");
     Step();
-    RunLua("gives({1, 3, 3}, position(cart))");
+    RunLua(R"(
+        gives({1, 3, 3}, position(cart))
+        Body.SetMovePositionSpeed(cart, 9, 9, 9)
+        Body.SetMovePositionSpeed(cart, -5, 0, 0))");
+    Step(10);
+    RunLua("gives({0, 3, 3}, position(cart))");
 }
 
 } // namespace
