@@ -1,6 +1,5 @@
 #include "ui/content/hosted_content.h"
 
-#include "assets/loader/resource_loader.h"
 #include "core/helpers/extension_methods.h"
 #include "core/helpers/scene_object_helper.h"
 #include "engine/scene/content/instantiate.h"
@@ -9,8 +8,6 @@
 
 namespace Quarlow {
 
-using Assets::AssetLease;
-using Assets::ResourceLoader;
 using UI::UIManager;
 
 Description<HostedContent> HostedContent::Describe() {
@@ -47,33 +44,6 @@ Ref<SceneObject> HostedContent::PlaceCopy(Ref<SceneObject> source) {
 void HostedContent::OnEnable() {
     if (std::optional<ContentRequest> request = std::exchange(deferred_, std::nullopt)) {
         Load(std::move(*request));
-    }
-}
-
-Description<LeasedContent> LeasedContent::Describe() {
-    return Engine::Declare<LeasedContent, HostedContent>("Quarlow.LeasedContent");
-}
-
-void LeasedContent::Fetch(const ContentRequest& request) {
-    if (request.isAsync) {
-        const auto arrive = [self = Ref(this)](Ref<SceneObject> source, const auto&...) {
-            if (self) {
-                self->HandleLoadAssetCallBack(source);
-            }
-        };
-        loadHandler_ = AssetLease(
-            ResourceLoader::LoadAssetAsync<SceneObject>(request.assetBundle, request.assetName, arrive));
-    } else {
-        const auto [handle, source] =
-            ResourceLoader::LoadAssetSync<SceneObject>(request.assetBundle, request.assetName);
-        loadHandler_ = AssetLease(handle);
-        HandleLoadAssetCallBack(source);
-    }
-}
-
-void LeasedContent::HandleLoadAssetCallBack(Ref<SceneObject> source) {
-    if (const Ref<SceneObject> copy = PlaceCopy(source)) {
-        OnPlaced(*copy);
     }
 }
 

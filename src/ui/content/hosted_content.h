@@ -1,6 +1,5 @@
 #pragma once
 
-#include "assets/loader/asset_lease.h"
 #include "engine/scene/scene_object.h"
 #include "ui/manager/auto_render.h"
 
@@ -48,24 +47,6 @@ protected:
 private:
     std::optional<ContentRequest> deferred_;
     bool requested_ = false;
-};
-
-/// Content with a loader handle of its own, which it gives back when it is destroyed, woken or not.
-class LeasedContent : public HostedContent {
-public:
-    static Description<LeasedContent> Describe();
-
-protected:
-    /// Not called for a missing template, which leaves the holder empty.
-    virtual void OnPlaced(SceneObject& copy) = 0;
-
-private:
-    void Fetch(const ContentRequest& request) final;
-    void OnDestroy() final { loadHandler_.Reset(); }
-
-    void HandleLoadAssetCallBack(Ref<SceneObject> source);
-
-    Assets::AssetLease loadHandler_;
 };
 
 } // namespace Quarlow

@@ -4,6 +4,7 @@
 #include "engine/scene/declaration.h"
 #include "ui/manager/renderer_auto_sort.h"
 #include "ui/manager/ui_manager.h"
+#include "ui/manager/user_data_behaviour.h"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ void UIEffectLoaderBehaviour::Release(ContentHandle handle) {
             effect->Release();
         }
     });
-    uIEffectEndEvent->FireEvent(handle, UI::UIManager::GetLuaWindow(OwnerRef()));
+    uIEffectEndEvent->FireEvent(handle, LuaWindow());
 }
 
 void UIEffectLoaderBehaviour::ClearAllEvents() {
@@ -58,6 +59,17 @@ void UIEffectLoaderBehaviour::OnFrame() {
     for (const ContentHandle handle : stopped) {
         Release(handle);
     }
+}
+
+LuaTable UIEffectLoaderBehaviour::LuaWindow() {
+    if (userDataBehaviour_) {
+        return userDataBehaviour_->LuaWindow();
+    }
+    LuaTable table = UI::UIManager::GetLuaWindow(OwnerRef());
+    if (IsAlive()) {
+        userDataBehaviour_ = Owner().GetComponent<UserDataBehaviour>();
+    }
+    return table;
 }
 
 } // namespace Quarlow

@@ -9,6 +9,8 @@
 
 namespace Quarlow {
 
+class UserDataBehaviour;
+
 /// Hosts effects, and in each frame releases those that have stopped.
 class UIEffectLoaderBehaviour final : public ContentHost {
 public:
@@ -32,9 +34,12 @@ public:
 private:
     void Adopt(SceneObject& child) override;
     void OnFrame() override;
+    /// Only the first call asks for the table to be made, which may run a script.
+    LuaTable LuaWindow();
 
     /// Those whose end event is being fired.
     std::vector<ContentHandle> ending_;
+    Ref<UserDataBehaviour> userDataBehaviour_;
 };
 
 namespace UI {

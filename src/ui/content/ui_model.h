@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/content/content_host.h"
+#include "ui/content/leased_content.h"
 
 namespace Quarlow {
 

@@ -15,8 +15,8 @@ namespace Quarlow::UI {
 /// Adds and removes the listeners of an object's UI events. Both add the component that owns the event where
 /// the object lacks it.
 ///
-///     const int handle = EventTriggerHelper::PointerClick::Add(object, [](const TouchEventData&, const
-///     LuaTable&) {}); EventTriggerHelper::PointerClick::Remove(object, handle);
+///     const int handle = EventTriggerHelper::PointerClick::Add(object, listener);
+///     EventTriggerHelper::PointerClick::Remove(object, handle);
 ///
 /// Scripts say `AddPointerClickListener(object, function, table)` and `RemovePointerClickListener`. The
 /// folder of a widget with events of its own binds those into the same Lua class.

@@ -1,6 +1,5 @@
 #include "ui/events/link_click_behaviour.h"
 
-#include "base/format.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/declaration.h"
 #include "engine/toolkit/canvas/canvas.h"
@@ -17,10 +16,7 @@ Description<LinkClickBehaviour> LinkClickBehaviour::Describe() {
 
 std::vector<Color32> LinkClickBehaviour::SetLinkToColor(int linkIndex,
                                                         const std::function<Color32(int)>& colorAt) {
-    if (linkIndex < 0 || linkIndex >= std::ssize(text_->Layout().links)) {
-        throw IndexOutOfRange(Format("The text has no link {0}.", linkIndex));
-    }
-    const Engine::TextLink link = text_->Layout().links[linkIndex];
+    const Engine::TextLink link = At(text_->Layout().links, linkIndex);
     std::vector<Color32> previous;
     for (int position = 0; position < link.characterCount; ++position) {
         const int character = link.firstCharacter + position;

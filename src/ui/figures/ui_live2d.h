@@ -2,7 +2,7 @@
 
 #include "engine/figures/figure_raycaster.h"
 #include "engine/figures/figure_render_controller.h"
-#include "ui/content/hosted_content.h"
+#include "ui/content/leased_content.h"
 #include "ui/figures/hit_area_listeners.h"
 
 namespace Quarlow::UI::Live2D {

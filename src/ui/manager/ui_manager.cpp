@@ -1,5 +1,4 @@
 #include "ui/manager/ui_manager.h"
-#include "ui/content/image_loader.h"
 
 #include "core/log/log.h"
 #include "engine/animation/animator.h"
@@ -10,6 +9,7 @@
 #include "engine/toolkit/canvas/canvas_renderer.h"
 #include "engine/toolkit/canvas/graphic_raycaster.h"
 #include "engine/toolkit/canvas/raw_image.h"
+#include "ui/content/image_loader.h"
 #include "ui/input/receiver_search.h"
 #include "ui/manager/auto_render.h"
 

@@ -18,12 +18,6 @@ const Engine::Camera* CanvasCamera() {
     return canvas ? canvas->EventCamera().Get() : nullptr;
 }
 
-Vector2 CanvasPixels() {
-    const Engine::Camera* camera = CanvasCamera();
-    return ToVector2(camera ? Vector2Int{camera->PixelWidth(), camera->PixelHeight()}
-                            : Engine::Screen::Size());
-}
-
 Ref<RectTransform> RectOf(Ref<SceneObject> object) {
     return object ? RectTransform::Of(*object) : nullptr;
 }
@@ -46,7 +40,7 @@ Vector2 UIManager::WorldToScreenPoint(Vector3 world) {
 
 Vector2 UIManager::WorldToScreenPointInMargin(const Engine::Camera& srcCamera, Vector3 world) {
     const Vector2 panelShare{1, SizeOf(UIRootPanel()).y / SizeOf(UIRoot()).y};
-    return Scale(Stretch(srcCamera.WorldToViewportPoint(world).Xy(), panelShare), CanvasPixels());
+    return Scale(Stretch(srcCamera.WorldToViewportPoint(world).Xy(), panelShare), RootCanvas()->PixelSize());
 }
 
 Rect UIManager::WorldToScreenRect(const Engine::Camera& srcCamera, Vector3 corner, Vector2 size) {
@@ -55,8 +49,8 @@ Rect UIManager::WorldToScreenRect(const Engine::Camera& srcCamera, Vector3 corne
 }
 
 Vector3 UIManager::ScreenToViewportPointInMargin(Vector3 screen) {
-    const Vector2 point =
-        Stretch(DividedBy(screen.Xy(), CanvasPixels()), DividedBy(SizeOf(UIRoot()), SizeOf(UIRootPanel())));
+    const Vector2 point = Stretch(DividedBy(screen.Xy(), RootCanvas()->PixelSize()),
+                                  DividedBy(SizeOf(UIRoot()), SizeOf(UIRootPanel())));
     return {point.x, point.y, screen.z};
 }
 

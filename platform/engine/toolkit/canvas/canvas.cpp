@@ -66,6 +66,11 @@ Ref<Camera> Canvas::EventCamera() const {
     return root.renderMode_ == CanvasRenderMode::Camera ? root.worldCamera_.Get() : nullptr;
 }
 
+Vector2 Canvas::PixelSize() const {
+    const Ref<Camera> camera = EventCamera();
+    return ToVector2(camera ? Vector2Int{camera->PixelWidth(), camera->PixelHeight()} : Screen::Size());
+}
+
 std::string Canvas::SortingLayerName() const {
     return SortingLayers::Name(sortingLayerId);
 }
@@ -105,8 +110,7 @@ void Canvas::FitIfRoot() {
 
 void Canvas::Fit() {
     const Camera* camera = EventCamera().Get();
-    const Vector2 pixels = ToVector2(camera ? Vector2Int{camera->PixelWidth(), camera->PixelHeight()}
-                                            : Vector2Int{Screen::Width(), Screen::Height()});
+    const Vector2 pixels = PixelSize();
     const Ref<CanvasScaler> scaler = Owner().GetComponent<CanvasScaler>();
     const Vector2 size = scaler && scaler->Enabled() ? scaler->CanvasSize(pixels) : pixels;
     const float scale = (camera ? ViewHeight(*camera, planeDistance) : pixels.y) / size.y;

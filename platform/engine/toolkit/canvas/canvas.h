@@ -32,16 +32,16 @@ public:
     /// Brings every root's rectangle up to date with the screen and its camera. Frames and hit tests do this.
     static void FitRoots();
 
-    bool IsRoot() const { return &Root() == this; }
     const Canvas& Root() const;
 
-    CanvasRenderMode RenderMode() const { return Root().renderMode_; }
     void SetRenderMode(CanvasRenderMode mode);
     Ref<Camera> WorldCamera() const { return Root().worldCamera_; }
     void SetWorldCamera(Ref<Camera> camera);
     /// The camera to convert screen points with. Null for an overlay, which a canvas that lacks its camera is
     /// too.
     Ref<Camera> EventCamera() const;
+    /// Of what that camera draws into, or else of the screen.
+    Vector2 PixelSize() const;
 
     std::string SortingLayerName() const;
     void SetSortingLayerName(const std::string& name);

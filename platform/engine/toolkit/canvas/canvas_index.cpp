@@ -69,8 +69,8 @@ void CanvasIndex::Refresh() {
         return;
     }
     indexedVersion = Version();
-    const CallbackScope scope(
-        CallbackScope::Free::Later); // Or the roster would free the dead under the caller.
+    // Without this, the roster would free the dead under the caller.
+    const CallbackScope scope(CallbackScope::Free::Later);
     roots.clear();
     entries.clear();
     running.ForEach([](Canvas& canvas) {

@@ -40,7 +40,7 @@ Description<UIImage> UIImage::Describe() {
 }
 
 void UIImage::Paint(GraphicPainter& painter) const {
-    const Ref<Sprite> shown = ShownSprite();
+    const Ref<Sprite> shown = overrideSprite ? overrideSprite : sprite;
     const Rect rect = GetRectTransform().Rect();
     if (type == ImageType::Sliced && shown && shown->GetTexture()) {
         PaintSliced(painter, rect, *shown);

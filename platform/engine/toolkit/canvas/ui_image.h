@@ -19,7 +19,6 @@ class UIImage : public Graphic {
 public:
     static Description<UIImage> Describe();
 
-    Ref<Sprite> ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
     /// Kept within 0 to 1.
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }

@@ -96,7 +96,7 @@ Vector2 InputDevice::ScreenPointOf(const SceneObject& object) {
         return camera->WorldToScreenPoint(centre).Xy();
     }
     // A scene camera may draw into a texture of any size, which is then stretched over the screen.
-    return Scale(camera->WorldToViewportPoint(centre).Xy(), ToVector2({Screen::Width(), Screen::Height()}));
+    return Scale(camera->WorldToViewportPoint(centre).Xy(), ToVector2(Screen::Size()));
 }
 
 void InputDevice::Deliver() {

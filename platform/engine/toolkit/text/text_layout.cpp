@@ -72,13 +72,11 @@ TextLine Measure(Characters characters, const TextSettings& settings) {
     return line;
 }
 
-std::vector<TextLine> BreakLines(Characters characters, int sourceLength, float maxWidth,
-                                 const TextSettings& settings) {
+std::vector<TextLine> BreakLines(Characters characters, float maxWidth, const TextSettings& settings) {
     std::vector<TextLine> lines;
     const auto add = [&](std::size_t first, std::size_t count) {
         TextLine& line = lines.emplace_back(Measure(characters.subspan(first, count), settings));
         line.firstCharacter = static_cast<int>(first);
-        line.sourceIndex = count > 0 ? characters[first].sourceIndex : sourceLength;
     };
     for (std::size_t first = 0; first < characters.size();) {
         const std::size_t count = FirstLineLength(characters.subspan(first), maxWidth);
@@ -120,8 +118,7 @@ void PlaceCharacters(TextLayout& layout, const TextSettings& settings) {
 } // namespace
 
 TextLayout TextLayout::Of(std::string_view text, const TextSettings& settings) {
-    const std::u32string source = DecodeUtf8(text);
-    StyledText styled = ParseMarkup(source, settings.fontSize, settings.markup);
+    StyledText styled = ParseMarkup(DecodeUtf8(text), settings.fontSize, settings.markup);
 
     TextLayout layout;
     layout.links = std::move(styled.links);
@@ -134,11 +131,10 @@ TextLayout TextLayout::Of(std::string_view text, const TextSettings& settings) {
         layout.characters.push_back({character, {.width = advance}, visible});
     }
 
-    const int sourceLength = static_cast<int>(source.size());
-    layout.lines = BreakLines(layout.characters, sourceLength, kInfinity, settings);
+    layout.lines = BreakLines(layout.characters, kInfinity, settings);
     layout.preferredSize.x = std::ranges::max(layout.lines, {}, &TextLine::width).width;
     if (settings.wrap && layout.preferredSize.x > settings.area.width) {
-        layout.lines = BreakLines(layout.characters, sourceLength, settings.area.width, settings);
+        layout.lines = BreakLines(layout.characters, settings.area.width, settings);
     }
     layout.preferredSize.y = HeightOf(layout.lines, settings.lineSpacing);
     PlaceCharacters(layout, settings);

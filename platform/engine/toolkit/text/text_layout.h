@@ -46,9 +46,6 @@ struct TextCharacter : StyledCharacter {
 };
 
 struct TextLine {
-    /// Where its first shown character stands in the source, counted in characters with the tags included.
-    /// The empty line after a final line feed starts at the source's length.
-    int sourceIndex = 0;
     /// Among `TextLayout::characters`. The blanks or the line feed at which it ends belong to it.
     int firstCharacter = 0;
     int characterCount = 0;

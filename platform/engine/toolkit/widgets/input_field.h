@@ -36,9 +36,6 @@ public:
     /// Ends the editing, if it has the focus.
     void Deactivate();
 
-    /// The selected text lies between these two.
-    int Caret() const { return caret_; }
-    int SelectionStart() const { return selectionStart_; }
     void MoveTextEnd(bool extendSelection);
 
     /// The keyboard's side: enters the characters one by one, while it has the focus. "\b" erases, and "\n"
@@ -68,6 +65,7 @@ private:
     std::string text_;
     int characterLimit_ = 0;
     InputLineType lineType_ = InputLineType::SingleLine;
+    /// The selected text lies between these two.
     int caret_ = 0;
     int selectionStart_ = 0;
     bool focused_ = false;

@@ -1,8 +1,9 @@
 #include "ui/content/packer/base_agent.h"
 
-#include "base/format.h"
 #include "engine/toolkit/canvas/raw_image.h"
 #include "ui/content/packer/packer_core.h"
+
+#include <algorithm>
 
 namespace Quarlow::RuntimeTexturePacker {
 namespace {
@@ -37,10 +38,7 @@ std::vector<Rect> BaseAgent::GetUVRects() const {
 }
 
 Rect BaseAgent::GetUV(int index) const {
-    if (index < 0 || index >= SpriteCount()) {
-        throw IndexOutOfRange(Format("an atlas of {0} entries has no entry {1}", SpriteCount(), index));
-    }
-    const Rect pixels = PixelRect(spriteInfoList_[index]);
+    const Rect pixels = PixelRect(At(spriteInfoList_, index));
     const Vector2 whole = ToVector2(resultSize_);
     return {pixels.x / whole.x, pixels.y / whole.y, pixels.width / whole.x, pixels.height / whole.y};
 }

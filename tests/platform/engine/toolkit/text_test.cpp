@@ -36,7 +36,8 @@ TEST(TextLayoutTest, LinesStartWhereTheyWereCountedByHand) {
             TextLayout::Of(text, {.area = {0, 0, 100, 0}, .fontSize = 20, .markup = Markup::Styles});
         std::vector<int> found;
         for (const TextLine& line : layout.lines) {
-            found.push_back(line.sourceIndex);
+            found.push_back(line.characterCount > 0 ? layout.characters[line.firstCharacter].sourceIndex
+                                                    : line.firstCharacter);
         }
         EXPECT_EQ(found, starts);
         ExpectNear(layout.preferredSize, preferred);
