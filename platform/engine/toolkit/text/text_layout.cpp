@@ -98,9 +98,10 @@ float HeightOf(const std::vector<TextLine>& lines, float lineSpacing) {
 }
 
 void PlaceCharacters(TextLayout& layout, const TextSettings& settings) {
-    const int alignment = static_cast<int>(settings.alignment);
-    const float fromLeft = static_cast<float>(alignment % 3) / 2;
-    const float fromTop = static_cast<float>(alignment / 3) / 2;
+    const int column = static_cast<int>(settings.alignment) % 3;
+    const int row = static_cast<int>(settings.alignment) / 3;
+    const float fromLeft = static_cast<float>(column) / 2;
+    const float fromTop = static_cast<float>(row) / 2;
     const Rect& area = settings.area;
 
     float top = area.YMax() - (area.height - layout.preferredSize.y) * fromTop;
