@@ -11,7 +11,7 @@ namespace Quarlow::Common {
 
 /// See `ListenerRegistry`.
 template <class Event, bool PassesHandle, class... Payload>
-class BasicListenerRegistry {
+class BasicListenerRegistry { // NOLINT(bugprone-crtp-constructor-accessibility): never cast to `Event`
 public:
     using EventDelegate = std::conditional_t<PassesHandle, std::function<void(int, const Payload&...)>,
                                              std::function<void(const Payload&...)>>;
