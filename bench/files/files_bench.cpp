@@ -7,7 +7,7 @@
 #include "content/fs/mirv_fs.h"
 #include "content/update/update_manager.h"
 #include "engine/scene/system/application.h"
-#include "mirvfs/descriptor.h"
+#include "mirvfs/file.h"
 #include "mirvfs/update/patch_maker.h"
 #include "support/ratio.h"
 #include "support/scratch_folder.h"
@@ -166,7 +166,7 @@ void UnpackAndSync(benchmark::State& state) {
     fs::remove_all(folder);
     fs::create_directory(folder);
     for (auto _ : state) {
-        Base::ZipReader archive(scratch.Path("data/gamedata/large/cache/patch.zip"));
+        Base::ZipReader archive(Mirvfs::File::Open(scratch.Path("data/gamedata/large/cache/patch.zip")), "patch");
         for (const Base::ZipEntry& entry : archive.Entries()) {
             const std::string path = Format("{0}/{1}", folder, entry.index);
             const Mirvfs::Descriptor output(open(path.c_str(), O_WRONLY | O_CREAT, 0666));

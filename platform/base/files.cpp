@@ -23,14 +23,10 @@ struct FileCloser {
 
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-[[noreturn]] void Fail(std::string_view action, const fs::path& path, int cause) {
-    throw IoError(Format("Cannot {0} \"{1}\": {2}", action, path, std::generic_category().message(cause)));
-}
-
 /// The system would stop at a null character, and so open another file than the one named.
 void CheckPath(std::string_view action, const fs::path& path) {
     if (path.native().find('\0') != std::string::npos) {
-        Fail(action, path, EINVAL);
+        ThrowFileError(action, path.native(), EINVAL);
     }
 }
 
@@ -54,7 +50,7 @@ bool IsFile(const fs::path& path) {
 std::string ReadFile(const fs::path& path) {
     std::optional<std::string> bytes = ReadFileIfPresent(path);
     if (!bytes) {
-        Fail("read", path, ENOENT);
+        ThrowFileError("read", path.native(), ENOENT);
     }
     return std::move(*bytes);
 }
@@ -66,7 +62,7 @@ std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return std::nullopt;
         }
-        Fail("read", path, errno);
+        ThrowFileError("read", path.native());
     }
     std::string bytes;
     char block[16 * 1024];
@@ -74,7 +70,7 @@ std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
         bytes.append(block, count);
     }
     if (std::ferror(file.get())) {
-        Fail("read", path, errno);
+        ThrowFileError("read", path.native());
     }
     return bytes;
 }
@@ -90,17 +86,17 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, const fs:
         fs::create_directories(path.parent_path(), error);
     }
     if (error) {
-        Fail("write", path, error.value());
+        ThrowFileError("write", path.native(), error.value());
     }
 
     const File file(std::fopen(temporary.c_str(), "wbe"));
     if (!file) {
-        Fail("write", path, errno);
+        ThrowFileError("write", path.native());
     }
     ScopeExit discard([&] { fs::remove(temporary, error); });
     if (!WriteAll(file.get(), bytes) || fsync(fileno(file.get())) != 0 ||
         std::rename(temporary.c_str(), path.c_str()) != 0) {
-        Fail("write", path, errno);
+        ThrowFileError("write", path.native());
     }
     discard.Dismiss();
 }
@@ -109,13 +105,17 @@ void WriteNewFile(const fs::path& path, std::string_view bytes) {
     CheckPath("create", path);
     const File file(std::fopen(path.c_str(), "wbxe"));
     if (!file) {
-        Fail("create", path, errno);
+        ThrowFileError("create", path.native());
     }
     if (!WriteAll(file.get(), bytes)) {
         const int cause = errno;
         std::remove(path.c_str());
-        Fail("write", path, cause);
+        ThrowFileError("write", path.native(), cause);
     }
+}
+
+void ThrowFileError(std::string_view action, std::string_view path, int cause) {
+    throw IoError(Format("Cannot {0} \"{1}\": {2}", action, path, std::generic_category().message(cause)));
 }
 
 } // namespace Base

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,5 +26,8 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
 /// Raises `IoError` when the file exists already, or its folder does not. A failed write leaves no file.
 void WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Raises `IoError` for a failed system call: "Cannot ACTION "PATH": CAUSE". `cause` is an error number.
+[[noreturn]] void ThrowFileError(std::string_view action, std::string_view path, int cause = errno);
 
 } // namespace Base

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <string_view>
 #include <utility>
 
 namespace Mirvfs {
@@ -25,8 +24,5 @@ public:
 private:
     int number_;
 };
-
-/// Raises `IoError` for the system call that has just failed.
-[[noreturn]] void ThrowSystemError(std::string_view action, std::string_view path);
 
 } // namespace Mirvfs

@@ -1,5 +1,7 @@
 #include "mirvfs/file.h"
 
+#include "base/files.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -15,7 +17,7 @@ std::shared_ptr<File> File::Open(std::string path, std::size_t assetRootLength) 
     }
     struct stat status;
     if (!descriptor || fstat(descriptor.Number(), &status) != 0) {
-        ThrowSystemError("open", path);
+        Base::ThrowFileError("open", path);
     }
     if (!S_ISREG(status.st_mode)) {
         return nullptr;
@@ -36,11 +38,9 @@ std::size_t File::ReadAt(std::uint64_t offset, std::span<char> buffer) {
     do {
         count = pread(descriptor_.Number(), buffer.data(), wanted, static_cast<off_t>(offset));
     } while (count < 0 && errno == EINTR);
-    if (count == 0) {
-        errno = ENODATA; // It has shrunk since it was opened.
-    }
     if (count <= 0) {
-        ThrowSystemError("read", path_);
+        // At 0 the file has shrunk since it was opened.
+        Base::ThrowFileError("read", path_, count == 0 ? ENODATA : errno);
     }
     return static_cast<std::size_t>(count);
 }

@@ -4,6 +4,8 @@
 #include "base/async/unhandled_error.h"
 #include "base/immortal.h"
 
+#include <algorithm>
+#include <mutex>
 #include <thread>
 
 namespace Quarlow {

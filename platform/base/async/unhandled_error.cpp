@@ -49,4 +49,12 @@ void ReportUnhandledError(const std::exception_ptr& error) noexcept {
     }
 }
 
+std::string DescribeError(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (...) {
+        return DescribeCurrentException();
+    }
+}
+
 } // namespace Base

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 
 namespace Base {
 
@@ -13,5 +14,8 @@ void SetUnhandledErrorHook(UnhandledErrorHook hook);
 
 /// Hands `error` to the hook. For the `catch` at the top of a thread.
 void ReportUnhandledError(const std::exception_ptr& error) noexcept;
+
+/// `DescribeException` for an error that was carried away from its `catch`. It must not be null.
+std::string DescribeError(const std::exception_ptr& error);
 
 } // namespace Base

@@ -10,7 +10,6 @@ namespace Base {
 struct ZipEntry {
     std::string name;        ///< Passes `IsSafeEntryName`.
     std::uint64_t size = 0;  ///< Unpacked bytes. No read delivers more, and one that finds fewer raises.
-    std::uint32_t crc32 = 0; ///< Of the unpacked bytes.
     std::uint64_t index = 0; ///< Its place in the archive, folders counted.
 };
 

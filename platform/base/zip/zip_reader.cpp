@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 namespace Base {
 namespace {
@@ -93,33 +94,22 @@ bool IsPlainFile(zip_t* archive, zip_uint64_t index) {
 } // namespace
 
 struct ZipReader::Archive {
-    std::unique_ptr<InputSource> source; ///< Null for a file. Outlives the handle.
+    explicit Archive(std::shared_ptr<SeekableInput> input) : source(std::move(input)) {}
+
+    InputSource source; ///< Outlives the handle.
     Libzip::Archive handle;
 };
 
-ZipReader::ZipReader(const std::filesystem::path& path)
-    : label_(path), archive_(std::make_unique<Archive>()) {
-    archive_->handle = Libzip::Open(path, ZIP_RDONLY);
-    std::error_code error;
-    const std::uint64_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        Fail(label_, error.message());
-    }
-    ListEntries(size);
-}
-
 ZipReader::ZipReader(std::shared_ptr<SeekableInput> input, std::string label)
-    : label_(std::move(label)), archive_(std::make_unique<Archive>()) {
-    archive_->source = std::make_unique<InputSource>(std::move(input));
+    : label_(std::move(label)), archive_(std::make_unique<Archive>(std::move(input))) {
     Libzip::ErrorRecord error;
     zip_source_t* source =
-        zip_source_function_create(&InputSource::Callback, archive_->source.get(), error.Get());
+        zip_source_function_create(&InputSource::Callback, &archive_->source, error.Get());
     archive_->handle = Libzip::Open(source, ZIP_RDONLY, label_, error);
-    ListEntries(archive_->source->Size());
+    ListEntries(archive_->source.Size());
 }
 
 ZipReader::ZipReader(ZipReader&&) noexcept = default;
-ZipReader& ZipReader::operator=(ZipReader&&) noexcept = default;
 ZipReader::~ZipReader() = default;
 
 void ZipReader::ListEntries(std::uint64_t archiveSize) {
@@ -149,7 +139,7 @@ void ZipReader::ListEntries(std::uint64_t archiveSize) {
             FailEntry(label_, name, "false size");
         }
         unclaimed -= status.comp_size;
-        entries_.push_back({std::string(name), status.size, status.crc, index});
+        entries_.push_back({std::string(name), status.size, index});
     }
 
     std::ranges::sort(entries_, {}, &ZipEntry::name);

@@ -4,7 +4,6 @@
 #include "base/zip/zip_entry.h"
 #include "base/zip/zip_error.h"
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,11 +18,9 @@ class ZipReader {
 public:
     static constexpr std::uint64_t kDefaultReadLimit = 1 << 30;
 
-    explicit ZipReader(const std::filesystem::path& path);
     /// `label` names the archive in errors.
     ZipReader(std::shared_ptr<SeekableInput> input, std::string label);
     ZipReader(ZipReader&&) noexcept;
-    ZipReader& operator=(ZipReader&&) noexcept;
     ~ZipReader();
 
     /// The files, without folders, sorted by name.

@@ -1,5 +1,6 @@
 #include "mirvfs/update/disk.h"
 
+#include "base/files.h"
 #include "base/immortal.h"
 #include "mirvfs/descriptor.h"
 
@@ -13,12 +14,14 @@
 namespace Mirvfs {
 namespace {
 
+using Base::ThrowFileError;
+
 class SystemOutput final : public Disk::Output {
 public:
     explicit SystemOutput(std::string path)
         : path_(std::move(path)), file_(open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) {
         if (!file_) {
-            ThrowSystemError("create", path_);
+            ThrowFileError("create", path_);
         }
     }
 
@@ -27,7 +30,7 @@ public:
             if (const ssize_t count = write(file_.Number(), bytes.data(), bytes.size()); count >= 0) {
                 bytes.remove_prefix(static_cast<std::size_t>(count));
             } else if (errno != EINTR) {
-                ThrowSystemError("write", path_);
+                ThrowFileError("write", path_);
             }
         }
         // Only a hint: the device works while we unpack, and leaves `Sync` little to wait for.
@@ -36,7 +39,7 @@ public:
 
     void Sync() override {
         if (fsync(file_.Number()) != 0) {
-            ThrowSystemError("sync", path_);
+            ThrowFileError("sync", path_);
         }
     }
 
@@ -53,13 +56,13 @@ public:
 
     void MakeFolder(const std::string& path) override {
         if (mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
-            ThrowSystemError("create", path);
+            ThrowFileError("create", path);
         }
     }
 
     void Rename(const std::string& from, const std::string& to) override {
         if (std::rename(from.c_str(), to.c_str()) != 0) {
-            ThrowSystemError("rename", from);
+            ThrowFileError("rename", from);
         }
     }
 
@@ -67,8 +70,7 @@ public:
         std::error_code error;
         std::filesystem::remove_all(path, error);
         if (error) {
-            errno = error.value();
-            ThrowSystemError("remove", path);
+            ThrowFileError("remove", path, error.value());
         }
     }
 
@@ -76,7 +78,7 @@ public:
         const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         // EINVAL: this kind of file system has no such operation.
         if (!folder || (fsync(folder.Number()) != 0 && errno != EINVAL)) {
-            ThrowSystemError("sync", path);
+            ThrowFileError("sync", path);
         }
     }
 };

@@ -5,6 +5,9 @@
 #include "base/text.h"
 #include "mirvfs/layer_index.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace Mirvfs {
 namespace {
 
@@ -26,7 +29,9 @@ std::string Allowed(const std::string& patch, std::string path) {
 } // namespace
 
 bool Patch::IsAllowedPath(std::string_view path) {
-    return path.size() <= kLongestPath && Base::IsSafeEntryName(path) &&
+    const auto fits = [](const std::string& name) { return name.size() <= NAME_MAX; };
+    return path.size() <= kLongestPath && std::ranges::all_of(Base::Split(path, '/'), fits) &&
+           Base::IsSafeEntryName(path) &&
            !Base::Contains(path, LayerIndex::kFileName);
 }
 

@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "base/parse.h"
 #include "content/fs/const_value.h"
+#include "content/fs/meta/meta_fields.h"
 #include "content/update/download/download_service.h"
 #include "content/update/meta_fetch.h"
 #include "content/update/update_manager.h"
@@ -42,10 +43,8 @@ std::string Media() {
 }
 
 std::string MarketJson(const AppUpdateMetaDate& entry) {
-    const auto textOrNull = [](const std::optional<std::string>& text) {
-        return text ? Json(*text) : Json();
-    };
-    return DumpJson({{"marketPkg", textOrNull(entry.appUrl)}, {"packageurl", textOrNull(entry.packageUrl)}});
+    using MetaFields::TextOrNull;
+    return DumpJson({{"marketPkg", TextOrNull(entry.appUrl)}, {"packageurl", TextOrNull(entry.packageUrl)}});
 }
 
 bool PlatformHandledUpdate(const SDKCallBack& answer) {
@@ -76,22 +75,25 @@ Task<std::shared_ptr<AppUpdateMeta>> UpdateManager::DownloadAppUpdateMetaAsync()
 }
 
 bool UpdateManager::HasNewAppVersion() {
+    const std::string media = Media();
     const auto record = Immortal<LastRecord>().Get();
-    return record && record->HasNewAppVersion(Application::Identifier(), Application::Version(), Media());
+    return record && record->HasNewAppVersion(Application::Identifier(), Application::Version(), media);
 }
 
 bool UpdateManager::HasLatestAppVersion() {
     Log::LogInfoFormat("Quarlow.FileSystem.Update.UpdateManager",
                        "HasLatestAppVersion： packageName = {0}, version = {1}", Application::Identifier(),
                        Application::Version());
+    const std::string media = Media();
     const auto record = Immortal<LastRecord>().Get();
-    return record && record->HasLatestAppVersion(Application::Identifier(), Application::Version(), Media());
+    return record && record->HasLatestAppVersion(Application::Identifier(), Application::Version(), media);
 }
 
 void UpdateManager::ExecuteAppUpdate() {
+    const std::string media = Media();
     const auto record = Immortal<LastRecord>().Get();
     const AppUpdateMetaDate* found =
-        record ? record->GetAppUpdateMetaDate(Application::Identifier(), Media()) : nullptr;
+        record ? record->GetAppUpdateMetaDate(Application::Identifier(), media) : nullptr;
     if (!found) {
         return;
     }

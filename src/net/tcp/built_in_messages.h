@@ -57,6 +57,10 @@ public:
         std::apply([&](auto... fields) { (FieldCodec::Read(buffer, message.*fields), ...); },
                    Message::kFields);
     }
+
+private:
+    friend Message;
+    BuiltInMessage() = default;
 };
 
 /// A name that begins with C is the client's message, one with S the server's.

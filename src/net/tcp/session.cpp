@@ -1,5 +1,6 @@
 #include "net/tcp/session.h"
 
+#include "base/async/unhandled_error.h"
 #include "core/log/log.h"
 #include "net/tcp/socket_error.h"
 #include "net/tcp/socket_thread.h"
@@ -9,6 +10,10 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
+
+#include <atomic>
+#include <mutex>
+#include <tuple>
 
 namespace Quarlow::Net::TCP {
 namespace {
@@ -25,11 +30,7 @@ std::exception_ptr ToException(const std::error_code& error) {
 }
 
 void LogFailure(std::string_view format, const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (...) {
-        Log::LogErrorFormat(kTag, format, Base::DescribeCurrentException(), "");
-    }
+    Log::LogErrorFormat(kTag, format, Base::DescribeError(error), "");
 }
 
 } // namespace
@@ -231,7 +232,7 @@ private:
 
     void ShutDown(tcp::socket::shutdown_type direction) {
         std::error_code ignored;
-        socket_.shutdown(direction, ignored);
+        std::ignore = socket_.shutdown(direction, ignored);
         if (readClosed_ && writeClosed_) {
             CloseSocket();
         }
@@ -239,15 +240,14 @@ private:
 
     void CloseSocket() {
         std::error_code ignored;
-        socket_.close(ignored);
+        std::ignore = socket_.close(ignored);
     }
 
     /// Calls `fail` after the time-out, unless the timer is set again or unwatched first.
     void Watch(asio::steady_timer& timer, void (Link::*fail)(std::exception_ptr)) {
         timer.expires_after(timeout_);
         timer.async_wait([&timer, fail = Bind(fail)](std::error_code) {
-            // A wait that has already fired is not cancelled, so only the expiry tells whether it still
-            // counts.
+            // A wait that has already fired cannot be cancelled, so only the expiry tells.
             if (timer.expiry() <= std::chrono::steady_clock::now()) {
                 fail(ToException(asio::error::timed_out));
             }

@@ -259,6 +259,7 @@ TEST_F(UpdateTest, HostilePatchesChangeNothing) {
         {"link", altered(good, central + 40, "\xff\xa1")},
         {"removal outside", removing("../../../victim")},
         {"absolute removal", removing(scratch.Path("victim"))},
+        {"removal too long for the disk", removing(std::string(300, 'n'))},
         {"removal of the layer", removing(".")},
         {"removal that forges an index line", removing("x\n- kept")},
         {"malformed manifest", zip({{"patch.json", R"({"remove": "kept"})"}})},

@@ -36,19 +36,18 @@ protected:
     Testing::ScratchFolder folder;
 };
 
-TEST_F(ZipTest, WhatIsWrittenComesBackFromAFileAndFromAStream) {
+TEST_F(ZipTest, WhatIsWrittenComesBack) {
     const std::map<std::string, std::string> files = {
         {"empty", ""}, {"deep/地图.txt", "map"}, {"large", std::string(3'000'000, 'x')}};
     EXPECT_EQ(Unpack(Pack(files)), files);
 
-    ZipReader reader(folder.Path("out/packed.zip"));
+    ZipReader reader(std::make_shared<MemoryInput>(Pack(files)), "memory");
     EXPECT_EQ(reader.Read("deep/地图.txt"), "map");
     EXPECT_EQ(reader.Find("deep"), nullptr);
     EXPECT_THROW(reader.Read("absent"), ZipError);
     EXPECT_THROW(reader.Read("large", 1000), ZipError);
 
     EXPECT_TRUE(Unpack(Pack({})).empty());
-    EXPECT_THROW(ZipReader(folder.Path("absent.zip")), ZipError);
 }
 
 TEST_F(ZipTest, TheBytesDependOnlyOnNamesAndContents) {

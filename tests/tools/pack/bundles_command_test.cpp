@@ -1,5 +1,6 @@
 #include "base/zip/zip_reader.h"
 #include "support/child_process.h"
+#include "support/memory_input.h"
 
 #include <gmock/gmock.h>
 
@@ -12,6 +13,9 @@ TEST(BundlesCommand, PacksEachBundleFolderAndReportsWhatItCannot) {
     const auto pack = [&] {
         return Testing::RunProcess({THORNWAKE_PACK, "bundles", folder.Path("in"), folder.Path("out")});
     };
+    const auto open = [&](const std::string& path) {
+        return Base::ZipReader(std::make_shared<Testing::MemoryInput>(folder.Read(path)), path);
+    };
     EXPECT_EQ(pack().status, 1);
 
     folder.Write("in/ui/.hidden", "");
@@ -21,10 +25,10 @@ TEST(BundlesCommand, PacksEachBundleFolderAndReportsWhatItCannot) {
     folder.Write("in/marked/.bundle", "");
     folder.Write("in/marked/deep/a.txt", "A");
     ASSERT_EQ(pack().status, 0);
-    EXPECT_EQ(Base::ZipReader(folder.Path("out/ui/main")).Read("texts/title.txt"), "Title");
-    EXPECT_EQ(Base::ZipReader(folder.Path("out/fx.assetbundle")).Read("deep/spark.txt"), "Spark");
-    EXPECT_EQ(Base::ZipReader(folder.Path("out/marked")).Entries().size(), 1U);
-    EXPECT_THAT(Base::ZipReader(folder.Path("out/resources")).Read("AssetBundleManifest.asset.json"),
+    EXPECT_EQ(open("out/ui/main").Read("texts/title.txt"), "Title");
+    EXPECT_EQ(open("out/fx.assetbundle").Read("deep/spark.txt"), "Spark");
+    EXPECT_EQ(open("out/marked").Entries().size(), 1U);
+    EXPECT_THAT(open("out/resources").Read("AssetBundleManifest.asset.json"),
                 testing::ContainsRegex(R"("ui/main": \[\s*"fx.assetbundle"\s*\])"));
 
     folder.Write("in/ui/main/broken.template.json", "{");

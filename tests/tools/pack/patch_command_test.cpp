@@ -1,6 +1,7 @@
 #include "base/json.h"
 #include "base/zip/zip_reader.h"
 #include "support/child_process.h"
+#include "support/memory_input.h"
 
 #include <gmock/gmock.h>
 
@@ -39,7 +40,7 @@ TEST_F(PatchCommandTest, PacksTheDifferenceAndPrintsTheListEntry) {
     EXPECT_EQ(entry.at("size"), scratch.Read("out/p.zip").size());
     EXPECT_THAT(entry.dump(), testing::StartsWith(R"({"name":"p.zip","from":1,"to":2,"adler32":)"));
 
-    Base::ZipReader patch(scratch.Path("out/p.zip"));
+    Base::ZipReader patch(std::make_shared<MemoryInput>(scratch.Read("out/p.zip")), "patch");
     const auto name = &Base::ZipEntry::name;
     EXPECT_THAT(patch.Entries(), ElementsAre(Field(name, "files/dir/changed"), Field(name, "files/only2"),
                                              Field(name, "patch.json")));

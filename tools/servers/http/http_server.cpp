@@ -1,13 +1,14 @@
 #include "servers/http/http_server.h"
 
+#include "base/errors.h"
+#include "base/text.h"
+
 #include <httplib.h>
 
 #include <algorithm>
-#include <cctype>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
-#include <stdexcept>
 #include <thread>
 
 /// The HTTP library is not built for the thread sanitizer, which therefore misses the guards of its statics.
@@ -71,9 +72,7 @@ bool WriteSlowly(const Reply& reply, std::size_t offset, std::size_t length, htt
 ReceivedRequest Describe(const httplib::Request& request) {
     ReceivedRequest received{request.method, request.path, request.target, {}, request.body};
     for (const auto& [name, value] : request.headers) {
-        std::string key = name;
-        std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::tolower(letter); });
-        received.headers[key] = value;
+        received.headers[Base::ToLower(name)] = value;
     }
     return received;
 }
@@ -91,7 +90,7 @@ public:
         server_->set_keep_alive_max_count(1);
         const int port = Bind(*server_, options.port);
         if (port < 0) {
-            throw std::runtime_error("The loopback server could not listen.");
+            throw Base::IoError("The loopback server could not listen.");
         }
         origin_ = std::string(options.certificateFile.empty() ? "http://" : "https://") + kHost + ":" +
                   std::to_string(port);
@@ -110,17 +109,17 @@ public:
     const std::string& Origin() const { return origin_; }
 
     void SetHandler(std::string path, Handler handler) {
-        const std::lock_guard lock(mutex_);
+        const std::scoped_lock lock(mutex_);
         handlers_[std::move(path)] = std::move(handler);
     }
 
     void SetFallback(Handler handler) {
-        const std::lock_guard lock(mutex_);
+        const std::scoped_lock lock(mutex_);
         fallback_ = std::move(handler);
     }
 
     std::vector<ReceivedRequest> Requests() {
-        const std::lock_guard lock(mutex_);
+        const std::scoped_lock lock(mutex_);
         return requests_;
     }
 
@@ -130,7 +129,7 @@ public:
     }
 
     void Release() {
-        const std::lock_guard lock(mutex_);
+        const std::scoped_lock lock(mutex_);
         released_ = true;
         changed_.notify_all();
     }

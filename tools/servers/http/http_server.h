@@ -23,10 +23,10 @@ struct ReceivedRequest {
 
 struct Reply {
     int status = 200;
-    std::string body{};
-    std::map<std::string, std::string> headers{};
+    std::string body;
+    std::map<std::string, std::string> headers;
     /// Sent in place of `body`, piece by piece.
-    std::filesystem::path file{};
+    std::filesystem::path file;
 
     /// A 200 to a request with a byte range becomes a 206 with that range, unless this is set.
     bool ignoreRange = false;
@@ -35,9 +35,9 @@ struct Reply {
     /// Sends nothing until `Release`.
     bool hold = false;
     /// Pauses after this many bytes of the body, until `Release`.
-    std::optional<std::size_t> holdAfter{};
+    std::optional<std::size_t> holdAfter;
     /// Closes the connection after this many bytes of the body.
-    std::optional<std::size_t> cutAfter{};
+    std::optional<std::size_t> cutAfter;
     /// Sends the body in pieces, over this much time.
     std::chrono::milliseconds duration{};
 };
@@ -45,8 +45,8 @@ struct Reply {
 struct HttpServerOptions {
     int port = 0; ///< 0 for any free one.
     /// With these two it speaks https.
-    std::string certificateFile{};
-    std::string keyFile{};
+    std::string certificateFile;
+    std::string keyFile;
 };
 
 /// An HTTP server on 127.0.0.1 that records what it is asked and can be told to misbehave.
@@ -56,7 +56,7 @@ public:
     /// Runs on a thread of the server.
     using Handler = std::function<Reply(const ReceivedRequest&)>;
 
-    /// Raises when it cannot listen.
+    /// Raises `IoError` when it cannot listen.
     explicit HttpServer(const HttpServerOptions& options = {});
     ~HttpServer();
 

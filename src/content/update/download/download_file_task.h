@@ -35,7 +35,7 @@ struct DownloadFileTask {
     std::int64_t size = 0;        ///< Bytes expected.
     std::int64_t currentSize = 0; ///< Bytes on disk.
     DownloadFileTaskStatus status = DownloadFileTaskStatus::Clear;
-    std::exception_ptr error{}; ///< Of the last failure; null when the answer merely ended early.
+    std::exception_ptr error; ///< Of the last failure; null when the answer merely ended early.
 };
 
 using DownloadFileTasks = std::vector<DownloadFileTask>;

@@ -18,7 +18,7 @@ constexpr std::string_view kTag = "DownloadService";
 
 struct Waiter {
     DownloadFileTasks tasks;
-    TaskSource<DownloadFileTasks> result{};
+    TaskSource<DownloadFileTasks> result;
 };
 
 struct Service {

@@ -1,9 +1,9 @@
 #include "content/update/download/file_download.h"
 
+#include "base/files.h"
 #include "content/update/download/update_request.h"
 #include "core/log/log.h"
 #include "core/vocabulary.h"
-#include "mirvfs/descriptor.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +23,7 @@ public:
         fs::create_directories(fs::absolute(path_).parent_path());
         file_.reset(std::fopen(path_.c_str(), "abe"));
         if (!file_) {
-            Mirvfs::ThrowSystemError("open", path_);
+            ThrowFileError("open", path_);
         }
         // Unbuffered, so that `Length` is what the disk has.
         std::setvbuf(file_.get(), nullptr, _IONBF, 0);
@@ -34,7 +34,7 @@ public:
 
     void Append(std::span<const char> bytes) {
         if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
-            Mirvfs::ThrowSystemError("write", path_);
+            ThrowFileError("write", path_);
         }
         length_ += std::ssize(bytes);
     }
@@ -42,7 +42,7 @@ public:
     /// Some file systems report a failed write only here.
     void Close() {
         if (std::fclose(file_.release()) != 0) {
-            Mirvfs::ThrowSystemError("write", path_);
+            ThrowFileError("write", path_);
         }
     }
 

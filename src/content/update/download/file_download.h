@@ -9,7 +9,7 @@ namespace Quarlow::FileSystem::Download {
 
 struct DownloadResult {
     DownloadFileTaskStatus status; ///< `Success`, `Cancelled` or `Error`.
-    std::exception_ptr error{};
+    std::exception_ptr error;
 };
 
 /// Takes the file's length in bytes.

@@ -10,14 +10,6 @@ namespace {
 
 constexpr std::string_view kTag = "WebRequestAgent";
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (...) {
-        return DescribeCurrentException();
-    }
-}
-
 void LogStatus(const DownloadFileTask& task) {
     constexpr std::string_view kFormat = "fullPath = {0}, status = {1}";
     if (task.status != DownloadFileTaskStatus::Error) {
@@ -26,7 +18,7 @@ void LogStatus(const DownloadFileTask& task) {
         Log::LogErrorFormat(kTag, kFormat, task.fullPath, task.status);
     } else {
         Log::LogErrorFormat(kTag, "fullPath = {0}, status = {1}, exception = {2}", task.fullPath, task.status,
-                            Describe(task.error));
+                            DescribeError(task.error));
     }
 }
 
@@ -114,7 +106,8 @@ void WebRequestAgent::Renew(DownloadFileTask& task, Status request) {
 void WebRequestAgent::Run() try {
     std::unique_lock lock(mutex_);
     while (DownloadFileTask* task = AwaitTask(lock)) {
-        const std::stop_token stop = running_.emplace().stop.get_token();
+        running_ = Running();
+        const std::stop_token stop = running_->stop.get_token();
         NotifyStatus(*task, Status::Downloading);
         const DownloadFileTask copy = *task;
         lock.unlock();

@@ -11,8 +11,8 @@ struct Installs {
     UpdateManagerGame::Machines machines;
     OrderedMap<std::string, Continuation> nextStep;
     OrderedMap<std::string, Step> steps;
-    std::array<UpdateManagerGameEvent, static_cast<std::size_t>(Step::Clean)>
-        stepEvents; ///< `None` has none.
+    /// `None` has none.
+    std::array<UpdateManagerGameEvent, static_cast<std::size_t>(Step::Clean)> stepEvents;
     UpdateManagerGameEvent terminated;
 };
 
