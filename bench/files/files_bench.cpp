@@ -166,7 +166,8 @@ void UnpackAndSync(benchmark::State& state) {
     fs::remove_all(folder);
     fs::create_directory(folder);
     for (auto _ : state) {
-        Base::ZipReader archive(Mirvfs::File::Open(scratch.Path("data/gamedata/large/cache/patch.zip")), "patch");
+        Base::ZipReader archive(Mirvfs::File::Open(scratch.Path("data/gamedata/large/cache/patch.zip")),
+                                "patch");
         for (const Base::ZipEntry& entry : archive.Entries()) {
             const std::string path = Format("{0}/{1}", folder, entry.index);
             const Mirvfs::Descriptor output(open(path.c_str(), O_WRONLY | O_CREAT, 0666));

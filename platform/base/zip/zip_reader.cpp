@@ -103,8 +103,7 @@ struct ZipReader::Archive {
 ZipReader::ZipReader(std::shared_ptr<SeekableInput> input, std::string label)
     : label_(std::move(label)), archive_(std::make_unique<Archive>(std::move(input))) {
     Libzip::ErrorRecord error;
-    zip_source_t* source =
-        zip_source_function_create(&InputSource::Callback, &archive_->source, error.Get());
+    zip_source_t* source = zip_source_function_create(&InputSource::Callback, &archive_->source, error.Get());
     archive_->handle = Libzip::Open(source, ZIP_RDONLY, label_, error);
     ListEntries(archive_->source.Size());
 }

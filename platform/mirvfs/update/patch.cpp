@@ -31,8 +31,7 @@ std::string Allowed(const std::string& patch, std::string path) {
 bool Patch::IsAllowedPath(std::string_view path) {
     const auto fits = [](const std::string& name) { return name.size() <= NAME_MAX; };
     return path.size() <= kLongestPath && std::ranges::all_of(Base::Split(path, '/'), fits) &&
-           Base::IsSafeEntryName(path) &&
-           !Base::Contains(path, LayerIndex::kFileName);
+           Base::IsSafeEntryName(path) && !Base::Contains(path, LayerIndex::kFileName);
 }
 
 Patch::Patch(std::shared_ptr<Base::SeekableInput> input, const std::string& name)

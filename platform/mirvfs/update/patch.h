@@ -20,7 +20,8 @@ public:
         Base::ZipEntry entry;
     };
 
-    /// Whether a patch may name that path: it stays inside the layer, a disk can hold it, and it is none of the library's own.
+    /// Whether a patch may name that path: it stays inside the layer, a disk can hold it, and it is none of
+    /// the library's own.
     static bool IsAllowedPath(std::string_view path);
 
     /// Raises for an archive that holds anything else, or names a path that is not allowed.

@@ -6,6 +6,8 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <memory>
+
 namespace Servers::Wire {
 namespace {
 

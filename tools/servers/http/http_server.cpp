@@ -12,6 +12,7 @@
 #include <thread>
 
 /// The HTTP library is not built for the thread sanitizer, which therefore misses the guards of its statics.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this name.
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libcpp-httplib.so\n";
 }

@@ -40,7 +40,7 @@ int RunProgram(CLI::App& parser, int argc, char** argv, const std::function<void
 }
 
 void AnnounceAndWait(std::string_view address) {
-    std::cout << address << std::endl;
+    std::cout << address << '\n' << std::flush;
     const sigset_t signals = EndSignals();
     int received = 0;
     sigwait(&signals, &received);
