@@ -130,11 +130,6 @@ public:
         }
     }
 
-    /// A static member or a method written against the C API. It may throw as well as raise.
-    ClassBuilder& Raw(MemberKind kind, std::string_view name, CFunction function) {
-        return Add(kind, name, {function, [](lua_State*) { return 0; }, 0, true});
-    }
-
 private:
     template <auto Pointer, class Owner, class Value>
     static const Value& ReadField(const Owner& owner) {

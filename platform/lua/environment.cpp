@@ -113,10 +113,6 @@ Environment::~Environment() {
     lua_close(context_->state);
 }
 
-Environment& Environment::Of(lua_State* state) {
-    return Detail::EnvironmentOf(state);
-}
-
 LuaFunction Environment::Load(std::string_view text, std::string_view chunkName) {
     const Frame frame(*context_);
     PushChunk(frame.State(), text, chunkName);

@@ -37,9 +37,6 @@ public:
     Environment(const Environment&) = delete;
     Environment& operator=(const Environment&) = delete;
 
-    /// The environment that a state, or one of its coroutines, belongs to.
-    static Environment& Of(lua_State* state);
-
     /// Compiles `text`. Error messages and tracebacks call it `chunkName`.
     LuaFunction Load(std::string_view text, std::string_view chunkName = "chunk");
 

@@ -189,10 +189,15 @@ template <class Self, class Result, class Owner, class... Parameters>
 Caller<true, Result, std::conditional_t<std::is_void_v<Self>, Owner, Self>&, Parameters...>
 PointerCaller(Result (Owner::*)(Parameters...) const);
 
-template <auto Method>
+template <class Signature, class Owner>
+Owner* DeclaringClass(Signature Owner::*);
+
+/// It takes the object as the class that declares the method: with a derived one, g++ sees a breach of strict
+/// aliasing.
+template <auto Method, class Owner = std::remove_pointer_t<decltype(DeclaringClass(Method))>>
 struct MethodCall {
-    template <class Self, class... Arguments>
-    decltype(auto) operator()(Self& self, Arguments&&... arguments) const {
+    template <class... Arguments>
+    decltype(auto) operator()(Owner& self, Arguments&&... arguments) const {
         return (self.*Method)(std::forward<Arguments>(arguments)...);
     }
 };

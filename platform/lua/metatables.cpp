@@ -68,9 +68,12 @@ const ClassBinding* BindingUpvalue(lua_State* state) {
 const Member* FindStaticGetter(lua_State* state) {
     lua_pushvalue(state, 2);
     lua_rawget(state, lua_upvalueindex(3));
-    const auto* getter = static_cast<const Member*>(lua_touserdata(state, -1));
-    if (!getter &&
-        (getter = FindInherited(state, BindingUpvalue(state), MemberKind::StaticGetter, KeyText(state)))) {
+    if (const void* known = lua_touserdata(state, -1)) {
+        return static_cast<const Member*>(known);
+    }
+    const Member* getter =
+        FindInherited(state, BindingUpvalue(state), MemberKind::StaticGetter, KeyText(state));
+    if (getter) {
         lua_pushvalue(state, 2);
         lua_pushlightuserdata(state, const_cast<Member*>(getter));
         lua_rawset(state, lua_upvalueindex(3));

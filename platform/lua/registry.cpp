@@ -1,5 +1,7 @@
 #include "lua/registry.h"
 
+#include "base/immortal.h"
+
 namespace Scripting {
 namespace {
 
@@ -64,9 +66,7 @@ Registry::Registry() = default;
 Registry::~Registry() = default;
 
 Registry& Registry::Default() {
-    // Never destroyed, so that it outlives environments in static storage.
-    static Registry& registry = *std::make_unique<Registry>().release();
-    return registry;
+    return Base::Immortal<Registry>();
 }
 
 ClassBuilder<void> Registry::Class(std::string_view name) {

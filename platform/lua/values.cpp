@@ -39,14 +39,12 @@ bool Reference::operator==(const Reference& other) const noexcept {
 }
 
 void Reference::Push(lua_State* state) const {
-    if (!anchor_) {
-        lua_pushnil(state);
-    } else if (anchor_->context.get() == &Context::Of(state)) {
+    if (anchor_ && anchor_->context.get() == &Context::Of(state)) {
         lua_rawgeti(state, LUA_REGISTRYINDEX, anchor_->slot);
-    } else if (anchor_->context->IsOpen()) {
+    } else if (*this) {
         throw Base::InvalidOperation("the value belongs to another Lua environment");
     } else {
-        lua_pushnil(state); // It tests false, so it crosses as a null one does.
+        lua_pushnil(state);
     }
 }
 

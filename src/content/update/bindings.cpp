@@ -8,6 +8,7 @@ namespace {
 
 using Scripting::Borrow;
 using Scripting::Registry;
+using Scripting::Select;
 
 template <UpdateManagerGameStep Step>
 std::shared_ptr<UpdateManagerGameEvent> StepEvent() {
@@ -41,12 +42,9 @@ void BindInGame(Registry& registry) {
     registry.Enum<CheckLocalResStatus>("Quarlow.FileSystem.Update.CheckLocalResStatus");
 
     registry.Class<Event>("Quarlow.FileSystem.Update.UpdateManagerGameEvent")
-        .Method("Subscribe",
-                [](Event& event, LuaTable table, LuaFunction function) {
-                    return event.Subscribe(std::move(table), std::move(function));
-                })
-        .Method("Unsubscribe", [](Event& event, int handle) { return event.Unsubscribe(handle); })
-        .Method("IsEmpty", [](Event& event) { return event.IsEmpty(); });
+        .Method<Select<int(LuaTable, LuaFunction)>(&Event::Subscribe)>("Subscribe")
+        .Method<&Event::Unsubscribe>("Unsubscribe")
+        .Method<&Event::IsEmpty>("IsEmpty");
 
     registry.Class<UpdateFSMGame>("Quarlow.FileSystem.Update.UpdateFSMGame")
         .Property<&UpdateFSMGame::ResName>("ResName");

@@ -42,6 +42,14 @@ public:
     const std::string name;
 };
 
+struct Counter {
+    int Advance(int steps) { return count += steps; }
+
+    int count = 0;
+};
+
+struct Tape : Size, Counter {};
+
 class Door : public Component {
 public:
     static Description<Door> Describe() { return Declare<Door, Component>("T.Door"); }
@@ -83,6 +91,7 @@ protected:
             .Static("Skip", [](Stream& stream) { stream.Seek(stream.Position() + 1); })
             .Static("Same", [](std::shared_ptr<Stream> stream) { return stream; });
         registry.Class<Buffer, Stream>("T.Io.Buffer").Constructor<std::string>().Field<&Buffer::name>("name");
+        registry.Class<Tape>("T.Io.Tape").Constructor<>().Method<&Tape::Advance>("Advance");
 
         registry.Class<Object>("T.Object")
             .Property<&Object::Name>("name")
@@ -99,6 +108,10 @@ protected:
         registry.Class<Door>("T.Door").Method<&Door::Knock>("Knock");
     }
 };
+
+TEST_F(Classes, AMethodOfAnUnboundBaseCanBeBound) {
+    Lua().Run("local tape = T.Io.Tape() tape:Advance(2) assert(tape:Advance(3) == 5)");
+}
 
 TEST_F(Classes, ValuesHaveFieldsMethodsAndOperators) {
     Lua().Run(R"(
