@@ -7,22 +7,53 @@
 #include "core/vocabulary.h"
 #include "engine/scene/object.h"
 
+#include <utility>
+
 namespace Quarlow::Common {
 namespace {
 
 /// The functor dies only once the table is whole again, since what it captured may unsubscribe others.
 bool DropFunctor(ListenerTable& table, int handle) {
-    return !table.functors.extract(handle).empty();
+    ++table.version;
+    const auto entry = table.functors.extract(handle);
+    if (entry && table.firings > 0) {
+        table.retired.push_back(std::move(entry.mapped()));
+    }
+    return !entry.empty();
 }
 
-std::shared_ptr<const void> FindFunctor(const ListenerTable& table, int handle) {
+void EndFiring(ListenerTable& table) {
+    if (--table.firings == 0 && !table.retired.empty()) {
+        const auto dying = std::exchange(table.retired, {});
+    }
+}
+
+const void* FindFunctor(const ListenerTable& table, int handle) {
     const auto found = table.functors.find(handle);
-    return found != table.functors.end() ? found->second : nullptr;
+    return found != table.functors.end() ? found->second.get() : nullptr;
 }
 
 } // namespace
 
-struct ListenerSet::Handles : OrderedSet<int> {};
+struct ListenerSet::Handles : OrderedSet<int> {
+    /// Looks the functors up again if the table has changed, which it seldom does between two firings.
+    void Resolve(const ListenerTable& table) {
+        if (version == table.version) {
+            return;
+        }
+        order.assign(begin(), end());
+        functors.clear();
+        for (const int handle : order) {
+            functors.push_back(FindFunctor(table, handle));
+        }
+        version = table.version;
+    }
+
+    /// The handles and their functors, as of that version of the table.
+    std::vector<int> order;
+    std::vector<const void*> functors;
+    std::uint64_t version = 0;
+};
 
 ListenerSet& ListenerSet::operator=(ListenerSet&& other) noexcept {
     Clear();
@@ -37,6 +68,7 @@ int ListenerSet::Add(std::shared_ptr<const void> functor) {
     }
     const int handle = ++table_->lastHandle;
     table_->functors.emplace(handle, std::move(functor));
+    ++table_->version;
     handles_->Add(handle);
     return handle;
 }
@@ -69,20 +101,27 @@ void ListenerSet::Fire(const FailureLog& log, Call call, const void* context) co
         return;
     }
     // Any listener may destroy this set, so the loop uses no member.
-    const ListenerTable& table = *table_;
-    const std::shared_ptr<const Handles> handles = handles_;
+    ListenerTable& table = *table_;
+    const std::shared_ptr<Handles> handles = handles_;
     const Engine::CallbackScope scope(Engine::CallbackScope::Free::Later);
+    ++table.firings;
+    const ScopeExit end([&table] { EndFiring(table); });
 
     std::vector<int>& snapshot = List_int_Pool::GetKeyList();
     const ScopeExit giveBack([&snapshot] { List_int_Pool::GiveBackList(snapshot); });
-    snapshot.assign(handles->begin(), handles->end());
+    handles->Resolve(table);
+    snapshot = handles->order;
+    const std::uint64_t version = table.version;
 
-    for (const int handle : snapshot) {
-        if (!handles->Contains(handle)) {
+    for (std::size_t index = 0; index < snapshot.size(); ++index) {
+        const int handle = snapshot[index];
+        const void* functor =
+            table.version == version ? handles->functors[index] : FindFunctor(table, handle);
+        if (!functor && !handles->Contains(handle)) {
             continue;
         }
         try {
-            call(context, handle, FindFunctor(table, handle).get());
+            call(context, handle, functor);
         } catch (...) {
             Log::LogErrorFormat(log.tag, log.format, DescribeCurrentException());
         }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace Quarlow::Common {
 
@@ -16,6 +18,11 @@ struct FailureLog {
 struct ListenerTable {
     int lastHandle = 0;
     std::unordered_map<int, std::shared_ptr<const void>> functors;
+    /// Changes with every subscription and removal.
+    std::uint64_t version = 0;
+    /// How many firings are under way. Functors removed meanwhile may be running, so they wait in `retired`.
+    int firings = 0;
+    std::vector<std::shared_ptr<const void>> retired;
 };
 
 /// The handles of one event object: the part of `ListenerRegistry` that does not depend on the payload.

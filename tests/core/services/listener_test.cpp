@@ -107,6 +107,16 @@ TEST_F(ListenerTest, AListenerMayChangeOrDestroyTheEventThatCallsIt) {
     EXPECT_EQ(Fire(*doomed), "NC");
 }
 
+TEST_F(ListenerTest, AListenerRemovedInANestedFiringLivesUntilTheOuterOneEnds) {
+    const auto captured = std::make_shared<int>();
+    event.Subscribe([this, captured](int depth) {
+        depth == 0 ? event.FireEvent(1) : event.Clear();
+        EXPECT_EQ(captured.use_count(), 2);
+    });
+    event.FireEvent(0);
+    EXPECT_EQ(captured.use_count(), 1);
+}
+
 TEST_F(ListenerTest, ScriptsListenThroughTheFrontEnds) {
     RunLua(R"(
         Helper, door, self = Test.Helper, Engine.SceneObject("Door"), {heard = ""}
