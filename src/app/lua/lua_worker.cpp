@@ -11,8 +11,7 @@ void RunUpdate(Scripting::Environment& lua, int pipe1, int pipe2, std::promise<v
         const Scripting::Frame takeOver(lua);
         owning.set_value();
         lua.CallGlobal("update", pipe1, pipe2);
-    } catch (const std::exception&) {
-        // A worker that wants its errors known sends them through its pipe.
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): a worker reports through its pipe.
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/lua/mirv_fs_helper.h"
 
+#include "assets/loader/resource_loader.h"
 #include "content/fs/const_value.h"
 #include "content/fs/mirv_fs.h"
 #include "core/path.h"
@@ -8,6 +9,7 @@
 namespace Quarlow::Lua {
 namespace {
 
+using Assets::ResourceLoader;
 using FileSystem::MirvFileStream;
 
 std::shared_ptr<MirvFileStream> OpenInMain(std::string_view folder, std::string_view path) {
@@ -41,15 +43,15 @@ std::optional<std::string> ReadWhole(MirvFileStream& stream) {
 } // namespace
 
 std::optional<std::string> MirvFSHelper::ReadLua(std::string_view path) {
-    return ReadWhole(*OpenLua(path));
+    return ResourceLoader::IsEditorMode() ? std::nullopt : ReadWhole(*OpenLua(path));
 }
 
 std::optional<std::string> MirvFSHelper::ReadCfg(std::string_view path) {
-    return ReadWhole(*OpenCfg(path));
+    return ResourceLoader::IsEditorMode() ? std::nullopt : ReadWhole(*OpenCfg(path));
 }
 
 bool MirvFSHelper::LuaExists(std::string_view path) {
-    return OpenLua(path)->CanRead();
+    return !ResourceLoader::IsEditorMode() && OpenLua(path)->CanRead();
 }
 
 } // namespace Quarlow::Lua

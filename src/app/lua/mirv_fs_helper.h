@@ -7,7 +7,7 @@
 namespace Quarlow::Lua {
 
 /// The scripts' own files, under "luacode/" and "cfg/" in the package "main". Every member raises
-/// `NullReference` while that package is not mounted. Any thread.
+/// `NullReference` while that package is not mounted. In editor mode nothing is found. Any thread.
 class MirvFSHelper {
 public:
     /// The whole file; absent when it is missing, empty or cut short.

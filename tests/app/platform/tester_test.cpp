@@ -26,16 +26,18 @@ std::string Base64(const Bytes& bytes) {
     return {text.begin(), text.begin() + size};
 }
 
+std::string PublicKeyText(const EVP_PKEY* key) {
+    Bytes der(i2d_PUBKEY(key, nullptr));
+    unsigned char* cursor = der.data();
+    i2d_PUBKEY(key, &cursor);
+    return Base64(der);
+}
+
 class TesterPack : public Testing::ClientTest {
 protected:
     enum class Hashing { Once, Twice };
 
-    std::string PublicKey() const {
-        Bytes der(i2d_PUBKEY(key_.get(), nullptr));
-        unsigned char* cursor = der.data();
-        i2d_PUBKEY(key_.get(), &cursor);
-        return Base64(der);
-    }
+    std::string PublicKey() const { return PublicKeyText(key_.get()); }
 
     std::string SignedFile(const std::string& timeStamp = kFarFuture,
                            Hashing hashing = Hashing::Twice) const {
@@ -116,6 +118,11 @@ TEST_F(TesterPackWithKey, ABadExternalFileIsRefusedAndHidesTheShippedOne) {
         EXPECT_EQ(PackageTypeManager::GetPackUpdatePath(kAddress), kAddress);
         EXPECT_EQ(PackageTypeManager::GetTestCfgString(), text);
     }
+}
+
+TEST(RSAHelperTest, AShortKeyIsRefused) {
+    const std::shared_ptr<EVP_PKEY> key(EVP_RSA_gen(512), EVP_PKEY_free);
+    EXPECT_EQ(RSAHelper::CreateRsaProviderFromPublicKey(PublicKeyText(key.get())), nullptr);
 }
 
 TEST_F(TesterPack, WithoutAKeyThereIsNoTestPack) {

@@ -1,5 +1,6 @@
 #include "app/platform/agents/android_agent.h"
 
+#include "app/platform/ios_sdk_call_back.h"
 #include "app/platform/platform_manager.h"
 #include "core/log/log.h"
 #include "engine/scene/system/engine_log.h"
@@ -14,10 +15,8 @@ using Android::JavaValue;
 /// The object through which the activity answers a call, on any of its threads.
 JavaObject AndroidSDKCallBack(SDKCallBack call) {
     return JavaObject::Proxy("com.quarlow.thornwake.lib.ISDKCallBack", "onResult",
-                             [call = std::move(call)](const JavaArguments& arguments) {
-                                 SDKCallBack answered = call;
-                                 answered.result = At(arguments, 0).AsText().value_or("");
-                                 PlatformManager::RunOnScriptThread(std::move(answered));
+                             [pending = IOSSDKCallBack(std::move(call))](const JavaArguments& arguments) {
+                                 pending.OnResult(At(arguments, 0).AsText().value_or(""));
                                  return JavaValue();
                              });
 }

@@ -13,6 +13,8 @@
 namespace Quarlow {
 namespace {
 
+constexpr int kLeastKeyBits = 1024;
+
 const unsigned char* BytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
@@ -40,7 +42,9 @@ RSAHelper::PublicKey RSAHelper::CreateRsaProviderFromPublicKey(std::string_view 
     const unsigned char* cursor = der.data();
     const PublicKey key(der.empty() ? nullptr : d2i_PUBKEY(nullptr, &cursor, std::ssize(der)), EVP_PKEY_free);
     ERR_clear_error();
-    return key && EVP_PKEY_is_a(key.get(), "RSA") ? key : nullptr;
+    const bool usable =
+        key && EVP_PKEY_is_a(key.get(), "RSA") && EVP_PKEY_get_bits(key.get()) >= kLeastKeyBits;
+    return usable ? key : nullptr;
 }
 
 bool RSAHelper::Verify(std::string_view data, std::string_view sign, const PublicKey& key) {

@@ -12,8 +12,8 @@ class RSAHelper {
 public:
     using PublicKey = std::shared_ptr<evp_pkey_st>;
 
-    /// Reads the base64 of a DER SubjectPublicKeyInfo. Null when that holds no RSA key; raises `FormatError`
-    /// for a text that is not base64.
+    /// Reads the base64 of a DER SubjectPublicKeyInfo. Null when that holds no RSA key of 1024 bits or
+    /// more; raises `FormatError` for a text that is not base64.
     static PublicKey CreateRsaProviderFromPublicKey(std::string_view publicKeyString);
 
     /// Whether `sign`, in base64, is the key's RSASSA-PKCS1-v1_5 signature with SHA-1 of `data`. Raises
