@@ -1,13 +1,13 @@
 #include "web/curl_transfer.h"
 
+#include "base/async/shutdown.h"
+#include "web/shutdown.h"
+#include "web/transfer_errors.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <utility>
-
-#include "base/async/shutdown.h"
-#include "web/shutdown.h"
-#include "web/transfer_errors.h"
 
 namespace Web {
 namespace {

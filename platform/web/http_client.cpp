@@ -1,9 +1,9 @@
 #include "web/http_client.h"
 
-#include <utility>
-
 #include "web/http_stream.h"
 #include "web/shutdown.h"
+
+#include <utility>
 
 namespace Web {
 namespace {
@@ -14,8 +14,7 @@ using Base::Task;
 Task<HttpResponse> UnlessAborted(Task<HttpResponse> work) {
     try {
         co_await Task<>(work);
-    } catch (...) {
-        // Raised again by `Result`.
+    } catch (...) { // NOLINT(bugprone-empty-catch): `Result` raises it again.
     }
     if (AbortToken().stop_requested()) {
         const Base::TaskSource<> never;

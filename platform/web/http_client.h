@@ -1,14 +1,14 @@
 #pragma once
 
+#include "base/async/task.h"
+#include "web/http_message.h"
+#include "web/transfer_errors.h"
+
 #include <chrono>
 #include <memory>
 #include <stop_token>
 #include <string>
 #include <string_view>
-
-#include "base/async/task.h"
-#include "web/http_message.h"
-#include "web/transfer_errors.h"
 
 namespace Web {
 

@@ -1,13 +1,13 @@
 #include "web/http_headers.h"
 
+#include "base/errors.h"
+#include "base/text.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <ctime>
-
-#include "base/errors.h"
-#include "base/text.h"
 
 namespace Web {
 namespace {

@@ -1,5 +1,7 @@
 #include "web/http_message.h"
 
+#include "base/text.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -43,8 +45,7 @@ std::optional<ByteRange> HttpResponseHead::ContentRange() const {
 }
 
 std::string HttpResponse::Text() const {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    return body.substr(body.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+    return std::string(Base::WithoutByteOrderMark(body));
 }
 
 } // namespace Web

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "web/http_headers.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -8,8 +10,6 @@
 #include <span>
 #include <stop_token>
 #include <string>
-
-#include "web/http_headers.h"
 
 namespace Web {
 
@@ -36,18 +36,18 @@ struct ByteRange {
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     /// Begins with "http://" or "https://". Sent as it stands, save that blanks and non-ASCII are escaped.
-    std::string url{};
-    HttpHeaders headers{};
-    std::string body{};                       ///< For POST and PUT.
-    std::shared_ptr<BodySource> bodySource{}; ///< Takes the place of `body`.
-    std::optional<ByteRange> range{};
+    std::string url;
+    HttpHeaders headers;
+    std::string body;                       ///< For POST and PUT.
+    std::shared_ptr<BodySource> bodySource; ///< Takes the place of `body`.
+    std::optional<ByteRange> range;
 
     // A time-out of zero sets no limit.
     std::chrono::milliseconds timeout{};         ///< The whole exchange, to the answer's last byte.
     std::chrono::milliseconds responseTimeout{}; ///< Until the answer's headers are in.
     std::chrono::milliseconds readTimeout{};     ///< Each wait for more of the answer's body.
 
-    std::stop_token stop{};
+    std::stop_token stop;
 };
 
 /// Status and headers of the last answer, after all redirects.

@@ -1,12 +1,12 @@
 #include "web/http_stream.h"
 
+#include "base/text.h"
+#include "web/curl_transfer.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <utility>
-
-#include "base/text.h"
-#include "web/curl_transfer.h"
 
 namespace Web {
 namespace {
@@ -76,7 +76,7 @@ private:
     void SetHeaders() {
         for (const auto& [name, value] : request_.headers.Fields()) {
             // To libcurl "Name;" is an empty field and "Name:" withholds one of its own.
-            headerLines_.Append(value.empty() ? name + ";" : name + ": " + value);
+            headerLines_.Append(value.empty() ? name + ";" : fmt::format("{}: {}", name, value));
         }
         headerLines_.Append("Expect:");
         if (!request_.headers.Find("Content-Type")) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "web/http_message.h"
+#include "web/transfer_errors.h"
+
 #include <cstddef>
 #include <memory>
 #include <span>
-
-#include "web/http_message.h"
-#include "web/transfer_errors.h"
 
 namespace Web {
 

@@ -29,8 +29,8 @@ private:
         while (const std::function<void()> task = Take()) {
             try {
                 task();
-            } catch (const std::exception&) {
-                // Nobody waits for the call, and the Java layer does not report back.
+            } catch (
+                const std::exception&) { // NOLINT(bugprone-empty-catch): the Java layer reports nothing back.
             }
         }
     }

@@ -27,8 +27,8 @@ public:
         /// Steps to the next item, at first the head; false when there is none.
         bool MoveNext() {
             CheckVersion();
-            if (index_ != kEnded && ++index_ == deque_->count_) {
-                index_ = kEnded;
+            if (index_ != kEnded) {
+                index_ = index_ + 1 < deque_->count_ ? index_ + 1 : kEnded;
             }
             return index_ != kEnded;
         }

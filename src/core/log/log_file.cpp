@@ -41,10 +41,9 @@ LogFile::LogFile(const LogFileNames& names)
     : path_(Path::PathCombine(Config::ExternalPath(), names.current)) {
     RotateOnce(path_, Path::PathCombine(Config::ExternalPath(), names.history));
     file_.reset(std::fopen(path_.c_str(), "abe"));
-    if (!file_) {
+    if (!file_ || std::setvbuf(file_.get(), nullptr, _IONBF, 0) != 0) {
         Fail("open");
     }
-    std::setbuf(file_.get(), nullptr);
 }
 
 void LogFile::Append(std::string_view bytes) {

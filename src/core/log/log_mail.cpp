@@ -11,6 +11,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace Quarlow {
