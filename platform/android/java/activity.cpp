@@ -29,8 +29,7 @@ private:
         while (const std::function<void()> task = Take()) {
             try {
                 task();
-            } catch (
-                const std::exception&) { // NOLINT(bugprone-empty-catch): the Java layer reports nothing back.
+            } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): Java reports nothing back.
             }
         }
     }
