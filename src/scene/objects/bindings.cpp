@@ -43,9 +43,8 @@ Ref<SceneObject> CreateAt(const std::string& assetBundleName, const std::string&
 void BindSpawners(Registry& registry) {
     using Battle = BattleSceneHelper;
     auto battle = registry.Class("Quarlow.BattleSceneHelper");
-    Common::BindListeners<DestroyListeners>(battle, "DestroyEvent");
-    battle.Static<Battle::AddDestroyEventListener>("AddDestroyEventListener")
-        .Static<&CreateInParent<&Battle::CreatePlayer>>("CreatePlayer")
+    Common::BindBothListenerForms<DestroyListeners>(battle, "DestroyEvent");
+    battle.Static<&CreateInParent<&Battle::CreatePlayer>>("CreatePlayer")
         .Static<&CreateAt<&Battle::CreatePlayer>>("CreatePlayer")
         .Static<&CreateInParent<&Battle::CreateEffect>>("CreateEffect")
         .Static<&CreateAt<&Battle::CreateEffect>>("CreateEffect")
@@ -54,9 +53,8 @@ void BindSpawners(Registry& registry) {
 
     using Yard = YardSceneHelper;
     auto yard = registry.Class("Quarlow.YardSceneHelper");
-    Common::BindListeners<DestroyListeners>(yard, "DestroyEvent");
-    yard.Static<Yard::AddDestroyEventListener>("AddDestroyEventListener")
-        .Static<&Yard::CreatePlayer>("CreatePlayer")
+    Common::BindBothListenerForms<DestroyListeners>(yard, "DestroyEvent");
+    yard.Static<&Yard::CreatePlayer>("CreatePlayer")
         .Static<&Yard::CreateEffect>("CreateEffect")
         .Static<&Yard::ReleaseAllAsset>("ReleaseAllAsset");
 }

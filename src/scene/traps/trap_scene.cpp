@@ -1,14 +1,12 @@
 #include "scene/traps/trap_scene.h"
 
 #include "app/cameras/global_cameras.h"
-#include "app/lua/lua_manager.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/declaration.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/scene_object.h"
 #include "render/scene/camera_raycast.h"
-#include "scene/maps/blocking_map_loader.h"
-#include "scene/walking/custom_nav_mesh_builder.h"
 #include "scene/walking/free_walking.h"
+#include "scene/walking/start_walking.h"
 
 namespace Quarlow::G7::Scene {
 namespace {
@@ -30,14 +28,7 @@ Description<TrapScene> TrapScene::Describe() {
 Routine TrapScene::Prepare() {
     co_await EndOfFrame{};
     co_await EndOfFrame{};
-
-    MapLoader::BlockingMapLoader loader(false);
-    if (blockingMap_) {
-        loader.Load(*blockingMap_);
-    }
-    Owner().GetComponent<CustomNavMeshBuilder>()->BuildStaticNavMesh(loader.CopyTo());
-    actor_->GetComponent<FreeWalking>()->AddNavAgent(actor_->GetTransform().Position());
-    Lua::LuaManager::OnNavMeshBuildFinish();
+    StartWalking(Owner(), blockingMap_, *actor_->GetComponent<FreeWalking>());
     if (actor_) {
         KeepInSight(*actor_);
     }

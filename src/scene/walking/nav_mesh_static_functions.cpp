@@ -31,6 +31,11 @@ CustomNavMeshBuilder& BuilderOf(Ref<SceneObject> root) {
     return *root->GetComponent<CustomNavMeshBuilder>();
 }
 
+/// Worked out in double precision, so it is rounded only once.
+Vector3 LinkEnd(Vector2 place) {
+    return {static_cast<float>(place.x * 0.4), 0, static_cast<float>(place.y * -0.56)};
+}
+
 } // namespace
 
 void NavMeshStaticFunctions::AddBlockingPoint(Ref<SceneObject> root, int x, int y, float width,
@@ -45,13 +50,12 @@ void NavMeshStaticFunctions::RemoveBlockingPoint(Ref<SceneObject> root, int x, i
 
 void NavMeshStaticFunctions::AddNavMeshLink(Ref<SceneObject> root, float startx, float starty, float endx,
                                             float endy, float width, bool bidirectional) {
-    BuilderOf(root).AddNavMeshLink(GridToWorld({startx, starty}), GridToWorld({endx, endy}), width,
-                                   bidirectional);
+    BuilderOf(root).AddNavMeshLink(LinkEnd({startx, starty}), LinkEnd({endx, endy}), width, bidirectional);
 }
 
 void NavMeshStaticFunctions::RemoveNavMeshLink(Ref<SceneObject> root, float startx, float starty, float endx,
                                                float endy) {
-    BuilderOf(root).RemoveNavMeshLink(GridToWorld({startx, starty}), GridToWorld({endx, endy}));
+    BuilderOf(root).RemoveNavMeshLink(LinkEnd({startx, starty}), LinkEnd({endx, endy}));
 }
 
 void NavMeshStaticFunctions::StopWalking(Ref<SceneObject> actor) {

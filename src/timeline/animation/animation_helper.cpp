@@ -2,6 +2,7 @@
 
 #include "assets/loader/asset_lease.h"
 #include "assets/loader/resource_loader.h"
+#include "base/immortal.h"
 #include "core/log/log.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -20,7 +21,7 @@ struct LoadedClip {
     std::shared_ptr<Engine::ClipGraph> graph;
 };
 
-std::vector<LoadedClip> animHandler;
+struct LoadedClips : std::vector<LoadedClip> {};
 
 /// Calls a member of the object's keeper, or logs the complaint with the object's name before the arguments.
 template <class Member, class... Arguments>
@@ -97,12 +98,12 @@ void AnimationHelper::PlayAnimationWithAssetBundle(Ref<SceneObject> object,
     if (const Ref<Animator> animator = Get(object)) {
         const auto [handle, clip] =
             Assets::ResourceLoader::LoadAssetSync<AnimationClip>(assetBundleName, clipName);
-        animHandler.push_back({Assets::AssetLease(handle), animator->PlayClip(clip)});
+        Immortal<LoadedClips>().push_back({Assets::AssetLease(handle), animator->PlayClip(clip)});
     }
 }
 
 void AnimationHelper::ReleaseAnimationAssets() {
-    animHandler.clear();
+    Immortal<LoadedClips>().clear();
 }
 
 int AnimationHelper::GetBattleAnimationPriority(SceneObject& object, const std::string& animationName) {

@@ -23,8 +23,6 @@ struct Callbacks {
     TimelineManager::TimelineEventCallback timelineEventCallback;
 };
 
-Callbacks& callbacks = Immortal<Callbacks>();
-
 /// Takes a copy, since a callback may replace itself.
 template <class Callback, class... Arguments>
 void Report(Callback callback, const Arguments&... arguments) {
@@ -71,28 +69,28 @@ Engine::Playable& RootOf(const PlayableDirector& director) {
 } // namespace
 
 void TimelineManager::SetTimelineStartCallback(TimelineStatusCallback callback) {
-    callbacks.onTimelineStart = std::move(callback);
+    Immortal<Callbacks>().onTimelineStart = std::move(callback);
 }
 
 void TimelineManager::SetTimelineStopCallback(TimelineStatusCallback callback) {
-    callbacks.onTimelineStop = std::move(callback);
+    Immortal<Callbacks>().onTimelineStop = std::move(callback);
 }
 
 void TimelineManager::SetTimelineEventCallback(TimelineEventCallback callback) {
-    callbacks.timelineEventCallback = std::move(callback);
+    Immortal<Callbacks>().timelineEventCallback = std::move(callback);
 }
 
 void TimelineManager::OnTimelineStart(Director director) {
-    Report(callbacks.onTimelineStart, director, 1);
+    Report(Immortal<Callbacks>().onTimelineStart, director, 1);
 }
 
 void TimelineManager::OnTimelineStop(Director director) {
-    Report(callbacks.onTimelineStop, director, 0);
+    Report(Immortal<Callbacks>().onTimelineStop, director, 0);
 }
 
 void TimelineManager::OnTimelineEvent(Director director, TimelineEventEnum kind,
                                       const std::vector<std::string>& arguments) {
-    Report(callbacks.timelineEventCallback, director, kind, arguments);
+    Report(Immortal<Callbacks>().timelineEventCallback, director, kind, arguments);
 }
 
 Assets::LoadHandle TimelineManager::PlayDynamicTimeline(SceneObject& root, const std::string& assetName,

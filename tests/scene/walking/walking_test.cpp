@@ -222,6 +222,14 @@ TEST_F(WalkingTest, ATapWalksAsFarAsItCanAndThenOnlyTurns) {
         wait(5)
         assert(#moves == 0 and #turns == 1 and turns[1] == Dir.UpLeft)
 
+        -- The ray of a level camera never meets the ground.
+        Nav.FlyTo(actor, 3, 2)
+        Engine.SceneObject.Find("Camera").transform.eulerAngles = Engine.Vector3(0, 0, 0)
+        tap(0, 0)
+        Nav.MoveToScreenPos(actor, 10, 10)
+        wait(5)
+        assert(isAt(actor, 3, 2))
+
         Nav.FlyTo(actor, 50, 50)
         Nav.MoveTo(actor, 1, 1)
         wait(2)

@@ -4,11 +4,9 @@
 #include "engine/timeline/exposed_reference.h"
 #include "engine/timeline/playable_asset.h"
 
-// The opening scene's clips. Each acts once, as it starts.
-
 namespace Quarlow::G7::FirstScene {
 
-/// A clip that acts on the player.
+/// A clip that acts on the opening scene's player as it starts.
 class PlayerClip : public Engine::BasicPlayableBehaviour {
 public:
     static Description<PlayerClip> Describe();
@@ -56,18 +54,6 @@ public:
 
 private:
     void Act(Ref<SceneObject> object) override;
-};
-
-/// Acts on the cue of an audio id.
-class TimeLineAudio final : public Engine::BasicPlayableBehaviour {
-public:
-    static Description<TimeLineAudio> Describe();
-
-    void OnBehaviourPlay(Engine::Playable& playable, Engine::FrameData frame) override;
-
-    int id = 0;
-    /// "play", "stop", "pause" or "resume". Any other text does nothing.
-    std::string play = "play";
 };
 
 } // namespace Quarlow::G7::FirstScene

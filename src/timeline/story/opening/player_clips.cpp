@@ -1,6 +1,5 @@
-#include "timeline/story/opening/clips.h"
+#include "timeline/story/opening/player_clips.h"
 
-#include "assets/audio/audio_manager.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/scene_object.h"
 #include "timeline/story/opening/player_move.h"
@@ -69,23 +68,6 @@ FirstScenePlayerStartMovePlayableBehaviour::Describe() {
 
 void FirstScenePlayerStartMovePlayableBehaviour::Act(Ref<SceneObject> object) {
     SetMoverEnabled(object, true);
-}
-
-Description<TimeLineAudio> TimeLineAudio::Describe() {
-    return Engine::Declare<TimeLineAudio, BasicPlayableBehaviour>("Quarlow.G7.FirstScene.TimeLineAudio")
-        .Field("id", &TimeLineAudio::id)
-        .Field("play", &TimeLineAudio::play);
-}
-
-void TimeLineAudio::OnBehaviourPlay(Engine::Playable&, Engine::FrameData) {
-    const auto [sheet, cue, volume] = AudioManager::GetCueFromLuaTable(id);
-    if (play == "play") {
-        AudioManager::PlayBGM(sheet, cue, volume);
-    } else if (play == "stop") {
-        AudioManager::StopBGM(sheet, cue);
-    } else if (play == "pause" || play == "resume") {
-        AudioManager::PauseBGM(sheet, cue, play == "pause");
-    }
 }
 
 } // namespace Quarlow::G7::FirstScene
