@@ -44,7 +44,7 @@ private:
     std::optional<Fault> TakeFault(const std::string& path);
 
     const std::filesystem::path folder_;
-    std::atomic<std::chrono::milliseconds> duration_{};
+    std::atomic<std::chrono::milliseconds> duration_;
     std::mutex mutex_;
     std::multimap<std::string, Fault> faults_;
     HttpServer http_; ///< Last: its threads use the above.
