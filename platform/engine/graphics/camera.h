@@ -62,7 +62,7 @@ public:
     int PixelWidth() const;
     int PixelHeight() const;
 
-    // Each of these follows the camera's settings until it is set, and again after its reset.
+    // Each of these follows the camera's settings until it is set, and again after a reset.
 
     /// Width over height.
     float Aspect() const;
@@ -71,14 +71,12 @@ public:
     /// View space looks down its negative z axis.
     Matrix4x4 WorldToCameraMatrix() const;
     void SetWorldToCameraMatrix(const Matrix4x4& matrix) { view_ = matrix; }
-    void ResetWorldToCameraMatrix() { view_.reset(); }
     Matrix4x4 ProjectionMatrix() const;
     void SetProjectionMatrix(const Matrix4x4& matrix) { projection_ = matrix; }
     void ResetProjectionMatrix() { projection_.reset(); }
     /// From the world to the clip space outside which renderers are skipped.
     Matrix4x4 CullingMatrix() const;
     void SetCullingMatrix(const Matrix4x4& matrix) { culling_ = matrix; }
-    void ResetCullingMatrix() { culling_.reset(); }
 
     /// The projection with a plane of view space for its near plane; points with `Dot(plane, point) >= 0`
     /// stay.

@@ -26,7 +26,6 @@ public:
     bool IsPlaying() const { return state_ == State::Playing; }
     bool IsPaused() const { return state_ == State::Paused; }
     bool IsStopped() const { return state_ == State::Stopped; }
-    bool IsEmitting() const { return IsPlaying() && age_ >= startDelay && age_ < EmissionEnd(); }
     /// Seconds into the current loop, from 0 to `duration`.
     float PlaybackTime() const;
 

@@ -84,10 +84,6 @@ constexpr Color Premultiplied(Color c) {
     return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
 }
 
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>((channel > 0 ? std::min(channel, 1.0F) : 0) * 255 + 0.5F);
-}
-
 /// Colours are premultiplied from here on, so that transparent pixels lend their neighbours no colour.
 Color Texel(const Brush& brush, int x, int y) {
     const Image& image = *brush.texture;
@@ -116,7 +112,7 @@ Color Sample(const Brush& brush, double u, double v) {
 void Blend(Color32& pixel, Color source) {
     if (source.a > 0) {
         const Color sum = source + Premultiplied(ToColor(pixel)) * (1 - source.a);
-        pixel = {ToByte(sum.r / sum.a), ToByte(sum.g / sum.a), ToByte(sum.b / sum.a), ToByte(sum.a)};
+        pixel = ToColor32({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a});
     }
 }
 

@@ -16,8 +16,7 @@ Description<RenderTextureDescriptor> RenderTextureDescriptor::Describe() {
         .Field("height", &RenderTextureDescriptor::height)
         .Field("depthBits", &RenderTextureDescriptor::depthBits)
         .Field("format", &RenderTextureDescriptor::format)
-        .Field("readWrite", &RenderTextureDescriptor::readWrite)
-        .Field("useMipMap", &RenderTextureDescriptor::useMipMap);
+        .Field("readWrite", &RenderTextureDescriptor::readWrite);
 }
 
 RenderTexture::RenderTexture(const RenderTextureDescriptor& descriptor) : descriptor_(descriptor) {

@@ -36,7 +36,6 @@ struct RenderTextureDescriptor {
     int depthBits = 0;
     RenderTextureFormat format = RenderTextureFormat::Default;
     RenderTextureReadWrite readWrite = RenderTextureReadWrite::Default;
-    bool useMipMap = false;
 
     bool operator==(const RenderTextureDescriptor&) const = default;
 };
@@ -55,8 +54,6 @@ public:
     int Width() const override { return descriptor_.width; }
     int Height() const override { return descriptor_.height; }
 
-    /// Whether it holds anything that was drawn.
-    bool HasContents() const { return contents_ != nullptr; }
     /// Frees what it holds. It stays usable, and reads as transparent until it is drawn into.
     void DiscardContents() { contents_.reset(); }
     /// The picture is stretched over the texture.

@@ -42,7 +42,6 @@ public:
 
     int Width() const override;
     int Height() const override;
-    PixelChannels Channels() const { return channels_; }
 
     /// Coordinates outside the texture follow its wrap mode.
     Color GetPixel(int x, int y) const;

@@ -59,10 +59,6 @@ void TexturePool::GiveBack(Ref<RenderTexture> texture) {
     }
 }
 
-bool TexturePool::IsOut(Ref<RenderTexture> texture) {
-    return FindOut(texture) != nullptr;
-}
-
 int TexturePool::OutCount() {
     return static_cast<int>(
         std::ranges::count_if(Entries(), [](const Entry& entry) { return entry.out && entry.texture; }));

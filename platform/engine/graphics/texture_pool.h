@@ -18,7 +18,6 @@ public:
     /// second return, is an error in the engine log.
     static void GiveBack(Ref<RenderTexture> texture);
 
-    static bool IsOut(Ref<RenderTexture> texture);
     static int OutCount();
     /// The textures that are out and those that wait.
     static int Size();

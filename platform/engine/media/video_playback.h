@@ -37,7 +37,6 @@ public:
     /// Drops the clip.
     void Stop();
 
-    bool IsPrepared() const { return clip_.has_value(); }
     bool IsPlaying() const { return playing_ && clip_; }
     MediaTime Position() const { return position_; }
 

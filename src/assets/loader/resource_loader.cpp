@@ -10,6 +10,8 @@
 #include "base/immortal.h"
 #include "core/log/log.h"
 
+#include <algorithm>
+
 namespace Quarlow::Assets {
 namespace {
 

@@ -8,7 +8,7 @@ namespace Quarlow::Assets {
 namespace {
 
 AssetRef<Engine::SceneAsset> FindScene(const MirvAssetBundle& record, const std::string& name) {
-    const std::shared_ptr<Engine::Bundle> bundle = record.AssetBundle();
+    const std::shared_ptr<Engine::Bundle>& bundle = record.AssetBundle();
     return bundle ? bundle->TryLoad(name, Engine::TypeOf<Engine::SceneAsset>()).As<Engine::SceneAsset>()
                   : nullptr;
 }

@@ -5,6 +5,8 @@
 #include "engine/scene/declaration.h"
 #include "engine/scene/system/application.h"
 
+#include <algorithm>
+
 namespace Quarlow {
 namespace {
 
@@ -35,6 +37,7 @@ const Properties& Ids() {
 
 Description<Bloom> Bloom::Describe() {
     return Engine::Declare<Bloom, PostProcessingBase>("Quarlow.Bloom")
+        .OnePerObject()
         .Field("intensity", &Bloom::intensity)
         .Field("threshold", &Bloom::threshold)
         .Field("softKnee", &Bloom::softKnee)

@@ -4,6 +4,8 @@
 #include "engine/graphics/texture_pool.h"
 #include "engine/scene/declaration.h"
 
+#include <algorithm>
+
 namespace Quarlow {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "engine/scene/system/engine_log.h"
 #include "render/post/post_processing_config.h"
 
+#include <algorithm>
+
 namespace Quarlow {
 
 using Engine::Graphics;

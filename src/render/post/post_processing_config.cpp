@@ -14,6 +14,8 @@
 #include "render/post/time_skill.h"
 #include "render/post/vignette.h"
 
+#include <algorithm>
+
 namespace Quarlow {
 namespace {
 
@@ -78,6 +80,8 @@ Ref<PostProcessingBase> PostProcessingConfig::AddPostProcessing(PostProcessingTy
 
     Ref<PostProcessingBase> effect = FindReusable(*effectClass);
     if (!effect) {
+        // One that awaits destruction is in the way, where an object may have only one.
+        Engine::DestroyImmediate(Owner().GetComponent(*effectClass));
         effect = Ref(&Owner().AddComponent(*effectClass)).As<PostProcessingBase>();
         SetEnabled(true);
     }

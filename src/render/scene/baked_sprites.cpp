@@ -96,17 +96,4 @@ void BakedLigthingSpriteData::DestroyStandIn() {
     Engine::DestroyImmediate(std::exchange(mesh_, {}));
 }
 
-Description<BakeSpritesEditorDataHolder> BakeSpritesEditorDataHolder::Describe() {
-    using Self = BakeSpritesEditorDataHolder;
-    return Engine::Declare<Self, Asset>("Quarlow.BakeSpritesEditorDataHolder")
-        .Field("pipelineState", &Self::pipelineState)
-        .Field("scenes", &Self::scenes)
-        .Field("sprites", &Self::sprites)
-        .Field("meshes", &Self::meshes);
-}
-
-AssetRef<BakeSpritesEditorDataHolder> BakeSpritesEditorDataHolder::Create() {
-    return Engine::MakeAsset<BakeSpritesEditorDataHolder>();
-}
-
 } // namespace Quarlow

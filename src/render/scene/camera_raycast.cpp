@@ -9,6 +9,8 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 
+#include <algorithm>
+
 namespace Quarlow::G7::Render::OcclusionTransparent {
 namespace {
 
@@ -28,19 +30,6 @@ Engine::PropertyId LightPassRatio() {
 
 } // namespace
 
-Description<Target> Target::Describe() {
-    return Engine::Declare<Target, Component>("Quarlow.G7.Render.OcclusionTransparent.Target")
-        .Field("collider", &Target::collider);
-}
-
-int Target::ID() {
-    static int count = 0;
-    if (id_ == 0) {
-        id_ = ++count;
-    }
-    return id_;
-}
-
 Description<CameraRaycast> CameraRaycast::Describe() {
     return Engine::Declare<CameraRaycast, Component>("Quarlow.G7.Render.OcclusionTransparent.CameraRaycast")
         .Requires<Engine::Camera>()
@@ -50,6 +39,12 @@ Description<CameraRaycast> CameraRaycast::Describe() {
 }
 
 void CameraRaycast::AddTarget(Target& target) {
+    // A camera can outlive many scenes, whose targets nobody removes.
+    for (const int id : targets_.Keys()) {
+        if (!targets_.At(id)) {
+            targets_.Remove(id);
+        }
+    }
     targets_.Set(target.ID(), target);
 }
 

@@ -2,33 +2,14 @@
 
 #include "base/math/ray.h"
 #include "base/ordered_map.h"
-#include "core/vocabulary.h"
-#include "engine/scene/component.h"
+#include "render/scene/occlusion_target.h"
 
 namespace Engine {
-class BoxCollider;
 class Collider;
 class Renderer;
 } // namespace Engine
 
 namespace Quarlow::G7::Render::OcclusionTransparent {
-
-/// An object that obstacles must not hide.
-class Target final : public Component {
-public:
-    static Description<Target> Describe();
-
-    /// From 1, in the order in which targets wake or are first asked.
-    int ID();
-
-    /// Gives its width along the world's x axis. Without one it is a point.
-    Ref<Engine::BoxCollider> collider;
-
-private:
-    void OnWake() override { ID(); }
-
-    int id_ = 0;
-};
 
 /// Fades the obstacles between its camera and the targets, on their renderers' own copies of the material.
 /// An obstacle is a renderer with a child whose collider is on the layer "ObstacleCollider".

@@ -6,6 +6,8 @@
 #include "engine/scene/system/engine_log.h"
 #include "engine/scene/time.h"
 
+#include <algorithm>
+
 namespace Quarlow {
 namespace {
 
@@ -27,12 +29,19 @@ Description<CloudsGenerator> CloudsGenerator::Describe() {
 }
 
 void CloudsGenerator::OnStart() {
-    const bool canPlace = density > 0 && heightMap && !templates.empty();
+    const bool canPlace = CanCrossArea() && heightMap && !templates.empty();
     Engine::EngineLog::Log(std::to_string(canPlace ? Scatter() : 0));
 }
 
 void CloudsGenerator::OnFrame() {
     GetTransform().Translate(kWind * Time::DeltaTime(), Engine::Space::World);
+}
+
+/// Whether the least step changes every coordinate of the area, in floats.
+bool CloudsGenerator::CanCrossArea() const {
+    const float farthest =
+        std::max({std::abs(startPos.x), std::abs(startPos.z), std::abs(endPos.x), std::abs(endPos.z)});
+    return farthest + density / 5 > farthest;
 }
 
 int CloudsGenerator::Scatter() {

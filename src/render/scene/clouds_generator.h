@@ -27,6 +27,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    bool CanCrossArea() const;
     int Scatter();
     bool TryPlaceCloud(float x, float z, Random& random);
 };

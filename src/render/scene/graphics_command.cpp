@@ -9,6 +9,8 @@
 #include "engine/scene/system/engine_log.h"
 #include "scene/cameras/render_texture_for_camera.h"
 
+#include <algorithm>
+
 namespace Quarlow::G7::Render {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "engine/scene/transform.h"
 #include "render/scene/sprite_mesh.h"
 
+#include <algorithm>
+
 namespace Quarlow::Render::Mesh {
 
 using Engine::EngineLog;

@@ -3,6 +3,8 @@
 #include "engine/scene/declaration.h"
 #include "engine/scene/time.h"
 
+#include <algorithm>
+
 namespace Quarlow::Render::CameraUtility {
 
 Description<ProjectionLerp> ProjectionLerp::Describe() {
@@ -12,7 +14,8 @@ Description<ProjectionLerp> ProjectionLerp::Describe() {
 }
 
 void ProjectionLerp::StartChange() {
-    if (isChanging_ || !camera) {
+    // On an inactive object, disabling ends a change without a call of `OnDisable`.
+    if ((isChanging_ && Enabled()) || !camera) {
         return;
     }
     isChanging_ = true;

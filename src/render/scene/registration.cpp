@@ -13,6 +13,7 @@
 #include "render/scene/scene_texture_binders.h"
 #include "render/scene/set_day_night_light.h"
 #include "render/scene/skybox.h"
+#include "render/scene/sprite_bake_state.h"
 #include "render/scene/sprite_uv_mapping.h"
 #include "render/scene/switch_lightmap.h"
 #include "render/scene/ui_particle_clipper.h"

@@ -4,6 +4,8 @@
 #include "engine/toolkit/layout/rect_transform.h"
 #include "render/scene/clip_rect.h"
 
+#include <algorithm>
+
 namespace Quarlow::Render::ShaderUtility {
 
 using Engine::Material;

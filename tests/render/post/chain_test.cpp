@@ -83,6 +83,13 @@ TEST_F(ChainTest, AnEffectThatIsGoneOrGoingIsNeverReused) {
     Engine::DestroyImmediate(second);
     EXPECT_THAT(Order(config), ElementsAre());
     EXPECT_TRUE(config.AddPostProcessing(TimeSkill));
+
+    config.AddPostProcessing(Bloom);
+    EXPECT_THROW(config.Owner().AddComponent(*config.GetPostProcessingClassType(Bloom)), InvalidOperation);
+    config.RemovePostProcessing(Bloom);
+    config.AddPostProcessing(Bloom);
+    Step();
+    EXPECT_THAT(Order(config), ElementsAre("Time Skill", "Bloom"));
 }
 
 TEST_F(ChainTest, TheOrderComesFromTheSavedListsAndFreedPlacesAndSurvivesACopy) {

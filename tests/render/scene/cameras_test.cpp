@@ -37,6 +37,12 @@ TEST_F(CameraEffectsTest, TheProjectionClosesAGrowingShareOfTheGapEachFrame) {
     EXPECT_FALSE(lerp.Enabled());
     camera.fieldOfView = 30;
     EXPECT_NE(camera.ProjectionMatrix(), perspective);
+
+    camera.Owner().SetActive(false);
+    lerp.StartChange();
+    lerp.SetEnabled(false);
+    lerp.StartChange();
+    EXPECT_TRUE(lerp.Enabled() && !camera.orthographic);
 }
 
 TEST_F(CameraEffectsTest, ThePositionFieldHoldsOneTextureAndFeedsItBack) {

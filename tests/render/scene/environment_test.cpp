@@ -127,10 +127,11 @@ TEST_F(EnvironmentTest, CloudsStandWhereTheMapIsGreenAndDriftOff) {
         return clouds;
     };
     SceneObject& layer = add().Owner();
-    CloudsGenerator* const idle[] = {&add(), &add(), &add()};
+    CloudsGenerator* const idle[] = {&add(), &add(), &add(), &add()};
     idle[0]->density = 0;
     idle[1]->heightMap = nullptr;
     idle[2]->templates.clear();
+    idle[3]->density = 1e-9F;
     StepFor(2);
 
     EXPECT_NEAR(layer.GetTransform().Position().z, -200, 1e-2);
@@ -141,7 +142,7 @@ TEST_F(EnvironmentTest, CloudsStandWhereTheMapIsGreenAndDriftOff) {
         EXPECT_EQ(cloud->GetTransform().LocalScale(), (Vector3{40, 10, 40}));
     }
     EXPECT_THAT(engineLog.Messages(Engine::LogType::Log),
-                ElementsAre(std::to_string(layer.ChildCount()), "0", "0", "0"));
+                ElementsAre(std::to_string(layer.ChildCount()), "0", "0", "0", "0"));
 }
 
 } // namespace

@@ -25,15 +25,15 @@ protected:
 
 TEST_F(ParticleSystemTest, StopsWhenItsLastParticleHasDied) {
     Step(20);
-    EXPECT_TRUE(burst->IsPlaying() && !burst->IsEmitting());
+    EXPECT_TRUE(burst->IsPlaying());
     Step();
     EXPECT_TRUE(burst->IsStopped());
-    EXPECT_TRUE(looping->IsEmitting());
+    EXPECT_TRUE(looping->IsPlaying());
     EXPECT_NEAR(looping->PlaybackTime(), 0.12, 1e-4);
 
     burst->Stop();
     Step(5);
-    EXPECT_TRUE(looping->IsPlaying() && !looping->IsEmitting());
+    EXPECT_TRUE(looping->IsPlaying());
     Step();
     EXPECT_TRUE(looping->IsStopped());
 

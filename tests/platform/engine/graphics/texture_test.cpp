@@ -72,7 +72,7 @@ TEST_F(TextureTest, ThePoolReportsMisuseAndDropsIdleTextures) {
     TexturePool::GiveBack(destroyed);
 
     Step(TexturePool::kIdleFrames);
-    EXPECT_TRUE(TexturePool::IsOut(held));
+    EXPECT_TRUE(held && TexturePool::OutCount() == 1);
     EXPECT_FALSE(idle);
     EXPECT_EQ(TexturePool::Size(), 1);
 }
