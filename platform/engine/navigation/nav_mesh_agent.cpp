@@ -94,10 +94,6 @@ void NavMeshAgent::SetStopped(bool stopped) {
     }
 }
 
-void NavMeshAgent::SetVelocity(Vector3 velocity) {
-    velocity_ = IsFinite(velocity) ? velocity : Vector3::Zero();
-}
-
 bool NavMeshAgent::CalculatePath(Vector3 target, NavMeshPath& path) {
     CatchUp();
     return PathFromHere(target, path);

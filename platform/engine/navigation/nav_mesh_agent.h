@@ -36,12 +36,11 @@ public:
     /// An agent on a link still finishes crossing it.
     void ResetPath();
 
-    /// A stopped agent keeps its path.
+    /// A stopped agent loses its velocity at once, and keeps its path.
     bool IsStopped() const { return isStopped_; }
     void SetStopped(bool stopped);
-    /// World units per second. Setting it sets the pace; the direction is always that of the path.
+    /// World units per second.
     Vector3 Velocity() const { return velocity_; }
-    void SetVelocity(Vector3 velocity);
 
     /// These are the queries of `Navigation`, from the agent's position. Their points lie on the ground,
     /// without the base offset.

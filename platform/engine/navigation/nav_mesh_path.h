@@ -36,8 +36,6 @@ struct NavMeshHit {
     Vector3 position;
     /// From where it began, along the ground plane.
     float distance = 0;
-    /// Whether it ended at the mesh's edge. For a straight move, false means that it reached its target.
-    bool atEdge = false;
 };
 
 } // namespace Engine

@@ -105,7 +105,7 @@ NavMeshHit MeshProbe::MoveStraight(const MeshSpot& from, Vector3 target) {
     Vector3 end = trace.fraction < 1 ? Lerp(from.position, target, trace.fraction) : target;
     end.y = ClosestPoint(trace.lastPolygon, end).y;
     const Vector3 stop = Locate(end).value_or(from).position;
-    return {stop, LevelDistance(from.position, stop), LevelDistance(stop, target) > kTolerance};
+    return {stop, LevelDistance(from.position, stop)};
 }
 
 bool MeshProbe::CanWalkStraight(const MeshSpot& from, const MeshSpot& to) {
@@ -130,7 +130,7 @@ bool MeshProbe::IsAtEdge(const MeshSpot& spot) const {
 
 /// Without an edge that near, the distance is the radius.
 NavMeshHit MeshProbe::EdgeWithin(const MeshSpot& from, float radius) const {
-    NavMeshHit hit{from.position, radius, true};
+    NavMeshHit hit{from.position, radius};
     Vector3 normal;
     query_->findDistanceToWall(from.polygon, Floats(from.position), radius, filter_.get(), &hit.distance,
                                Floats(hit.position), Floats(normal));

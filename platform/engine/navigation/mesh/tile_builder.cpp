@@ -13,8 +13,8 @@ namespace Engine {
 namespace {
 
 constexpr float kVoxelHeight = BakeSettings::kVoxelHeight;
-constexpr int kHeadroom = static_cast<int>(BakeSettings::kAgentHeight / kVoxelHeight + 0.5F);
-constexpr int kClimb = static_cast<int>(BakeSettings::kAgentClimb / kVoxelHeight + 0.5F);
+const int kHeadroom = RoundToInt(BakeSettings::kAgentHeight / kVoxelHeight);
+const int kClimb = RoundToInt(BakeSettings::kAgentClimb / kVoxelHeight);
 /// In voxels; less than any corner of a voxel outline deviates.
 constexpr float kOutlineError = 0.1F;
 

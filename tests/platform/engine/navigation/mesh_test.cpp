@@ -187,16 +187,15 @@ TEST_F(NavigationTest, PointsLieOnTheTrueGroundOfTheirStorey) {
 TEST_F(NavigationTest, AWalkerAtAWallCanFollowItButNotEnterIt) {
     BakeTwoRooms();
     EXPECT_NEAR(Navigation::FindClosestEdge({-0.65F, 0, -1}).value().distance, 0.5F, 0.02F);
-    EXPECT_FALSE(Navigation::MoveStraight(kWest, {-1, 5, 1}).value().atEdge);
+    EXPECT_EQ(Navigation::MoveStraight(kWest, {-1, 5, 1}).value().position, (Vector3{-1, 0, 1}));
     const NavMeshHit stop = Navigation::MoveStraight({-2, 0, -1.9F}, {50, 0, -1.9F}).value();
-    EXPECT_TRUE(stop.atEdge);
     EXPECT_NEAR(stop.position.x, -0.15F, 0.02F);
     EXPECT_EQ(stop.position.z, -1.9F);
 
     Vector3 at = Path(stop.position, stop.position + Vector3{0.02F, 0, 0}).corners.back();
     while (at.z < 0.7F) {
         ASSERT_LT(Navigation::FindClosestEdge(at).value().distance, 1e-3F);
-        ASSERT_FALSE(Navigation::MoveStraight(at, {at.x, 0, 0.75F}).value().atEdge) << at.ToString();
+        ASSERT_NEAR(Navigation::MoveStraight(at, {at.x, 0, 0.75F}).value().position.z, 0.75F, 1e-4F) << at.ToString();
         const NavMeshPath into = Path(at, at + Vector3{0.02F, 0, 0});
         ASSERT_EQ(into.corners.size(), 1U);
         ASSERT_EQ(Distance(into.corners.front(), at), 0);
