@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "base/math/scalar.h"
 #include "core/helpers/extension_methods.h"
-#include "dungeon/layout/delaunay.h"
 #include "dungeon/layout/maze_generator.h"
 #include "dungeon/layout/packer.h"
 #include "dungeon/layout/prim.h"
@@ -91,6 +90,25 @@ void Generator::pack_enlarged_rooms() {
     std::ranges::sort(rooms_, {}, &Room::ID);
 }
 
+const Room& Generator::find_room(Vector2Int corner) const {
+    const auto found = std::ranges::find(rooms_, corner, [](const Room& room) { return room.Area.Min(); });
+    if (found == rooms_.end()) {
+        throw KeyNotFound(Format("no room starts at ({0}, {1})", corner.x, corner.y));
+    }
+    return *found;
+}
+
+std::vector<DelaunayTriangulation::Edge>
+Generator::filter_edges(std::vector<DelaunayTriangulation::Edge> edges) const {
+    std::erase_if(edges, [this](const DelaunayTriangulation::Edge& edge) {
+        const Room& lhs = find_room(edge.Point1);
+        const Room& rhs = find_room(edge.Point2);
+        const auto [leftDoor, rightDoor] = NearestDoors(lhs, rhs);
+        return !lhs.HasDoor(leftDoor.dir) || !rhs.HasDoor(rightDoor.dir);
+    });
+    return edges;
+}
+
 std::vector<Generator::Link> Generator::gen_edges() const {
     using namespace PrimAlgorithm;
     Graph<int> graph;
@@ -99,14 +117,11 @@ std::vector<Generator::Link> Generator::gen_edges() const {
         graph.AddVertex(room.ID);
         corners.push_back(room.Area.Min());
     }
-    const auto roomAt = [&](Vector2Int corner) {
-        return static_cast<int>(std::ranges::find(corners, corner) - corners.begin());
-    };
 
     DelaunayTriangulation::Delaunay delaunay;
     delaunay.Triangulate(corners);
     for (const auto& [from, to] : delaunay.Edges()) {
-        GraphController::Controller::SetEdge(graph, roomAt(from), roomAt(to),
+        GraphController::Controller::SetEdge(graph, find_room(from).ID, find_room(to).ID,
                                              Common::ExtensionMethods::Dist2(from, to));
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ordered_map.h"
+#include "dungeon/layout/delaunay.h"
 #include "dungeon/layout/region.h"
 #include "dungeon/layout/room.h"
 
@@ -37,9 +38,16 @@ public:
     const std::vector<Room>& Rooms() const { return rooms_; }
     const std::vector<Link>& Links() const { return links_; }
 
+    /// Of edges between the least corners of placed rooms, those whose rooms have doors on the sides where a
+    /// corridor would leave them. Raises `InvalidOperation` for a room without any door.
+    std::vector<DelaunayTriangulation::Edge>
+    filter_edges(std::vector<DelaunayTriangulation::Edge> edges) const;
+
 private:
     void ChooseSize();
     void pack_enlarged_rooms();
+    /// Raises `KeyNotFound` when no room has that least corner.
+    const Room& find_room(Vector2Int corner) const;
     std::vector<Link> gen_edges() const;
     /// Returns the corridor's cells.
     std::vector<Vector2Int> connect_doors(Room& lhs, Room& rhs, MazeGenerator& carver);

@@ -27,7 +27,7 @@ struct RegionRefType {
     std::optional<std::string> name;
 };
 
-/// What the blocking, tile and trap documents have in common.
+/// What the maps that are made of regions have in common.
 template <class RegionType>
 struct RegionMapType {
     std::optional<std::string> Name;
@@ -41,6 +41,12 @@ struct RegionHeader {
     std::optional<SizeType> Size;
     std::optional<PositionType> Position;
     std::string name;
+};
+
+template <class PointType>
+struct PointRegionType : RegionHeader {
+    std::vector<PointType> Point;
+    std::string defaultType;
 };
 
 struct BlockingPointType : PositionType {
@@ -75,10 +81,7 @@ struct TilePointType {
     IntegerText GroundType;
 };
 
-struct TileRegionType : RegionHeader {
-    std::vector<TilePointType> Point;
-    std::string defaultType;
-};
+using TileRegionType = PointRegionType<TilePointType>;
 
 struct TrapType {
     std::optional<PositionType> Position;
@@ -98,14 +101,44 @@ struct InteractivePointType {
     std::optional<std::string> Type;
 };
 
+struct PropPointTypePropOffset {
+    float xOffset = 0;
+    float yOffset = 0;
+};
+
+struct PropPointTypeProp {
+    std::optional<std::string> Type;
+    std::optional<PropPointTypePropOffset> Offset;
+    std::optional<std::string> Name;
+};
+
+struct PropPointType {
+    std::optional<PositionType> Position;
+    std::vector<PropPointTypeProp> Prop;
+};
+
+using PropRegionType = PointRegionType<PropPointType>;
+
 using BlockingMapType = RegionMapType<BlockingRegionType>;
 using TileMapType = RegionMapType<TileRegionType>;
 using TrapMapType = RegionMapType<TrapRegionType>;
+using PropMapType = RegionMapType<PropRegionType>;
+using RandomItemMapType = RegionMapType<TileRegionType>;
 
 struct InteractiveMapType {
     std::optional<std::string> Name;
     std::optional<SizeType> Size;
     std::vector<InteractivePointType> Point;
+};
+
+/// The editor's combined document, whose root element is "Map". Only it has props and random items.
+struct MapType {
+    std::optional<BlockingMapType> BlockingMap;
+    std::optional<TileMapType> TileMap;
+    std::optional<TrapMapType> TrapMap;
+    std::optional<PropMapType> PropMap;
+    std::optional<InteractiveMapType> InteractiveMap;
+    std::optional<RandomItemMapType> RandomItemMap;
 };
 
 } // namespace Quarlow::G7::Scene

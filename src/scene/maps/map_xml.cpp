@@ -39,6 +39,12 @@ private:
         }
     }
 
+    void Child(const char* name, float& number) const {
+        if (const pugi::xml_node child = node_.child(name)) {
+            Element(child).Read(number);
+        }
+    }
+
     template <class Text>
     void Attribute(const char* name, Text& text) const {
         if (const pugi::xml_attribute attribute = node_.attribute(name)) {
@@ -72,11 +78,9 @@ private:
     }
 
     void Read(PositionType& position) const {
-        std::optional<float> height;
         Child("x", position.x);
-        Child("y", height);
+        Child("y", position.y);
         Child("z", position.z);
-        position.y = height.value_or(0);
     }
 
     void Read(RegionRefType& reference) const {
@@ -119,7 +123,8 @@ private:
         Attribute("TileType", point.TileType);
     }
 
-    void Read(TileRegionType& region) const {
+    template <class PointType>
+    void Read(PointRegionType<PointType>& region) const {
         ReadHeader(region);
         Child("Point", region.Point);
         Attribute("defaultType", region.defaultType);
@@ -155,6 +160,31 @@ private:
         Child("Type", point.Type);
     }
 
+    void Read(PropPointType& point) const {
+        Child("Position", point.Position);
+        Child("Prop", point.Prop);
+    }
+
+    void Read(PropPointTypeProp& prop) const {
+        Child("Type", prop.Type);
+        Child("Offset", prop.Offset);
+        Attribute("Name", prop.Name);
+    }
+
+    void Read(PropPointTypePropOffset& offset) const {
+        Child("xOffset", offset.xOffset);
+        Child("yOffset", offset.yOffset);
+    }
+
+    void Read(MapType& map) const {
+        Child("BlockingMap", map.BlockingMap);
+        Child("TileMap", map.TileMap);
+        Child("TrapMap", map.TrapMap);
+        Child("PropMap", map.PropMap);
+        Child("InteractiveMap", map.InteractiveMap);
+        Child("RandomItemMap", map.RandomItemMap);
+    }
+
     pugi::xml_node node_;
 };
 
@@ -177,5 +207,6 @@ template BlockingMapType ReadMapXml(std::string_view, std::string_view);
 template TileMapType ReadMapXml(std::string_view, std::string_view);
 template TrapMapType ReadMapXml(std::string_view, std::string_view);
 template InteractiveMapType ReadMapXml(std::string_view, std::string_view);
+template MapType ReadMapXml(std::string_view, std::string_view);
 
 } // namespace Quarlow::G7::Scene

@@ -6,8 +6,9 @@
 
 namespace Quarlow::G7::Scene {
 
-/// Reads one of the four kinds of map document. Items that the record lacks are ignored, and elements may
-/// come in any order. Raises `FormatError` for broken XML, another root element or a value of the wrong form.
+/// Reads a blocking, tile, trap, interactive or combined map. Items that the record lacks are ignored, and
+/// elements may come in any order. Raises `FormatError` for broken XML, another root element or a value of
+/// the wrong form.
 template <class Record>
 Record ReadMapXml(std::string_view rootElement, std::string_view bytes);
 

@@ -150,6 +150,9 @@ TEST_F(LayoutTest, ImpossibleSettingsEndInAnError) {
     Generator pair(40, 40, 3, {{room, 2}});
     pair.Generate();
     EXPECT_TRUE(pair.Links().empty());
+    const DelaunayTriangulation::Edge between{pair.Rooms()[0].Area.Min(), pair.Rooms()[1].Area.Min()};
+    EXPECT_THAT(pair.filter_edges({between}), testing::ElementsAre(between));
+    EXPECT_THROW(pair.filter_edges({{between.Point1, {0, 0}}}), KeyNotFound);
 }
 
 TEST_F(LayoutTest, OpenDoorsReplaceTheirTiles) {

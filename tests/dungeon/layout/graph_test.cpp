@@ -2,8 +2,11 @@
 #include "base/random.h"
 #include "dungeon/layout/delaunay.h"
 #include "dungeon/layout/prim.h"
+#include "dungeon/layout/prim_program.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace Quarlow::G7::Scene::Map {
 namespace {
@@ -71,16 +74,9 @@ std::string SpanningTree(Graph<int> graph, std::initializer_list<std::array<int,
 }
 
 TEST(PrimTest, EntriesKeepTheirFirstPlaceAndEveryComponentGrowsATree) {
-    EXPECT_EQ(SpanningTree({0, 1, 2, 3, 4, 5, 6, 7}, {{0, 1, 8},
-                                                      {0, 2, 9},
-                                                      {0, 3, 11},
-                                                      {1, 4, 10},
-                                                      {2, 3, 13},
-                                                      {2, 4, 5},
-                                                      {2, 5, 12},
-                                                      {3, 6, 8},
-                                                      {5, 6, 7}}),
-              "1 => 0; 2 => 0; 3 => 0; 4 => 2; 5 => 6; 6 => 3; ");
+    std::ostringstream example;
+    Program::Main(example);
+    EXPECT_EQ(example.str(), "1 => 0\n2 => 0\n3 => 0\n4 => 2\n5 => 6\n6 => 3\n");
     EXPECT_EQ(SpanningTree({0, 1, 2, 3}, {{0, 1, 1}, {0, 1, 1}, {2, 3, 1}}), "1 => 0; 2 => 3; ");
     EXPECT_THROW(SpanningTree({0}, {{0, 1, 1}}), KeyNotFound);
     EXPECT_THROW(SpanningTree({1}, {}), ArgumentNull);

@@ -1,6 +1,7 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "scene/maps/interactive_map_loader.h"
+#include "scene/maps/map_xml.h"
 #include "scene/maps/room_loader.h"
 #include "scene/maps/trap_map_loader.h"
 #include "support/client/client_test.h"
@@ -116,6 +117,31 @@ TEST_F(MapLoaderTest, AnEventMapSharesItsLoadersCellsAndCanBeMuted) {
     EXPECT_FALSE(events[cell]);
     events.AddEvent({0, 0}, "added");
     EXPECT_THAT(*loader.Get(0, 0), ElementsAre("added"));
+}
+
+TEST(MapXmlTest, TheCombinedDocumentHoldsPropsAndRandomItems) {
+    const auto map = ReadMapXml<MapType>("Map", R"(<Map>
+      <BlockingMap><Name>hall</Name></BlockingMap>
+      <PropMap><Region name="floor"><Point>
+        <Position><x>1</x><y>0.5</y><z>2</z></Position>
+        <Prop Name="left"><Type>barrel</Type><Offset><yOffset>-0.25</yOffset></Offset></Prop><Prop/>
+      </Point></Region></PropMap>
+      <RandomItemMap><Region defaultType="coin"><Point><Type>gem</Type></Point></Region></RandomItemMap>
+    </Map>)");
+    EXPECT_EQ(map.BlockingMap.value().Name, "hall");
+    EXPECT_FALSE(map.TileMap || map.TrapMap || map.InteractiveMap);
+
+    const PropPointType& point = map.PropMap.value().Region.at(0).Point.at(0);
+    EXPECT_EQ(point.Position.value().y, 0.5F);
+    EXPECT_EQ(point.Prop.at(0).Name, "left");
+    EXPECT_EQ(point.Prop.at(0).Type, "barrel");
+    EXPECT_EQ(point.Prop.at(0).Offset.value().xOffset, 0);
+    EXPECT_EQ(point.Prop.at(0).Offset.value().yOffset, -0.25F);
+    EXPECT_FALSE(point.Prop.at(1).Offset);
+
+    const TileRegionType& items = map.RandomItemMap.value().Region.at(0);
+    EXPECT_EQ(items.defaultType, "coin");
+    EXPECT_EQ(items.Point.at(0).Type, "gem");
 }
 
 TEST_F(MapLoaderTest, BrokenDocumentsRaiseAndNameTheAsset) {

@@ -195,7 +195,8 @@ TEST_F(NavigationTest, AWalkerAtAWallCanFollowItButNotEnterIt) {
     Vector3 at = Path(stop.position, stop.position + Vector3{0.02F, 0, 0}).corners.back();
     while (at.z < 0.7F) {
         ASSERT_LT(Navigation::FindClosestEdge(at).value().distance, 1e-3F);
-        ASSERT_NEAR(Navigation::MoveStraight(at, {at.x, 0, 0.75F}).value().position.z, 0.75F, 1e-4F) << at.ToString();
+        ASSERT_NEAR(Navigation::MoveStraight(at, {at.x, 0, 0.75F}).value().position.z, 0.75F, 1e-4F)
+            << at.ToString();
         const NavMeshPath into = Path(at, at + Vector3{0.02F, 0, 0});
         ASSERT_EQ(into.corners.size(), 1U);
         ASSERT_EQ(Distance(into.corners.front(), at), 0);
