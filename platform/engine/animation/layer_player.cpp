@@ -5,6 +5,7 @@
 #include "engine/scene/guarded.h"
 #include "engine/scene/scene_object.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {

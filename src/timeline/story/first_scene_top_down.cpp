@@ -14,7 +14,10 @@ Description<FirstSceneTopDown> FirstSceneTopDown::Describe() {
 }
 
 void FirstSceneTopDown::OnFrame() {
-    if (framesToWait_ > 0 && --framesToWait_ == 0) {
+    if (framesToWait_ == 0) {
+        return;
+    }
+    if (--framesToWait_ == 0) {
         G7::Scene::StartWalking(Owner(), blockingMap_, *actor_->GetComponent<G7::Scene::FreeWalking>());
     }
 }
