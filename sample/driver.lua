@@ -45,13 +45,52 @@ local function watch_update()
     print()
 end
 
-local function knock_at_gate()
-    local message = wait_for("Gate/Message")
-    local before = text_of(message)
-    print('Tapping "Knock"')
-    device.tap("Gate/Knock")
-    device.wait_until(function() return text_of(message) ~= before end)
+local function tap(path)
+    local button = wait_for(path)
+    print(('Tapping "%s"'):format(button.name))
+    device.tap(button)
+end
+
+local data = Engine.Application.persistentDataPath
+
+local function report_saved(what, file_name)
+    local here = (os.getenv("PWD") or "") .. "/"
+    print(("Saved %s as %s/%s"):format(what, data:sub(1, #here) == here and data:sub(#here + 1) or data, file_name))
+end
+
+local function is_ascending()
+    return Engine.SceneObject.Find("Hero/Body").transform.localPosition.y > 0.25
+end
+
+-- Now and then the hero starts on the jump point, and has nowhere to travel.
+local function travel()
+    wait_for("Hero/Body")
+    device.wait_until(function() return Engine.SceneObject.Find("Hud/Travel") or is_ascending() end)
+    if not is_ascending() then
+        tap("Hud/Travel")
+    end
+end
+
+local function photograph_ascent()
+    device.wait_until(is_ascending)
+    Engine.ScreenCapture.CaptureToFile("screenshot.png")
+    device.wait()
+    report_saved("a screenshot", "screenshot.png")
+end
+
+local function save_minimap()
+    wait_for("Hud/Leave")
+    local picture = wait_for("Hud/Map/Picture"):GetComponent("Engine.RawImage").texture
+    local file <close> = assert(io.open(data .. "/minimap.png", "wb"))
+    assert(file:write(picture:EncodePng()))
+    report_saved("the minimap", "minimap.png")
 end
 
 watch_update()
-knock_at_gate()
+tap("Gate/Knock")
+travel()
+photograph_ascent()
+tap("Hud/Unfold")
+save_minimap()
+tap("Hud/Leave")
+wait_for("Camp")

@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "support/child_process.h"
 
 #include <gmock/gmock.h>
@@ -8,15 +9,16 @@ namespace {
 using testing::EndsWith;
 using testing::HasSubstr;
 
-ProcessResult Play(std::vector<std::string> options) {
-    const ScratchFolder data;
+ProcessResult Play(std::vector<std::string> options, const ScratchFolder& data = {}) {
     options.insert(options.begin(), {SAMPLE_SOURCES "/play", BUILD_FOLDER});
     options.insert(options.end(), {"--data", data.Path()});
     return RunProcess(std::move(options));
 }
 
-TEST(SampleTest, PlaysFromThePatchToTheTap) {
-    const ProcessResult result = Play({});
+TEST(SampleTest, PlaysFromThePatchToTheCampAndRepeatsItself) {
+    const std::vector<std::string> repeatable{"--step", "0.02", "--seed", "1", "--screen", "320x180"};
+    const ScratchFolder data;
+    const ProcessResult result = Play(repeatable, data);
 
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.errors, "");
@@ -27,7 +29,26 @@ TEST(SampleTest, PlaysFromThePatchToTheTap) {
                                                      "Logged in [^\n]*\n"
                                                      "Opened the gate window\n"
                                                      "Tapping \"Knock\"\n"
-                                                     "The server echoes \"Is anybody there\\?\"\n"));
+                                                     "The server echoes \"Is anybody there\\?\"\n"
+"Played the cue \"creak\"\n"
+"Generated a dungeon [^\n]*\n"
+"Tapping \"Travel\"\n"
+"Walked [0-9]+ cells [^\n]*\n"
+"Saved a screenshot as [^\n]*/screenshot.png\n"
+"Played the timeline [^\n]*\n"
+"Tapping \"Unfold\"\n"
+"Unfolded the minimap\n"
+"Saved the minimap as [^\n]*/minimap.png\n"
+"Tapping \"Leave\"\n"
+"Left the dungeon and logged out\n"));
+
+    const ScratchFolder again;
+    ASSERT_EQ(Play(repeatable, again).status, 0);
+    // The minimap shows the dungeon, and what the hero saw of it on the way.
+    const auto minimap = [](const ScratchFolder& folder) {
+        return Base::ReadFile(std::filesystem::path(folder.Path()) / "minimap.png");
+    };
+    EXPECT_TRUE(minimap(data) == minimap(again));
 }
 
 TEST(SampleTest, RunsAScriptOffline) {

@@ -29,6 +29,11 @@ function server.log_in(host, port, account, token)
     receive(LOGIN_ANSWER)
 end
 
+function server.log_out()
+    client:Close()
+    client = nil
+end
+
 -- Sends a message of one text, and returns the text of the answer, which has the same type.
 function server.ask(message_type, text)
     local message = Quarlow.Net.ProtocolBuffer.Create(64, 10)

@@ -30,6 +30,10 @@ function Window:set_text(text)
     self.object:GetComponent("Engine.Text").text = text
 end
 
+function Window:set_color(r, g, b)
+    self.object:GetComponent("Engine.Graphic").color = Engine.Color(r, g, b, 1)
+end
+
 function Window:wait_for_click()
     local listener
     story.wait_for_callback(function(clicked)

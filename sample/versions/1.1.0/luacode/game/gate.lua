@@ -1,6 +1,7 @@
--- A window with a button, whose tap goes to the game server and back.
+-- A window with a button, whose tap goes to the game server and back; then a sound.
 
 local server = require "lib.server"
+local sound = require "lib.sound"
 local Window = require "lib.window"
 
 local KNOCK = 300 -- A message type of the game's own. The loopback server sends every message back.
@@ -15,6 +16,10 @@ function gate.play()
     local answer = server.ask(KNOCK, "Is anybody there?")
     window:child("Message"):set_text(answer)
     print(('The server echoes "%s"'):format(answer))
+
+    sound.play_to_end("creak")
+    print('Played the cue "creak"')
+    window:close()
 end
 
 return gate
