@@ -30,17 +30,17 @@ TEST(SampleTest, PlaysFromThePatchToTheCampAndRepeatsItself) {
                                                      "Opened the gate window\n"
                                                      "Tapping \"Knock\"\n"
                                                      "The server echoes \"Is anybody there\\?\"\n"
-"Played the cue \"creak\"\n"
-"Generated a dungeon [^\n]*\n"
-"Tapping \"Travel\"\n"
-"Walked [0-9]+ cells [^\n]*\n"
-"Saved a screenshot as [^\n]*/screenshot.png\n"
-"Played the timeline [^\n]*\n"
-"Tapping \"Unfold\"\n"
-"Unfolded the minimap\n"
-"Saved the minimap as [^\n]*/minimap.png\n"
-"Tapping \"Leave\"\n"
-"Left the dungeon and logged out\n"));
+                                                     "Played the cue \"creak\"\n"
+                                                     "Generated a dungeon [^\n]*\n"
+                                                     "Tapping \"Travel\"\n"
+                                                     "Walked [0-9]+ cells [^\n]*\n"
+                                                     "Saved a screenshot as [^\n]*/screenshot.png\n"
+                                                     "Played the timeline [^\n]*\n"
+                                                     "Tapping \"Unfold\"\n"
+                                                     "Unfolded the minimap\n"
+                                                     "Saved the minimap as [^\n]*/minimap.png\n"
+                                                     "Tapping \"Leave\"\n"
+                                                     "Left the dungeon and logged out\n"));
 
     const ScratchFolder again;
     ASSERT_EQ(Play(repeatable, again).status, 0);
