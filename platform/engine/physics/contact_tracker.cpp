@@ -3,11 +3,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_listeners.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/guarded.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
 #include <array>
-#include <tuple>
+#include <optional>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -22,36 +24,35 @@ bool IsRunning(Ref<Collider> collider) {
     return collider && collider->IsActiveAndEnabled();
 }
 
+/// A `dynamic_cast` that is worked out once for each type. Made for every component in every contact, it
+/// would take longer than the rest of the step.
 template <class Listener>
-void Tell(Ref<Collider> own, Ref<Collider> other, void (Listener::*call)(Collider&)) {
-    const auto notify = [&](SceneObject& object) {
-        object.Notify<Listener>([&](Listener& listener) {
-            if (other) {
-                (listener.*call)(*other);
-            }
-        });
-    };
-    if (!own) {
-        return;
+Listener* AsListener(Component& component) {
+    using Offsets = std::unordered_map<const TypeInfo*, std::optional<std::ptrdiff_t>>;
+    static Offsets offsets;
+    auto* const start = reinterpret_cast<std::byte*>(&component);
+    const auto [entry, isNew] = offsets.try_emplace(&component.Type());
+    if (auto* listener = isNew ? dynamic_cast<Listener*>(&component) : nullptr) {
+        entry->second = reinterpret_cast<std::byte*>(listener) - start;
     }
-    const Ref<SceneObject> object = own->OwnerRef();
-    const Ref<Rigidbody> body = own->AttachedBody();
-    notify(*object);
-    if (body && body->OwnerRef() != object) {
-        notify(body->Owner());
+    return entry->second ? reinterpret_cast<Listener*>(start + *entry->second) : nullptr;
+}
+
+/// Whether a sorted list holds the value. `next` moves on through the list, so the values must ascend.
+bool SkipTo(auto& next, auto end, const auto& value) {
+    while (next != end && *next < value) {
+        ++next;
     }
+    return next != end && !(value < *next);
 }
 
 } // namespace
 
-bool ContactTracker::Contact::operator<(const Contact& other) const {
-    return std::tie(ids, isTrigger) < std::tie(other.ids, other.isTrigger);
-}
-
 void ContactTracker::Add(Collider& a, Collider& b) {
     const auto [older, newer] = a.InstanceId() < b.InstanceId() ? std::pair(&a, &b) : std::pair(&b, &a);
-    touching_.push_back(
-        {{older->InstanceId(), newer->InstanceId()}, a.IsTrigger() || b.IsTrigger(), older, newer});
+    const auto ids = static_cast<std::uint64_t>(older->InstanceId()) << 32 |
+                     static_cast<std::uint64_t>(newer->InstanceId());
+    touching_.push_back({ids << 1 | (a.IsTrigger() || b.IsTrigger() ? 1 : 0), older, newer});
 }
 
 void ContactTracker::Report() {
@@ -59,13 +60,15 @@ void ContactTracker::Report() {
     previous_.swap(announced_);
     announced_.clear();
 
+    auto nextTouching = touching_.cbegin();
     for (const Contact& contact : previous_) {
-        if (!std::binary_search(touching_.begin(), touching_.end(), contact)) {
+        if (!SkipTo(nextTouching, touching_.cend(), contact)) {
             Announce(contact, Phase::End);
         }
     }
+    auto nextPrevious = previous_.cbegin();
     for (const Contact& contact : touching_) {
-        const bool known = std::binary_search(previous_.begin(), previous_.end(), contact);
+        const bool known = SkipTo(nextPrevious, previous_.cend(), contact);
         // An earlier listener may have switched a side off. A known contact then ends in the next step.
         const bool running = IsRunning(contact.older) && IsRunning(contact.newer);
         if (known || running) {
@@ -78,13 +81,37 @@ void ContactTracker::Report() {
     touching_.clear();
 }
 
+template <class Listener>
+void ContactTracker::Tell(Ref<Collider> own, Ref<Collider> other, void (Listener::*call)(Collider&)) {
+    const auto enlist = [this](const SceneObject& object) {
+        for (const Ref<Component> component : object.Components()) {
+            if (component->HasWoken() && AsListener<Listener>(*component)) {
+                audience_.push_back(component);
+            }
+        }
+    };
+    if (!own) {
+        return;
+    }
+    audience_.clear();
+    enlist(own->Owner());
+    if (const Ref<Rigidbody> body = own->AttachedBody(); body && body->OwnerRef() != own->OwnerRef()) {
+        enlist(body->Owner());
+    }
+    for (const Ref<Component> component : audience_) {
+        if (component && other) {
+            Guarded([&] { (AsListener<Listener>(*component)->*call)(*other); });
+        }
+    }
+}
+
 void ContactTracker::Announce(const Contact& contact, Phase phase) {
     const auto tellBoth = [&](const auto& calls) {
         const auto call = calls[static_cast<std::size_t>(phase)];
         Tell(contact.older, contact.newer, call);
         Tell(contact.newer, contact.older, call);
     };
-    if (contact.isTrigger) {
+    if (contact.IsTrigger()) {
         tellBoth(kTriggerCalls);
     } else {
         tellBoth(kCollisionCalls);

@@ -25,11 +25,6 @@ void InsertByDistance(const RaycastHit& hit, std::span<RaycastHit> hits, std::si
 
 } // namespace
 
-std::optional<RaycastHit> Physics::Raycast(const Ray& ray, const RaycastFilter& filter) {
-    RaycastHit nearest;
-    return Raycast(ray, {&nearest, 1}, filter) > 0 ? std::optional(nearest) : std::nullopt;
-}
-
 int Physics::Raycast(const Ray& ray, std::span<RaycastHit> hits, const RaycastFilter& filter) {
     std::size_t count = 0;
     Collider::Running().ForEach([&](Collider& collider) {

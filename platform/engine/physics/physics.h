@@ -5,7 +5,6 @@
 #include "engine/physics/raycast_hit.h"
 #include "engine/scene/layers.h"
 
-#include <optional>
 #include <span>
 
 namespace Engine {
@@ -32,8 +31,6 @@ public:
     /// World units per second squared.
     static constexpr Vector3 kGravity{0, -9.81F, 0};
 
-    /// The nearest hit.
-    static std::optional<RaycastHit> Raycast(const Ray& ray, const RaycastFilter& filter = {});
     /// Writes as many of the nearest hits as fit, nearest first, and returns their number. The other
     /// entries keep what they held.
     static int Raycast(const Ray& ray, std::span<RaycastHit> hits, const RaycastFilter& filter = {});

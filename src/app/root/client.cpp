@@ -54,18 +54,26 @@ void RegisterRootTypes() {
     Engine::RegisterType<GameApp, FPS60, QuarlowEditor::Audio::CheckEffectAudio>();
 }
 
-/// One row for each folder, `{RegisterXTypes, BindX}`, lower levels first.
+/// A row for each folder that registers something and a paragraph for each level, the lowest first. They shut
+/// down in the opposite order.
 std::vector<Engine::Module> ClientModules() {
     return {
         {RegisterCoreTypes, BindCore, nullptr, ShutDownCore},
+
         {nullptr, FileSystem::BindFileSystem},
+
         {RegisterNamedCameraTypes, BindNamedCameras},
         {nullptr, Lua::BindLuaHost, nullptr, Lua::ShutDownLuaHost},
         {RegisterPlatformTypes, BindPlatform},
+
         {nullptr, FileSystem::Update::BindUpdates, nullptr, FileSystem::Update::ShutDownUpdates},
         {RegisterLoaderTypes, BindLoader, nullptr, ShutDownLoader},
         {RegisterAudioTypes, BindAudio},
         {RegisterVideoTypes, BindVideo},
+        {nullptr, Net::BindNet, nullptr, Net::ShutDownNet},
+        {RegisterPostProcessingTypes},
+        {RegisterSceneEffectTypes, BindSceneEffects},
+
         {RegisterLanguageTypes, BindLanguage},
         {UI::RegisterManagerTypes, UI::BindManager},
         {UI::RegisterInputTypes, UI::BindInput},
@@ -73,27 +81,27 @@ std::vector<Engine::Module> ClientModules() {
         {UI::RegisterContentTypes, UI::BindContent},
         {UI::RegisterFigureTypes, UI::BindFigures},
         {UI::RegisterWidgetTypes, UI::BindWidgets, nullptr, UI::ShutDownWidgets},
-        {nullptr, Net::BindNet, nullptr, Net::ShutDownNet},
-        {RegisterPostProcessingTypes},
-        {RegisterSceneEffectTypes, BindSceneEffects},
+
         {RegisterMapTypes, BindMaps},
         {RegisterWalkingTypes, BindWalking},
-        {RegisterDungeonActorTypes, BindDungeonActor},
-        {RegisterDungeonDriverTypes, BindDungeonDrivers},
-        {RegisterMiniMapTypes, BindMiniMap},
         {RegisterSceneObjectTypes, BindSceneObjects, nullptr, ShutDownSceneObjects},
         {RegisterTrapTypes, BindTraps},
         {RegisterSceneCameraTypes, BindSceneCameras, nullptr, ShutDownSceneCameras},
+        {RegisterDungeonActorTypes, BindDungeonActor},
+        {RegisterDungeonDriverTypes, BindDungeonDrivers},
+        {RegisterMiniMapTypes, BindMiniMap},
         {RegisterAnimationHelperTypes, BindAnimationHelpers, nullptr, ShutDownAnimationHelpers},
         {G7::TimeLine::RegisterDirectorTypes, G7::TimeLine::BindDirector},
         {G7::TimeLine::RegisterClipTypes},
         {RegisterContactTypes, BindContacts},
         {RegisterStorySceneTypes, BindStoryScenes},
+
         {nullptr, Lua::BindEngineFamilies},
         {nullptr, Lua::BindUIFamilies},
         {nullptr, Lua::BindUtilityFamilies},
         {RegisterToolTypes, BindTools},
         {G7::Update::RegisterDialogTypes},
+
         {RegisterRootTypes},
     };
 }

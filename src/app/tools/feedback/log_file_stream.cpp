@@ -1,38 +1,30 @@
 #include "app/tools/feedback/log_file_stream.h"
 
+#include "base/files.h"
 #include "base/format.h"
 #include "core/vocabulary.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <system_error>
 
 namespace Quarlow::G7::Feedback {
-namespace {
 
-[[noreturn]] void Fail(std::string_view action, std::string_view what = "the log") {
-    const std::string cause = std::generic_category().message(errno);
-    throw IoError(Format("Cannot {0} {1}: {2}", action, what, cause));
-}
-
-} // namespace
-
-LogFileStream::LogFileStream(const std::string& filepath, std::int64_t length) : fileLength_(length) {
+LogFileStream::LogFileStream(std::string filepath, std::int64_t length)
+    : path_(std::move(filepath)), fileLength_(length) {
     if (length < 0) {
         throw ArgumentOutOfRange(Format("The length {0} is negative.", length));
     }
-    file_.reset(std::fopen(filepath.c_str(), "rbe"));
+    file_.reset(std::fopen(path_.c_str(), "rbe"));
     if (!file_) {
-        Fail("open", filepath);
+        ThrowFileError("open", path_);
     }
 }
 
 std::int64_t LogFileStream::Available() const {
     struct stat status = {};
     if (fstat(fileno(File()), &status) != 0) {
-        Fail("measure");
+        ThrowFileError("measure", path_);
     }
     return std::max<std::int64_t>(0, std::min<std::int64_t>(status.st_size, fileLength_) - position_);
 }
@@ -41,7 +33,7 @@ std::size_t LogFileStream::Read(std::span<char> buffer) {
     const auto wanted = std::min(buffer.size(), static_cast<std::size_t>(fileLength_ - position_));
     const std::size_t count = std::fread(buffer.data(), 1, wanted, File());
     if (std::ferror(File())) {
-        Fail("read");
+        ThrowFileError("read", path_);
     }
     position_ += static_cast<std::int64_t>(count);
     return count;

@@ -14,7 +14,7 @@ namespace Quarlow::G7::Feedback {
 class LogFileStream {
 public:
     /// Raises `IoError` when the file cannot be opened, and `ArgumentOutOfRange` for a negative length.
-    LogFileStream(const std::string& filepath, std::int64_t length);
+    LogFileStream(std::string filepath, std::int64_t length);
 
     std::int64_t Length() const { return fileLength_; }
     /// The bytes read so far; 0 once closed.
@@ -31,6 +31,7 @@ private:
     std::FILE* File() const;
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, &std::fclose};
+    const std::string path_;
     const std::int64_t fileLength_;
     std::atomic<std::int64_t> position_ = 0;
 };

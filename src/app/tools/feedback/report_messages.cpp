@@ -4,6 +4,7 @@
 #include "app/platform/platform_manager.h"
 #include "base/json.h"
 #include "base/text.h"
+#include "content/fs/meta/meta_fields.h"
 #include "content/fs/mirv_fs.h"
 #include "core/vocabulary.h"
 #include "engine/scene/system/application.h"
@@ -12,9 +13,7 @@
 namespace Quarlow::G7::Feedback {
 namespace {
 
-Json TextOrNull(const std::optional<std::string>& text) {
-    return text ? Json(*text) : Json();
-}
+using FileSystem::MetaFields::TextOrNull;
 
 template <class Value>
 Json ObjectOrNull(const OrderedMap<std::string, Value>& map) {

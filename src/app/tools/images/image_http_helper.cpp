@@ -29,7 +29,7 @@ std::string CachePath(std::string_view name) {
 }
 
 /// False when the file is there already.
-bool WriteNewFile(const std::string& path, std::string_view bytes) {
+bool WriteUnlessCached(const std::string& path, std::string_view bytes) {
     const std::lock_guard<std::mutex> lock(Immortal<CacheMutex>());
     if (IsFile(path)) {
         return false;
@@ -97,7 +97,7 @@ Task<> ImageHttpHelper::WriteToCache(std::string name, std::string bytes, std::s
     try {
         ThrowIfCancelled(stop);
         const auto writing = RunOnPool(
-            [path = CachePath(name), bytes = std::move(bytes)] { return WriteNewFile(path, bytes); });
+            [path = CachePath(name), bytes = std::move(bytes)] { return WriteUnlessCached(path, bytes); });
         const bool written = co_await writing;
         if (!written) {
             Log::LogWarning(kNoticeLogTag, "duplicated cache write " + name);
@@ -112,7 +112,7 @@ void ImageHttpHelper::ClearCache() {
     std::error_code error;
     std::filesystem::remove_all(BasePath(), error);
     if (error) {
-        throw IoError(Format("Cannot remove \"{0}\": {1}", BasePath(), error.message()));
+        ThrowFileError("remove", BasePath(), error.value());
     }
 }
 

@@ -126,7 +126,9 @@ TEST_F(ColliderTest, CastsKeepTheNearestHitsThatPassTheFilter) {
     EXPECT_EQ(cast(ray, 8, {.triggers = TriggerRule::Ignore}), "579");
     EXPECT_EQ(cast(Ray({NAN, 0, 0}, Vector3::Forward()), 8), "");
     EXPECT_EQ(cast(Ray({}, {}), 8), "");
-    EXPECT_FLOAT_EQ(Physics::Raycast(ray).value().distance, 2.5F);
+    RaycastHit nearest;
+    Physics::Raycast(ray, {&nearest, 1});
+    EXPECT_FLOAT_EQ(nearest.distance, 2.5F);
 }
 
 } // namespace
