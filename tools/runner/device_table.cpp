@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/system/screen.h"
 #include "engine/toolkit/input/input_device.h"
+#include "runner/usage.h"
 
 #include <chrono>
 #include <functional>
@@ -123,6 +124,7 @@ Scripting::LuaTable MakeDeviceTable(Scripting::Environment& lua) {
     device.Set("send", std::function(&Send));
     device.Set("set_screen", std::function(&SetScreen));
     device.Set("touch", std::function(&SendTouch));
+    device.Set("usage", std::function(&MeasureUsage));
     lua.Load(kWaits, "device").Call(device, std::function(&WallClock), std::function(&BeginTap));
     return device;
 }

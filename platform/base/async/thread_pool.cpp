@@ -34,6 +34,11 @@ public:
         return threads_.size();
     }
 
+    std::size_t IdleCount() {
+        const std::lock_guard lock(mutex_);
+        return idleCount_;
+    }
+
     void Join() {
         std::unique_lock lock(mutex_);
         joining_ = true;
@@ -102,6 +107,10 @@ bool ThreadPool::Submit(std::function<void()> job) {
 
 std::size_t ThreadPool::ThreadCount() {
     return Immortal<Pool>().ThreadCount();
+}
+
+std::size_t ThreadPool::IdleCount() {
+    return Immortal<Pool>().IdleCount();
 }
 
 void Detail::JoinPool() {

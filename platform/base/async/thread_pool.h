@@ -19,6 +19,8 @@ public:
 
     /// Busy and idle threads together.
     static std::size_t ThreadCount();
+    /// Those that have no job.
+    static std::size_t IdleCount();
 };
 
 } // namespace Base

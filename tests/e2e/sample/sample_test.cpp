@@ -51,6 +51,13 @@ TEST(SampleTest, PlaysFromThePatchToTheCampAndRepeatsItself) {
     EXPECT_TRUE(minimap(data) == minimap(again));
 }
 
+TEST(SampleTest, HoldsNoMoreAfterAShortSoak) {
+    const ProcessResult result = Play({"--soak", "4", "--step", "0.05", "--seed", "2"});
+
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_THAT(result.output, HasSubstr("Soak: level after 4 rounds"));
+}
+
 TEST(SampleTest, RunsAScriptOffline) {
     const ProcessResult result = Play({"--script", SAMPLE_SOURCES "/versions/1.0.0/luacode/luamaininit.lua"});
 
