@@ -40,9 +40,11 @@ struct TaskToBeNamed : Task<T> {
 /// then goes to the unhandled-error hook.
 ///
 /// A coroutine that returns a `Task` runs to its first wait inside the call and resumes on the main thread.
-/// Give it its arguments by value and never make it a capturing lambda. Write no capturing lambda and no
-/// braced aggregate inside a `co_await` expression: g++ 12 destroys their members twice. Nothing ends
-/// it when its object dies, so it must not use `this` after a wait: pass a weak handle, or write a routine.
+/// An outcome reached on another thread is seen by waiters only from the main thread's next drain, so a wait
+/// for pool work never goes on inside the call that started it, however quick the work. Give it its arguments
+/// by value and never make it a capturing lambda. Write no capturing lambda and no braced aggregate inside a
+/// `co_await` expression: g++ 12 destroys their members twice. Nothing ends it when its object dies, so it
+/// must not use `this` after a wait: pass a weak handle, or write a routine.
 ///
 /// A default-constructed task is empty: it tests false, and any other use raises `NullReference`.
 template <>
@@ -175,7 +177,7 @@ template <class T>
 struct TaskAwaiter {
     Task<T> task;
 
-    bool await_ready() const { return task.IsCompleted(); }
+    bool await_ready() const { return task.Reader().Delivered(); }
 
     /// Other kinds of coroutine are refused: their frames have owners who may free them while they wait.
     template <std::derived_from<TaskPromiseBase> Promise>

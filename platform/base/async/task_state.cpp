@@ -78,22 +78,36 @@ class TaskState {
 public:
     explicit TaskState(ResultSlot result) : result_(std::move(result)) {}
 
-    TaskStatus Status() const { return status_; }
     void* Slot() const { return result_.get(); }
     bool TryClaim() { return !claimed_.exchange(true); }
 
-    /// Returns the coroutines that were waiting.
-    std::vector<FrameId> Complete(std::exception_ptr error) {
+    TaskStatus Status() const { return status_; }
+    bool Delivered() const { return delivered_; }
+
+    /// Returns the coroutines that were waiting when `deliver` is true. Otherwise they, and any that start to
+    /// wait before it, wait for `Deliver`.
+    std::vector<FrameId> Complete(std::exception_ptr error, bool deliver) {
         const TaskStatus status = StatusAfter(error);
         std::unique_lock lock(mutex_);
         error_ = std::exchange(error, nullptr);
         status_ = status;
         completed_.notify_all();
-        std::vector<FrameId> waiters = std::exchange(waiters_, {});
+        std::vector<FrameId> waiters;
+        if (deliver) {
+            delivered_ = true;
+            waiters = std::exchange(waiters_, {});
+        }
         if (abandoned_) {
             DisposeOfError(lock);
         }
         return waiters;
+    }
+
+    /// Returns the coroutines that were waiting.
+    std::vector<FrameId> Deliver() {
+        const std::lock_guard lock(mutex_);
+        delivered_ = true;
+        return std::exchange(waiters_, {});
     }
 
     void Abandon() {
@@ -115,7 +129,7 @@ public:
 
     bool Suspend(std::coroutine_handle<> frame) {
         const std::lock_guard lock(mutex_);
-        if (status_ != TaskStatus::Pending) {
+        if (delivered_) {
             return false;
         }
         waiters_.push_back(Immortal<SuspendedFrames>().Add(frame));
@@ -136,6 +150,10 @@ private:
     const ResultSlot result_;
     std::atomic<bool> claimed_ = false;
     std::atomic<TaskStatus> status_ = TaskStatus::Pending; ///< Written under the lock, polled without.
+    /// Whether waiters may see the outcome. An outcome from another thread reaches them through the main
+    /// thread's queue, so that a wait never goes on inside the call that started the work, however quick the
+    /// work was. Written under the lock, polled without.
+    std::atomic<bool> delivered_ = false;
 
     std::mutex mutex_;
     std::condition_variable_any completed_;
@@ -172,6 +190,10 @@ void* TaskReader::ReadResult() const {
     return state_->Slot();
 }
 
+bool TaskReader::Delivered() const {
+    return state_->Delivered();
+}
+
 bool TaskReader::Suspend(std::coroutine_handle<> frame) const {
     // The main thread may resume the frame, and so free this reader, before a call from another one returns.
     const std::shared_ptr<TaskState> state = state_;
@@ -195,7 +217,16 @@ void* TaskWriter::Slot() const {
 void TaskWriter::Complete(std::exception_ptr error) const {
     // A reader that sees the outcome may destroy this writer before the call returns.
     const std::shared_ptr<TaskState> state = state_;
-    for (const FrameId id : state->Complete(std::move(error))) {
+    if (!MainThread::IsCurrent()) {
+        state->Complete(std::move(error), false);
+        MainThread::Post([state] {
+            for (const FrameId id : state->Deliver()) {
+                Resume(id);
+            }
+        });
+        return;
+    }
+    for (const FrameId id : state->Complete(std::move(error), true)) {
         MainThread::Post([id] { Resume(id); });
     }
 }
@@ -205,7 +236,7 @@ void TaskWriter::CompleteAndResume(std::exception_ptr error) const {
         Complete(std::move(error));
         return;
     }
-    for (const FrameId id : state_->Complete(std::move(error))) {
+    for (const FrameId id : state_->Complete(std::move(error), true)) {
         Resume(id);
     }
 }

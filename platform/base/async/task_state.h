@@ -42,7 +42,11 @@ public:
     /// Raises unless the task has succeeded.
     void* ReadResult() const;
 
-    /// Has `frame` resumed on the main thread when the task completes. False when it already has.
+    /// True once waiters may see the outcome: at once for a task completed on the main thread, and at that
+    /// thread's next drain for one completed on another.
+    bool Delivered() const;
+
+    /// Has `frame` resumed on the main thread when the outcome is delivered. False when it already is.
     bool Suspend(std::coroutine_handle<> frame) const;
 
 private:
@@ -65,7 +69,8 @@ public:
         return *static_cast<std::optional<T>*>(Slot());
     }
 
-    /// Completes the task, with success when `error` is null. Waiting coroutines resume in a later drain.
+    /// Completes the task, with success when `error` is null. Waiting coroutines resume in a later drain; off
+    /// the main thread, so do those that begin to wait before that drain.
     void Complete(std::exception_ptr error) const;
 
     /// As `Complete`, but on the main thread waiting coroutines resume inside this call.

@@ -2,6 +2,7 @@
 
 #include <latch>
 #include <memory>
+#include <thread>
 
 #include "base/async/cancellation.h"
 #include "base/async/delay.h"
@@ -129,6 +130,20 @@ TEST_F(TaskTest, OneDrainResumesEveryWaiterAndTheirChains) {
     EXPECT_EQ(chain.Result(), 13);
     EXPECT_EQ(sibling.Result(), 11);
     EXPECT_EQ(AddOne(CompletedTask(1)).Result(), 2);
+}
+
+TEST_F(TaskTest, AWaitForPoolWorkNeverGoesOnInsideTheCallThatStartedIt) {
+    const Task<int> work = RunOnPool([] { return 1; });
+    work.Wait();
+    const Task<int> next = AddOne(work);
+    EXPECT_FALSE(next.IsCompleted());
+    EXPECT_EQ(Finish(next), 2);
+
+    const TaskSource<int> source;
+    std::thread([source] { source.SetResult(5); }).join();
+    const Task<int> fromThread = AddOne(source.GetTask());
+    EXPECT_FALSE(fromThread.IsCompleted());
+    EXPECT_EQ(Finish(fromThread), 6);
 }
 
 TEST_F(TaskTest, WaitsThatRaceWithCompletionAllResume) {
