@@ -1,6 +1,5 @@
 #include "web/http_client.h"
 
-#include "base/async/main_thread.h"
 #include "web/http_stream.h"
 #include "web/shutdown.h"
 
@@ -11,16 +10,8 @@ namespace {
 
 using Base::Task;
 
-Task<> NextDrain() {
-    Base::TaskSource<> drained;
-    Base::MainThread::Post([drained]() mutable { drained.SetResult(); });
-    return drained.GetTask();
-}
-
 /// Passes on the outcome of `work`. After an abort it stays suspended, until `ShutdownAsync` frees it.
 Task<HttpResponse> UnlessAborted(Task<HttpResponse> work) {
-    // However quick the server is, a request never ends inside the call that starts it.
-    co_await NextDrain();
     try {
         co_await Task<>(work);
     } catch (...) { // NOLINT(bugprone-empty-catch): `Result` raises it again.

@@ -1,6 +1,5 @@
 // The members of `UpdateManagerGame` that watch the servers' versions.
 
-#include "base/async/main_thread.h"
 #include "content/fs/const_value.h"
 #include "content/fs/mirv_fs.h"
 #include "content/update/in_game/update_manager_game.h"
@@ -31,17 +30,10 @@ Task<VersionRecord> DownloadVersionMetaAsync(MetaFetch::Servers servers) {
     });
 }
 
-Task<> NextFrame() {
-    const TaskSource<> reached;
-    MainThread::Post([reached] { reached.SetResult(); });
-    return reached.GetTask();
-}
-
 Task<bool> CheckServers(MetaFetch::Servers servers) {
     const Task<VersionRecord> fetchingMain = DownloadVersionMetaAsync(std::move(servers));
-    // However fast the servers are, the script that starts a check finds it in progress.
-    const Task<> nextFrame = NextFrame();
-    co_await nextFrame;
+    // The fetch ends on the pool, so however fast the servers are, the script that starts a check finds it in
+    // progress.
     const VersionRecord main = co_await fetchingMain;
     if (!main) {
         co_return false;
