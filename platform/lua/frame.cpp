@@ -44,14 +44,18 @@ int ReadGlobalPath(lua_State* state) {
     return 0;
 }
 
+/// Takes the message off the stack, which is then as it was before the call.
 [[noreturn, gnu::noinline]] void ThrowError(lua_State* state) {
     const char* message = lua_tostring(state, -1);
-    throw LuaError(message ? message : "unknown error");
+    LuaError error(message ? message : "unknown error");
+    lua_pop(state, 1);
+    throw error;
 }
 
 } // namespace
 
-[[gnu::always_inline]] inline void Frame::Begin(Context& context, int values) {
+[[gnu::always_inline]] inline void Frame::Begin(Context& context, int values,
+                                                Engine::CallbackScope::Free free) {
     context.Enter();
     state_ = context.state;
     handler_ = lua_gettop(state_) + 1;
@@ -60,18 +64,18 @@ int ReadGlobalPath(lua_State* state) {
         throw LuaError("stack overflow");
     }
     if (Base::MainThread::IsCurrent()) {
-        scope_.emplace();
+        scope_.emplace(free);
     }
     lua_pushcfunction(state_, AddTraceback);
 }
 
-Frame::Frame(Context& context, int values) {
-    Begin(context, values);
+Frame::Frame(Context& context, int values, Engine::CallbackScope::Free free) {
+    Begin(context, values, free);
 }
 
 Frame::Frame(const Anchor& value, int values) {
     if (value.context->IsOpen()) [[likely]] {
-        Begin(*value.context, values);
+        Begin(*value.context, values, Engine::CallbackScope::Free::AtEnd);
         lua_rawgeti(state_, LUA_REGISTRYINDEX, value.slot);
     }
 }

@@ -11,6 +11,7 @@
 namespace Scripting {
 
 class Environment;
+class LuaCallRun;
 struct Anchor;
 struct Context;
 
@@ -19,7 +20,8 @@ struct Context;
 class Frame {
 public:
     /// `values` is how many the visitor will push.
-    explicit Frame(Context& context, int values = 2);
+    explicit Frame(Context& context, int values = 2,
+                   Engine::CallbackScope::Free free = Engine::CallbackScope::Free::AtEnd);
     explicit Frame(Environment& environment, int values = 2);
     /// Starts with the anchored value pushed. Once its environment has closed, `State()` is null.
     explicit Frame(const Anchor& value, int values = 2);
@@ -65,12 +67,14 @@ public:
     }
 
 private:
+    friend class LuaCallRun;
+
     template <class Tuple, std::size_t... I>
     Tuple ReadTuple(std::index_sequence<I...>) const {
         return Tuple{Read<std::tuple_element_t<I, Tuple>>(I)...};
     }
 
-    void Begin(Context& context, int values);
+    void Begin(Context& context, int values, Engine::CallbackScope::Free free);
     void Invoke(int arguments, int results) const;
     [[noreturn]] static void ThrowBadResult(const BadValue& cause);
 

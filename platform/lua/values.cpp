@@ -57,6 +57,30 @@ void Reference::ThrowNull() {
     throw Base::NullReference("the Lua function or table is null");
 }
 
+LuaCallRun::~LuaCallRun() {
+    if (frame_ && !context_->IsOpen()) {
+        frame_->state_ = nullptr; // A listener closed the environment; there is no stack to restore.
+    }
+}
+
+const Frame* LuaCallRun::Enter(const Anchor& function, int values) {
+    if (!function.context->IsOpen()) {
+        return nullptr;
+    }
+    if (!frame_) {
+        frame_.emplace(*function.context, values, Engine::CallbackScope::Free::Later);
+        context_ = function.context;
+        room_ = values;
+    } else if (function.context != context_) {
+        return nullptr;
+    } else if (values > room_) {
+        Stack::Reserve(frame_->state_, values + Stack::kWorkingRoom);
+        room_ = values;
+    }
+    lua_rawgeti(frame_->state_, LUA_REGISTRYINDEX, function.slot);
+    return &*frame_;
+}
+
 std::size_t LuaTable::Length() const {
     const Frame frame(Anchored());
     return frame.State() ? lua_rawlen(frame.State(), -1) : 0;

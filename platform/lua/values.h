@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -14,6 +15,7 @@
 
 namespace Scripting {
 
+class LuaCallRun;
 class LuaValue;
 
 /// An error raised by a script. The message ends with the Lua traceback.
@@ -51,6 +53,7 @@ protected:
     }
 
 private:
+    friend class LuaCallRun;
     friend class LuaValue;
 
     [[noreturn]] static void ThrowNull();
@@ -80,6 +83,43 @@ public:
     void operator()(Arguments&&... arguments) const {
         Call(std::forward<Arguments>(arguments)...);
     }
+};
+
+/// Calls Lua functions one after another, like `LuaFunction::Call` but in one visit to their environment: the
+/// thread is checked and the error handler set up once for the lot. A function of another environment is
+/// called on its own. Objects that the scripts destroy are freed by the next callback scope. Main thread
+/// only.
+///
+///     LuaCallRun run;
+///     for (const auto& [function, self] : listeners) run.Call(function, self, delta);
+class LuaCallRun {
+public:
+    LuaCallRun() = default;
+    ~LuaCallRun();
+    LuaCallRun(const LuaCallRun&) = delete;
+    LuaCallRun& operator=(const LuaCallRun&) = delete;
+
+    /// Does nothing for a null function, or once its environment has closed.
+    template <class... Arguments>
+    void Call(const LuaFunction& function, const Arguments&... arguments) {
+        if (!function.anchor_) {
+            return;
+        }
+        if (const Frame* frame = Enter(*function.anchor_, 1 + sizeof...(Arguments))) {
+            frame->Call<void>(arguments...);
+        } else {
+            function.Call(arguments...);
+        }
+    }
+
+private:
+    /// Pushes the function in the run's frame, opening it if need be. Null when the function belongs to
+    /// another environment, or to none that is open.
+    const Frame* Enter(const Anchor& function, int values);
+
+    std::shared_ptr<Context> context_; ///< Keeps the frame's environment for the check at the end.
+    std::optional<Frame> frame_;
+    int room_ = 0; ///< How many values the frame has room for.
 };
 
 /// A Lua table held by C++. Once its environment has closed it reads as empty and ignores writes.

@@ -36,15 +36,16 @@ public:
     /// rest still run. A listener may subscribe (from the next firing on), unsubscribe, clear, fire again or
     /// destroy the owner, which is why the payload is taken by value.
     void FireEvent(Payload... payload) const {
+        Scripting::LuaCallRun luaCalls;
         const auto callOne = [&](int handle, const Functor* functor) {
             Event::BeforeListener(std::as_const(payload)...);
             if (!functor) {
                 ListenerSet::ThrowMissingFunctor(handle);
             }
             if constexpr (PassesHandle) {
-                functor->FireEvent(handle, payload...);
+                functor->FireEvent(luaCalls, handle, payload...);
             } else {
-                functor->FireEvent(payload...);
+                functor->FireEvent(luaCalls, payload...);
             }
         };
         const ListenerSet::Call thunk = [](const void* context, int handle, const void* functor) {
@@ -63,11 +64,11 @@ private:
         LuaFunction luaCallBack;
 
         template <class... Arguments>
-        void FireEvent(const Arguments&... arguments) const {
+        void FireEvent(Scripting::LuaCallRun& luaCalls, const Arguments&... arguments) const {
             if (callBack) {
                 callBack(arguments...);
-            } else if (luaCallBack) {
-                luaCallBack(luaTable, arguments...);
+            } else {
+                luaCalls.Call(luaCallBack, luaTable, arguments...);
             }
         }
     };

@@ -3,11 +3,13 @@
 #include "core/helpers/scene_object_helper.h"
 #include "core/log/log.h"
 #include "engine/scene/declaration.h"
+#include "lua/environment.h"
 #include "lua/registry.h"
 #include "support/allocation_counter.h"
 #include "support/client/client_test.h"
 
 #include <gmock/gmock.h>
+#include <lua.hpp>
 
 namespace Quarlow::Common {
 namespace {
@@ -136,6 +138,35 @@ TEST_F(ListenerTest, ScriptsListenThroughTheFrontEnds) {
 
     EXPECT_EQ(RunLua<std::string>("return self.heard"), "7;1,hi;2,hi;");
     EXPECT_THAT(appLog.Lines(), ElementsAre("[Info] Chat: hi", "[Info] Chat: hi"));
+}
+
+TEST_F(ListenerTest, LuaListenersOfSeveralEnvironmentsRunInTurnAndLeaveNoTrace) {
+    auto other = std::make_unique<Scripting::Environment>();
+    const LuaTable self = Lua().NewTable();
+    const auto hear = [&](Scripting::Environment& lua, const char* name) {
+        return lua.Run<LuaFunction>(Format("return function(self) heard = (heard or '') .. '{0}' end", name),
+                                    "test");
+    };
+    event.Subscribe(other->NewTable(), hear(*other, "X"));
+    event.Subscribe(self, hear(Lua(), "A"));
+    event.Subscribe(nullptr, Lua().Run<LuaFunction>("return function() error('mute') end", "test"));
+    event.Subscribe(self, hear(Lua(), "B"));
+    event.Subscribe([&](int n) {
+        if (n == 1) {
+            other.reset();
+        }
+    });
+    event.Subscribe(nullptr, hear(*other, "Y"));
+    event.Subscribe(self, hear(Lua(), "C"));
+    const int top = lua_gettop(Lua().State());
+
+    event.FireEvent(0);
+    EXPECT_EQ(other->Run<std::string>("return heard"), "XY");
+    event.FireEvent(1);
+    EXPECT_EQ(RunLua<std::string>("return heard"), "ABCABC");
+    EXPECT_EQ(lua_gettop(Lua().State()), top);
+    EXPECT_TRUE(appLog.TakeError("mute\nstack traceback:"));
+    EXPECT_TRUE(appLog.TakeError("mute\nstack traceback:"));
 }
 
 TEST_F(ListenerTest, FiringAllocatesNothing) {
