@@ -25,18 +25,30 @@ bool IsRunning(Ref<Collider> collider) {
     return collider && collider->IsActiveAndEnabled();
 }
 
-/// Where a type's `Listener` base lies within it; absent for a type that is none.
-using ListenerOffset = std::optional<std::ptrdiff_t>;
+/// Where a type's `Listener` base lies within it; no offset for a type that is none.
+struct ListenerOffset {
+    const TypeInfo* type = nullptr;
+    std::optional<std::ptrdiff_t> offset;
 
-/// Kept apart, so that the common case below stays short.
-template <class Listener>
-[[gnu::noinline]] ListenerOffset FindListenerOffset(Component& component) {
-    static std::unordered_map<const TypeInfo*, ListenerOffset> offsets;
-    const auto [entry, isNew] = offsets.try_emplace(&component.Type());
-    if (auto* listener = isNew ? dynamic_cast<Listener*>(&component) : nullptr) {
-        entry->second = reinterpret_cast<std::byte*>(listener) - reinterpret_cast<std::byte*>(&component);
+    template <class Listener>
+    Listener* In(Component& component) const {
+        auto* const start = reinterpret_cast<std::byte*>(&component);
+        return offset ? reinterpret_cast<Listener*>(start + *offset) : nullptr;
     }
-    return entry->second;
+};
+
+/// Works out the offset for the component's type, once, and notes it in `answer`. Kept apart, so that the
+/// common case below stays short.
+template <class Listener>
+[[gnu::noinline]] Listener* LearnListener(ListenerOffset& answer, Component& component) {
+    static std::unordered_map<const TypeInfo*, ListenerOffset> offsets;
+    const auto [entry, isNew] = offsets.try_emplace(&component.Type(), ListenerOffset{&component.Type()});
+    if (auto* listener = isNew ? dynamic_cast<Listener*>(&component) : nullptr) {
+        entry->second.offset =
+            reinterpret_cast<std::byte*>(listener) - reinterpret_cast<std::byte*>(&component);
+    }
+    answer = entry->second;
+    return answer.In<Listener>(component);
 }
 
 /// A `dynamic_cast` that is worked out once for each type. Made for every component in every contact, it
@@ -44,21 +56,15 @@ template <class Listener>
 /// asked about stands in front of the map.
 template <class Listener>
 Listener* AsListener(Component& component) {
-    struct Answer {
-        const TypeInfo* type = nullptr;
-        ListenerOffset offset;
-    };
     constexpr int kBits = 6;
-    static std::array<Answer, 1U << kBits> recent;
-    const TypeInfo* const type = &component.Type();
     constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15U;
-    Answer& answer = recent[reinterpret_cast<std::uintptr_t>(type) * kSpread >> (64 - kBits)];
+    static std::array<ListenerOffset, 1U << kBits> recent;
+    const TypeInfo* const type = &component.Type();
+    ListenerOffset& answer = recent[reinterpret_cast<std::uintptr_t>(type) * kSpread >> (64 - kBits)];
     if (answer.type != type) [[unlikely]] {
-        answer = {type, FindListenerOffset<Listener>(component)};
+        return LearnListener<Listener>(answer, component);
     }
-    return answer.offset
-               ? reinterpret_cast<Listener*>(reinterpret_cast<std::byte*>(&component) + *answer.offset)
-               : nullptr;
+    return answer.In<Listener>(component);
 }
 
 /// Whether a sorted list holds the value. `next` moves on through the list, so the values must ascend.
