@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -24,18 +25,46 @@ bool IsRunning(Ref<Collider> collider) {
     return collider && collider->IsActiveAndEnabled();
 }
 
+/// Where a type's `Listener` base lies within it; no offset for a type that is none.
+struct ListenerOffset {
+    const TypeInfo* type = nullptr;
+    std::optional<std::ptrdiff_t> offset;
+
+    template <class Listener>
+    Listener* In(Component& component) const {
+        auto* const start = reinterpret_cast<std::byte*>(&component);
+        return offset ? reinterpret_cast<Listener*>(start + *offset) : nullptr;
+    }
+};
+
+/// Works out the offset for the component's type, once, and notes it in `answer`. Kept apart, so that the
+/// common case below stays short.
+template <class Listener>
+[[gnu::noinline]] Listener* LearnListener(ListenerOffset& answer, Component& component) {
+    static std::unordered_map<const TypeInfo*, ListenerOffset> offsets;
+    const auto [entry, isNew] = offsets.try_emplace(&component.Type(), ListenerOffset{&component.Type()});
+    if (auto* listener = isNew ? dynamic_cast<Listener*>(&component) : nullptr) {
+        entry->second.offset =
+            reinterpret_cast<std::byte*>(listener) - reinterpret_cast<std::byte*>(&component);
+    }
+    answer = entry->second;
+    return answer.In<Listener>(component);
+}
+
 /// A `dynamic_cast` that is worked out once for each type. Made for every component in every contact, it
-/// would take longer than the rest of the step.
+/// would take longer than the rest of the step, and so would a hash lookup: a small table of the types last
+/// asked about stands in front of the map.
 template <class Listener>
 Listener* AsListener(Component& component) {
-    using Offsets = std::unordered_map<const TypeInfo*, std::optional<std::ptrdiff_t>>;
-    static Offsets offsets;
-    auto* const start = reinterpret_cast<std::byte*>(&component);
-    const auto [entry, isNew] = offsets.try_emplace(&component.Type());
-    if (auto* listener = isNew ? dynamic_cast<Listener*>(&component) : nullptr) {
-        entry->second = reinterpret_cast<std::byte*>(listener) - start;
+    constexpr int kBits = 6;
+    constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15U;
+    static std::array<ListenerOffset, 1U << kBits> recent;
+    const TypeInfo* const type = &component.Type();
+    ListenerOffset& answer = recent[reinterpret_cast<std::uintptr_t>(type) * kSpread >> (64 - kBits)];
+    if (answer.type != type) [[unlikely]] {
+        return LearnListener<Listener>(answer, component);
     }
-    return entry->second ? reinterpret_cast<Listener*>(start + *entry->second) : nullptr;
+    return answer.In<Listener>(component);
 }
 
 /// Whether a sorted list holds the value. `next` moves on through the list, so the values must ascend.
@@ -85,22 +114,25 @@ template <class Listener>
 void ContactTracker::Tell(Ref<Collider> own, Ref<Collider> other, void (Listener::*call)(Collider&)) {
     const auto enlist = [this](const SceneObject& object) {
         for (const Ref<Component> component : object.Components()) {
-            if (component->HasWoken() && AsListener<Listener>(*component)) {
+            if (Component& candidate = *component; candidate.HasWoken() && AsListener<Listener>(candidate)) {
                 audience_.push_back(component);
             }
         }
     };
-    if (!own) {
+    // No callback runs before the calls below.
+    const Collider* side = own.Get();
+    if (!side) {
         return;
     }
     audience_.clear();
-    enlist(own->Owner());
-    if (const Ref<Rigidbody> body = own->AttachedBody(); body && body->OwnerRef() != own->OwnerRef()) {
+    enlist(side->Owner());
+    if (const Ref<Rigidbody> body = side->AttachedBody(); body && body->OwnerRef() != side->OwnerRef()) {
         enlist(body->Owner());
     }
     for (const Ref<Component> component : audience_) {
-        if (component && other) {
-            Guarded([&] { (AsListener<Listener>(*component)->*call)(*other); });
+        Component* listener = component.Get();
+        if (listener && other) {
+            Guarded([&] { (AsListener<Listener>(*listener)->*call)(*other); });
         }
     }
 }

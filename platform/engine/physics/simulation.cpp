@@ -27,21 +27,18 @@ void Shift(Rigidbody& body, Vector3 offset) {
     }
 }
 
-bool Touch(const Collider& a, const Collider& b) {
-    const float gap = a.IsTrigger() || b.IsTrigger() ? 0 : kContactGap;
-    return MeasurePenetration(a.WorldShape(), b.WorldShape()).depth >= -gap;
-}
-
 } // namespace
 
 void Simulation::Step(float seconds) {
     const CallbackScope scope;
     PlanMotions(seconds);
+    Enlist();
     if (!motions_.empty()) {
         FindObstructions();
         CarryOutMotions();
     }
     FindContacts();
+    participants_.clear();
     contacts_.Report();
 }
 
@@ -66,36 +63,43 @@ const Simulation::Motion* Simulation::MotionOf(const Rigidbody* body) const {
     return found != motions_.end() && found->body == body ? &*found : nullptr;
 }
 
-std::span<const BroadPhase::Pair> Simulation::Survey() {
-    participants_.clear();
-    boxes_.clear();
+void Simulation::Enlist() {
     Collider::Running().ForEach([this](Collider& collider) {
         Rigidbody* body = collider.AttachedBody().Get();
-        const Motion* motion = MotionOf(body);
-        Bounds box = collider.WorldBounds();
+        participants_.push_back({&collider, body, MotionOf(body), collider.OwnerRef(), collider.IsTrigger(),
+                                 !body && !collider.HasEverMoved(), collider.WorldShape()});
+    });
+}
+
+std::span<const BroadPhase::Pair> Simulation::Survey(bool moving) {
+    surveyed_.clear();
+    boxes_.clear();
+    for (std::size_t i = 0; i < participants_.size(); ++i) {
+        const Participant& participant = participants_[i];
+        Bounds box = participant.shape.WorldBounds();
         // A body that is deflected may leave in any direction.
-        box.extents += Vector3::One() * (kContactGap + (motion ? motion->way.Magnitude() : 0));
+        const float reach = moving && participant.motion ? participant.motion->way.Magnitude() : 0;
+        box.extents += Vector3::One() * (kContactGap + reach);
         if (IsFinite(box.Min()) && IsFinite(box.Max())) {
-            participants_.push_back({&collider, body, !body && !collider.HasEverMoved()});
+            surveyed_.push_back(i);
             boxes_.push_back(box);
         }
-    });
+    }
     return broadPhase_.FindOverlaps(boxes_);
 }
 
 void Simulation::FindObstructions() {
     const auto note = [this](const Participant& own, const Collider& solid) {
-        const Motion* motion = MotionOf(own.body);
         // What a body carries cannot be in its way.
-        if (motion && !solid.Owner().IsChildOf(own.body->Owner())) {
+        if (own.motion && !solid.Owner().IsChildOf(own.body->Owner())) {
             obstructions_.push_back(
-                {static_cast<std::size_t>(motion - motions_.data()), own.collider, &solid});
+                {static_cast<std::size_t>(own.motion - motions_.data()), own.collider, &solid});
         }
     };
-    for (const auto& [first, second] : Survey()) {
-        const Participant& a = participants_[first];
-        const Participant& b = participants_[second];
-        if (!a.collider->IsTrigger() && !b.collider->IsTrigger()) {
+    for (const auto& [first, second] : Survey(true)) {
+        const Participant& a = participants_[surveyed_[first]];
+        const Participant& b = participants_[surveyed_[second]];
+        if (!a.isTrigger && !b.isTrigger) {
             note(a, *b.collider);
             note(b, *a.collider);
         }
@@ -109,6 +113,12 @@ void Simulation::CarryOutMotions() {
     }
     motions_.clear();
     obstructions_.clear();
+    // Nothing else has moved.
+    for (Participant& participant : participants_) {
+        if (participant.body) {
+            participant.shape = participant.collider->WorldShape();
+        }
+    }
 }
 
 /// Goes in strides too short to pass through a thin wall, and backs out of whatever a stride has entered.
@@ -149,12 +159,15 @@ void Simulation::Slide(const Motion& motion, std::span<const Obstruction> obstru
 }
 
 void Simulation::FindContacts() {
-    for (const auto& [first, second] : Survey()) {
-        const Participant& a = participants_[first];
-        const Participant& b = participants_[second];
-        const bool joined = a.body ? a.body == b.body : a.collider->OwnerRef() == b.collider->OwnerRef();
-        const bool inert = a.isScenery && b.isScenery && !a.collider->IsTrigger() && !b.collider->IsTrigger();
-        if (!joined && !inert && Touch(*a.collider, *b.collider)) {
+    for (const auto& [first, second] : Survey(false)) {
+        const Participant& a = participants_[surveyed_[first]];
+        const Participant& b = participants_[surveyed_[second]];
+        const bool joined = a.body ? a.body == b.body : a.owner == b.owner;
+        const bool solids = !a.isTrigger && !b.isTrigger;
+        if (joined || (solids && a.isScenery && b.isScenery)) {
+            continue;
+        }
+        if (MeasurePenetration(a.shape, b.shape).depth >= (solids ? -kContactGap : 0)) {
             contacts_.Add(*a.collider, *b.collider);
         }
     }
