@@ -117,8 +117,4 @@ std::int64_t MonotonicMilliseconds() {
     return chrono::floor<chrono::milliseconds>(chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::int32_t TickCount() {
-    return static_cast<std::int32_t>(MonotonicMilliseconds());
-}
-
 } // namespace Base

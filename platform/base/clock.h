@@ -53,7 +53,5 @@ private:
 /// Since an arbitrary start; unaffected by changes to the wall clock.
 double MonotonicSeconds();
 std::int64_t MonotonicMilliseconds();
-/// `MonotonicMilliseconds`, wrapped to 32 bits.
-std::int32_t TickCount();
 
 } // namespace Base

@@ -15,10 +15,6 @@ std::uint64_t Random::NextBits() {
     return bits ^ (bits >> 31);
 }
 
-double Random::NextDouble() {
-    return static_cast<double>(NextBits() >> 11) * 0x1p-53;
-}
-
 int Random::Range(int low, int high) {
     if (high < low) {
         throw ArgumentOutOfRange(Format("The random range from {0} to {1} is reversed.", low, high));

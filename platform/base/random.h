@@ -14,8 +14,6 @@ public:
 
     /// Uniform in [0, limit); 0 gives 0, and a negative limit raises `ArgumentOutOfRange`.
     int Next(int limit) { return Range(0, limit); }
-    /// Uniform in [0, 1).
-    double NextDouble();
 
     /// Uniform in [low, high); equal ends give `low`, and high < low raises `ArgumentOutOfRange`.
     int Range(int low, int high);

@@ -24,7 +24,6 @@ public:
     explicit HttpClient(std::chrono::milliseconds timeout = kDefaultTimeout) : timeout_(timeout) {}
 
     /// The limit for each whole request, to the answer's last byte.
-    void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
 
     HttpHeaders& DefaultHeaders() { return defaultHeaders_; }
 

@@ -21,7 +21,6 @@ public:
         std::string channel;
         std::string version;
         std::string user;
-        std::int64_t delayMilliseconds = 0;
         /// Messages of the engine log are reported from this severity up.
         Severity threshold = Severity::Exception;
     };

@@ -3,18 +3,9 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "base/async/cancellation.h"
 #include "base/async/shutdown.h"
 
 namespace Base {
-
-Task<> Delay(std::chrono::milliseconds duration, std::stop_token stop) {
-    return RunOnPool([duration, stop = std::move(stop)] {
-        if (!SleepFor(duration, stop)) {
-            throw OperationCancelled("The delay was cancelled.");
-        }
-    });
-}
 
 bool SleepFor(std::chrono::milliseconds duration, const std::stop_token& stop) {
     std::mutex mutex;

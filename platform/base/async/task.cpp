@@ -47,10 +47,6 @@ const Detail::TaskReader& Task<void>::Reader() const {
     return *reader_;
 }
 
-Task<> CompletedTask() {
-    co_return;
-}
-
 Task<> WhenAll(std::vector<Task<>> tasks) {
     std::exception_ptr firstError;
     for (const Task<>& task : tasks) {

@@ -152,16 +152,6 @@ auto RunOnPool(Work work) {
     return task;
 }
 
-/// A task that has already succeeded.
-Task<> CompletedTask();
-
-template <class T>
-Task<T> CompletedTask(T value) {
-    const TaskSource<T> source;
-    source.SetResult(std::move(value));
-    return source.GetTask();
-}
-
 /// Ends, on the main thread, when all of `tasks` have ended, and raises the error of the first in the list
 /// that failed. Results are read from the tasks themselves.
 Task<> WhenAll(std::vector<Task<>> tasks);

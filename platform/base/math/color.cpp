@@ -52,10 +52,6 @@ Color Color::Linear() const {
     return {GammaToLinear(r), GammaToLinear(g), GammaToLinear(b), a};
 }
 
-Color Color::Gamma() const {
-    return {LinearToGamma(r), LinearToGamma(g), LinearToGamma(b), a};
-}
-
 std::string Color::ToString() const {
     return Format("RGBA({0:0.000}, {1:0.000}, {2:0.000}, {3:0.000})", r, g, b, a);
 }

@@ -25,9 +25,8 @@ struct Color {
     static constexpr Color Blue() { return {0, 0, 1}; }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    /// From sRGB to linear light, and back. Alpha is kept.
+    /// From sRGB to linear light. Alpha is kept.
     Color Linear() const;
-    Color Gamma() const;
     std::string ToString() const;
 
     constexpr Color operator+(Color c) const { return {r + c.r, g + c.g, b + c.b, a + c.a}; }

@@ -75,12 +75,6 @@ void Matrix4x4::SetRow(int row, Vector4 values) {
     }
 }
 
-void Matrix4x4::SetColumn(int column, Vector4 values) {
-    for (int row = 0; row < 4; ++row) {
-        (*this)(row, column) = values[row];
-    }
-}
-
 Matrix4x4 Matrix4x4::Inverse() const {
     // In single precision the determinant of a small scale would underflow.
     const glm::dmat4 matrix(ToGlm(*this));

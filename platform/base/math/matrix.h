@@ -33,7 +33,6 @@ struct Matrix4x4 {
     Vector4 Row(int row) const;
     Vector4 Column(int column) const;
     void SetRow(int row, Vector4 values);
-    void SetColumn(int column, Vector4 values);
 
     /// The zero matrix when there is no inverse.
     Matrix4x4 Inverse() const;

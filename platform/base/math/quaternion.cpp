@@ -70,11 +70,6 @@ Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
     return FromGlm(glm::normalize(ToGlm(a) * (1 - share) + ToGlm(b) * (Dot(a, b) < 0 ? -share : share)));
 }
 
-Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle == 0 || angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
-}
-
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     const glm::dquat turn = glm::conjugate(ToGlm(a)) * ToGlm(b);
     return DegreesInTurn(2 * std::atan2(std::hypot(turn.x, turn.y, turn.z), std::fabs(turn.w)));

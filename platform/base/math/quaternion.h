@@ -28,8 +28,6 @@ struct Quaternion {
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     /// Along the shorter arc, by normalising the blend; `t` is clamped to [0, 1].
     static Quaternion Lerp(Quaternion a, Quaternion b, float t);
-    /// Never overshoots.
-    static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
     /// Of the turn between the two, in [0, 180].
     static float Angle(Quaternion a, Quaternion b);
 

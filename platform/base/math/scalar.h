@@ -53,12 +53,6 @@ inline float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0.0f, length);
 }
 
-/// The shortest turn between two angles in degrees, in (-180, 180].
-inline float DeltaAngle(float from, float to) {
-    const float delta = Repeat(to - from, 360);
-    return delta > 180 ? delta - 360 : delta;
-}
-
 inline float MoveTowards(float from, float to, float maxStep) {
     return std::fabs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
 }

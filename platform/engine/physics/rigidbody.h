@@ -22,7 +22,6 @@ public:
     /// stops it.
     bool IsKinematic() const { return isKinematic_; }
     void SetIsKinematic(bool isKinematic) { isKinematic_ = isKinematic; }
-    bool UseGravity() const { return useGravity_; }
     void SetUseGravity(bool useGravity) { useGravity_ = useGravity; }
     float Mass() const { return mass_; }
     /// Raises `ArgumentError` unless it is positive.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <vector>
 
 namespace Engine {
 
@@ -15,15 +13,12 @@ public:
     bool IsDone() const { return done_; }
     /// From 0 to 1.
     float Progress() const { return progress_; }
-    /// Runs as an engine callback when the operation ends, or at once when it has ended.
-    void OnCompleted(std::function<void()> callback);
 
     /// For whoever does the work.
     void SetProgress(float progress) { progress_ = progress; }
     void Complete();
 
 private:
-    std::vector<std::function<void()>> callbacks_;
     float progress_ = 0;
     bool done_ = false;
 };

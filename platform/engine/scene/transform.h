@@ -48,7 +48,6 @@ public:
     void LookAt(Vector3 target, Vector3 up = Vector3::Up());
 
     const Matrix4x4& LocalToWorldMatrix() const { return World().matrix; }
-    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint(local); }
     /// An axis of scale 0 gives 0.
     Vector3 InverseTransformPoint(Vector3 world) const;

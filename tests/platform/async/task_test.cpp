@@ -4,9 +4,9 @@
 #include <memory>
 #include <thread>
 
-#include "base/async/cancellation.h"
 #include "base/async/delay.h"
 #include "base/async/thread_pool.h"
+#include "base/errors.h"
 #include "platform/async/async_fixture.h"
 
 namespace Base {
@@ -23,11 +23,6 @@ using AsyncShutdownTest = Testing::AsyncFixture;
 
 Task<int> AddOne(Task<int> input) {
     co_return co_await input + 1;
-}
-
-Task<bool> ResumesOnMainThread(Task<> input) {
-    co_await input;
-    co_return MainThread::IsCurrent();
 }
 
 Task<> CountWhenDone(Task<> input, std::shared_ptr<int> counter) {
@@ -129,7 +124,9 @@ TEST_F(TaskTest, OneDrainResumesEveryWaiterAndTheirChains) {
     MainThread::Drain();
     EXPECT_EQ(chain.Result(), 13);
     EXPECT_EQ(sibling.Result(), 11);
-    EXPECT_EQ(AddOne(CompletedTask(1)).Result(), 2);
+    const TaskSource<int> done;
+    done.SetResult(1);
+    EXPECT_EQ(AddOne(done.GetTask()).Result(), 2);
 }
 
 TEST_F(TaskTest, AWaitForPoolWorkNeverGoesOnInsideTheCallThatStartedIt) {
@@ -194,24 +191,12 @@ TEST_F(TaskTest, WhenAllOutwaitsAFailureAndRaisesTheFirst) {
     EXPECT_THAT([&] { Finish(all); }, testing::ThrowsMessage<IoError>("first"));
 }
 
-TEST_F(TaskTest, DelayLastsItsTimeUnlessCancelled) {
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(Finish(ResumesOnMainThread(Delay(30ms))));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 30ms);
-
-    const std::stop_source stop;
-    const Task<bool> waiter = ResumesOnMainThread(Delay(1h, stop.get_token()));
-    stop.request_stop();
-    EXPECT_THROW(Finish(waiter), OperationCancelled);
-    EXPECT_TRUE(waiter.IsCancelled());
-}
-
 TEST_F(AsyncShutdownTest, JoinsThePoolAndFreesFramesWithoutResumingThem) {
     const auto counter = std::make_shared<int>(0);
     const TaskSource<> never;
     const TaskSource<> queued;
     const Task<> nested = CountWhenDone(CountWhenDone(never.GetTask(), counter), counter);
-    CountWhenDone(Delay(1h), counter);
+    CountWhenDone(RunOnPool([] { SleepFor(1h); }), counter);
     CountWhenDone(queued.GetTask(), counter);
     queued.SetResult();
     MainThread::Post([counter] { ++*counter; });

@@ -23,7 +23,6 @@ TEST(Random, RangesAreEvenAndKeepTheirBounds) {
     for (int i = 0; i < 3000; ++i) {
         ++counts[random.Range(-1, 2)];
         ASSERT_THAT(random.Range(5.0f, 3.0f), AllOf(Ge(3), Le(5)));
-        ASSERT_THAT(random.NextDouble(), AllOf(Ge(0), Lt(1)));
         ASSERT_LT(random.Range(INT32_MIN, INT32_MAX), INT32_MAX);
     }
     EXPECT_THAT(counts, ElementsAre(Pair(-1, Gt(900)), Pair(0, Gt(900)), Pair(1, Gt(900))));

@@ -83,18 +83,17 @@ TEST_F(SceneLoading, AFailedLoadEndsAndLeavesTheLoadedScenes) {
     EXPECT_THAT(Scenes::Loaded(), ElementsAre(town));
 }
 
-TEST_F(SceneLoading, UnloadingEndsInALaterFrameAndMayStartTheNextLoad) {
+TEST_F(SceneLoading, UnloadingEndsInALaterFrameAndTheSceneMayLoadAgain) {
     const Scene town = SceneLoader::Load(*library->Load<SceneAsset>("town"));
     const auto unload = SceneLoader::UnloadAsync(town);
     const auto again = SceneLoader::UnloadAsync(town);
-    std::shared_ptr<SceneLoader::Operation> next;
-    unload->OnCompleted([&] { next = Start("town", LoadSceneMode::Additive); });
     EXPECT_TRUE(town);
 
     Finish(*again);
+    EXPECT_TRUE(unload->IsDone());
     EXPECT_FALSE(town);
     EXPECT_FALSE(SceneLoader::UnloadAsync(town));
-    Finish(*next);
+    Finish(*Start("town", LoadSceneMode::Additive));
     EXPECT_THAT(Witness::events, ElementsAre("wake town", "destroy town", "wake town"));
 }
 
