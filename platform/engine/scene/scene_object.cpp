@@ -85,7 +85,7 @@ void SceneObject::RefreshActivity() {
     std::vector<Ref<Component>> affected;
     MarkActivity(affected);
     ReconcileAll(affected);
-    if (!activeInHierarchy_) {
+    if (!activeInHierarchy_ && DeactivationListener::Count() > 0) {
         AnnounceDeactivation(affected);
     }
 }
