@@ -85,7 +85,7 @@ void SceneObject::RefreshActivity() {
     std::vector<Ref<Component>> affected;
     MarkActivity(affected);
     ReconcileAll(affected);
-    if (!activeInHierarchy_) {
+    if (!activeInHierarchy_ && DeactivationListener::Count() > 0) {
         AnnounceDeactivation(affected);
     }
 }
@@ -240,9 +240,11 @@ std::uint64_t SceneObject::HierarchyVersion() {
     return hierarchyVersion;
 }
 
-std::vector<Ref<Component>> SceneObject::MarkTreeDying() {
+std::vector<Ref<Component>> SceneObject::MarkTreeDying(std::vector<SceneObject*>& tree) {
     std::vector<Ref<Component>> unfinished;
+    tree.clear();
     VisitTree([&](SceneObject& object) {
+        tree.push_back(&object);
         object.MarkDying();
         for (const Ref<Component> component : object.components_) {
             component->MarkDying();
@@ -256,7 +258,9 @@ std::vector<Ref<Component>> SceneObject::MarkTreeDying() {
 
 void SceneObject::Dispose() {
     // The callbacks may add to the tree, which takes another round, or destroy an ancestor and it with that.
-    for (auto components = MarkTreeDying(); !components.empty(); components = MarkTreeDying()) {
+    std::vector<SceneObject*> tree;
+    for (auto components = MarkTreeDying(tree); !components.empty();) {
+        const std::pair before(hierarchyVersion, attachments_);
         for (const auto step : {&Component::StopRunning, &Component::RunLastCallbacks}) {
             for (const Ref<Component> component : components) {
                 if (component) {
@@ -267,11 +271,12 @@ void SceneObject::Dispose() {
         if (!IsAlive()) {
             return;
         }
+        // A tree that neither changed nor gained a component is all finished.
+        const bool unchanged = before == std::pair(hierarchyVersion, attachments_);
+        components = unchanged ? std::vector<Ref<Component>>() : MarkTreeDying(tree);
     }
 
     Unlink();
-    std::vector<SceneObject*> tree;
-    VisitTree([&](SceneObject& object) { tree.push_back(&object); });
     for (SceneObject* object : tree) {
         for (const Ref<Component> component : std::exchange(object->components_, {})) {
             ObjectTable::Retire(*component);

@@ -180,12 +180,16 @@ private:
     void NotifyComponents(const std::function<void(Component&)>& call);
     Component& Attach(const TypeInfo& type, std::vector<const TypeInfo*>& underWay);
     Component& AttachTransform(const TypeInfo& type);
-    std::vector<Ref<Component>> MarkTreeDying();
+    /// Lists the objects of the tree, and gives the components among them whose last callbacks have not run.
+    std::vector<Ref<Component>> MarkTreeDying(std::vector<SceneObject*>& tree);
     void Relink(SceneObject* parent, Scene scene, bool keepWorldPose);
     void Unlink();
     void RefreshActivity();
     static void ReconcileAll(std::span<const Ref<Component>> components);
     void MarkActivity(std::vector<Ref<Component>>& affected);
+
+    /// Counts the components ever attached, so that a destruction can tell whether its callbacks added any.
+    static inline std::uint64_t attachments_ = 0;
 
     std::string name_;
     std::string tag_ = "Untagged";

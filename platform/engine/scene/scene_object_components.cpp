@@ -62,6 +62,7 @@ Component& SceneObject::Attach(const TypeInfo& type, std::vector<const TypeInfo*
     auto& component = static_cast<Component&>(ObjectTable::Add(type.construct(), type));
     component.owner_ = this;
     components_.emplace_back(component);
+    ++attachments_;
     return component;
 }
 
@@ -70,6 +71,7 @@ Component& SceneObject::AttachTransform(const TypeInfo& type) {
         auto& transform = static_cast<Transform&>(ObjectTable::Add(type.construct(), type));
         transform.owner_ = this;
         components_.emplace_back(transform);
+        ++attachments_;
         return transform;
     }
 
@@ -81,6 +83,7 @@ Component& SceneObject::AttachTransform(const TypeInfo& type) {
     const Transform::Pose local{old.LocalPosition(), old.LocalRotation(), old.LocalScale()};
     old.InvalidateWorldPose();
     auto& transform = static_cast<Transform&>(ObjectTable::Replace(old, type.construct(), type));
+    ++attachments_;
     transform.owner_ = this;
     transform.OnRelinked();
     transform.SetLocalPosition(local.position);
