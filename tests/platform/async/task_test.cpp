@@ -33,9 +33,10 @@ Task<bool> ResumesOnMainThread(Task<> input) {
 Task<> CountWhenDone(Task<> input, std::shared_ptr<int> counter) {
     try {
         co_await input;
+        ++*counter;
     } catch (const Error&) {
+        ++*counter;
     }
-    ++*counter;
 }
 
 Task<std::string> Doubled(std::string text) {
