@@ -15,7 +15,8 @@ struct Dungeon {
     Dungeon() {
         Random random(1);
         for (int i = 0; i < 66 * 60; ++i) {
-            const Vector3 center{static_cast<float>(i % 66) * 0.4F, 0, static_cast<float>(i / 66) * -0.56F};
+            const int row = i / 66;
+            const Vector3 center{static_cast<float>(i % 66) * 0.4F, 0, static_cast<float>(row) * -0.56F};
             const auto corner = [&](float x, float z) { return center + Vector3{x * 0.2F, 0, z * 0.28F}; };
             triangles.push_back({corner(-1, -1), corner(-1, 1), corner(1, 1)});
             triangles.push_back({corner(-1, -1), corner(1, 1), corner(1, -1)});

@@ -15,7 +15,8 @@ constexpr int kColumns = 50;
 constexpr int kCount = 2000;
 
 Rect Cell(int index) {
-    return {static_cast<float>(index % kColumns) * 38, static_cast<float>(index / kColumns) * 27, 36, 25};
+    const int row = index / kColumns;
+    return {static_cast<float>(index % kColumns) * 38, static_cast<float>(row) * 27, 36, 25};
 }
 
 /// Jumps from cell to cell.

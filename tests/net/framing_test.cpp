@@ -88,6 +88,7 @@ protected:
                 }
             }
         } catch (const FrameError&) {
+            return read;
         } catch (const Common::ByteBufferException& error) {
             EXPECT_EQ(error.Error(), Common::ByteBufferException::ErrorEnum::MalformedVarint);
         }

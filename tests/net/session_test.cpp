@@ -3,6 +3,8 @@
 #include "net/tcp/socket_error.h"
 #include "support/patience.h"
 
+#include <thread>
+
 namespace Quarlow::Net::TCP {
 namespace {
 

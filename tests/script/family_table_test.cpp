@@ -2,6 +2,8 @@
 #include "lua/registry.h"
 #include "script/family_test.h"
 
+#include <gmock/gmock.h>
+
 namespace Quarlow {
 namespace {
 

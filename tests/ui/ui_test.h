@@ -12,8 +12,12 @@ class UITest : public ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
+        SetScreen();
         StartScriptedUI();
     }
+
+    /// Gives the UI another screen to start on.
+    virtual void SetScreen() {}
 
     void StartScriptedUI() {
         panel = StartUI();

@@ -6,6 +6,7 @@
 #include "support/client/client_test.h"
 
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace Quarlow {
 namespace {

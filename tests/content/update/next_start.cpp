@@ -11,6 +11,7 @@
 #include "engine/scene/frame_loop.h"
 
 #include <iostream>
+#include <thread>
 
 using namespace Quarlow;
 using namespace Quarlow::FileSystem;

@@ -15,7 +15,6 @@ namespace {
 
 using namespace Quarlow;
 using namespace G7::Scene;
-using Map::Generator::BlockingType;
 using Map::Generator::Room;
 namespace Content = Testing::DungeonContent;
 

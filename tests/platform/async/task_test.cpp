@@ -28,9 +28,10 @@ Task<int> AddOne(Task<int> input) {
 Task<> CountWhenDone(Task<> input, std::shared_ptr<int> counter) {
     try {
         co_await input;
+        ++*counter;
     } catch (const Error&) {
+        ++*counter;
     }
-    ++*counter;
 }
 
 Task<std::string> Doubled(std::string text) {

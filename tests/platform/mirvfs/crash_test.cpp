@@ -76,8 +76,9 @@ protected:
             merged = true;
             state.Clean();
         } catch (const Base::IoError&) {
+            return merged;
         }
-        return merged;
+        return true;
     }
 
     /// The old tree or the new, and then the new. Nothing is downloaded again.

@@ -64,9 +64,10 @@ std::string Pattern(std::size_t size) {
 Task<> NoteEnd(Task<> request, std::shared_ptr<bool> ended) {
     try {
         co_await request;
+        *ended = true;
     } catch (const Error&) {
+        *ended = true;
     }
-    *ended = true;
 }
 
 Task<std::string> PostThenGet(std::string url) {

@@ -97,7 +97,7 @@ TEST_F(ZipTest, DamageNeverYieldsOtherBytes) {
             for (const auto& [name, bytes] : Unpack(flipped)) {
                 EXPECT_EQ(bytes, text) << at;
             }
-        } catch (const ZipError&) {
+        } catch (const ZipError&) { // NOLINT(bugprone-empty-catch): a refusal is as good as the right bytes.
         }
     }
 

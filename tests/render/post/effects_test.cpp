@@ -49,10 +49,12 @@ struct Case {
     std::string fields;
     int height;
     std::string outline;
+    // NOLINTBEGIN(readability-redundant-member-init): g++ warns of the cases that leave these out.
     /// As of the last draw with a shader.
     std::map<std::string, float> floats = {};
     std::map<std::string, Vector4> vectors = {};
     std::vector<std::string> keywords = {};
+    // NOLINTEND(readability-redundant-member-init)
 };
 
 constexpr float kLinearHalf = 0.214041F;

@@ -181,7 +181,7 @@ TEST_F(MapLoaderTest, MutatedDocumentsLoadOrRaise) {
         text.replace(place, random.Next(3), pieces[random.Next(8)]);
         try {
             LoadText(*loader, text);
-        } catch (const FormatError&) {
+        } catch (const FormatError&) { // NOLINT(bugprone-empty-catch): a refusal is a right outcome.
         }
     }
 }

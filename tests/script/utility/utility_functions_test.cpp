@@ -4,6 +4,8 @@
 #include "engine/scene/system/screen.h"
 #include "script/family_test.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using namespace Android;

@@ -3,6 +3,7 @@
 #include "assets/loader/asset_buffer.h"
 #include "assets/loader/mirv_fs_helper.h"
 #include "assets/loader/resource_loader.h"
+#include "base/format.h"
 #include "content/fs/mirv_fs.h"
 #include "engine/bundles/bundle_manifest.h"
 #include "engine/bundles/bundle_packer.h"
@@ -39,8 +40,8 @@ void ClientTest::PackBundles(const Bundles& bundles) {
     packer.Write(packed.Path());
     for (const std::string& name : names) {
         const auto [packageName, path] = MirvFSHelper::Locate(name);
-        bundleFiles_.insert(
-            std::filesystem::canonical(WriteContent(packageName + ':' + path, packed.Read(name))));
+        bundleFiles_.insert(std::filesystem::canonical(
+            WriteContent(Base::Format("{0}:{1}", packageName, path), packed.Read(name))));
     }
 }
 

@@ -40,7 +40,7 @@ std::int64_t UpdateSite::Publish(const std::string& package, std::uint32_t versi
     std::filesystem::create_directories(folder.Path(package));
     versions_.Write(now + "/version.meta", DumpJson(Record(package, version)));
     for (const auto& [path, bytes] : files) {
-        versions_.Write(now + "/" + path, bytes);
+        versions_.Write(Format("{0}/{1}", now, path), bytes);
     }
     published.patches.push_back(
         Mirvfs::MakePatch(before, versions_.Path(now), folder.Path(Format("{0}.zip", now))));

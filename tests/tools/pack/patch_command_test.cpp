@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "base/json.h"
 #include "base/zip/zip_reader.h"
 #include "support/child_process.h"
@@ -21,7 +22,7 @@ protected:
                               version + "}");
             scratch.Write(version + "/same", "bytes");
             scratch.Write(version + "/dir/changed", std::string(100'000, 'x') + version);
-            scratch.Write(version + "/only" + version, "");
+            scratch.Write(Base::Format("{0}/only{0}", version), "");
         }
     }
 

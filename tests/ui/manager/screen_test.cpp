@@ -23,10 +23,8 @@ struct Shape {
 };
 
 class ScreenShapeTest : public Testing::UITest, public testing::WithParamInterface<Shape> {
-    void SetUp() override {
-        ClientTest::SetUp();
+    void SetScreen() override {
         Screen::SetDisplay(GetParam().width, GetParam().height, GetParam().safeWidth);
-        StartScriptedUI();
     }
 };
 
