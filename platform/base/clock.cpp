@@ -113,8 +113,4 @@ double MonotonicSeconds() {
     return chrono::duration<double>(chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t MonotonicMilliseconds() {
-    return chrono::floor<chrono::milliseconds>(chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 } // namespace Base

@@ -52,6 +52,5 @@ private:
 
 /// Since an arbitrary start; unaffected by changes to the wall clock.
 double MonotonicSeconds();
-std::int64_t MonotonicMilliseconds();
 
 } // namespace Base

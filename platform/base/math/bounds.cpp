@@ -1,7 +1,5 @@
 #include "base/math/bounds.h"
 
-#include "base/math/matrix.h"
-
 #include <algorithm>
 
 namespace Base {
@@ -40,18 +38,6 @@ std::optional<float> Bounds::Raycast(const Ray& ray) const {
         }
     }
     return enter <= leave ? std::optional(enter) : std::nullopt;
-}
-
-Bounds Bounds::Transformed(const Matrix4x4& matrix) const {
-    Vector3 reach;
-    for (int axis = 0; axis < 3; ++axis) {
-        reach += Abs(matrix.Column(axis).Xyz() * extents[axis]);
-    }
-    return {matrix.MultiplyPoint(center), reach};
-}
-
-void Bounds::Encapsulate(Vector3 point) {
-    Encapsulate(Bounds{point, Vector3::Zero()});
 }
 
 void Bounds::Encapsulate(const Bounds& other) {

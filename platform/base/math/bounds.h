@@ -7,8 +7,6 @@
 
 namespace Base {
 
-struct Matrix4x4;
-
 /// An axis-aligned box. Its faces belong to it.
 struct Bounds {
     Vector3 center;
@@ -30,11 +28,8 @@ struct Bounds {
     Vector3 ClosestPoint(Vector3 point) const;
     /// The distance at which the ray enters the box; 0 when it starts inside.
     std::optional<float> Raycast(const Ray& ray) const;
-    /// The least axis-aligned box around this one after an affine transformation.
-    Bounds Transformed(const Matrix4x4& matrix) const;
 
     /// Grows the box as far as needed.
-    void Encapsulate(Vector3 point);
     void Encapsulate(const Bounds& other);
 
     constexpr bool operator==(const Bounds&) const = default;

@@ -65,11 +65,6 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     return FromGlm(glm::slerp(glm::normalize(ToGlm(a)), glm::normalize(ToGlm(b)), double{Clamp01(t)}));
 }
 
-Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
-    const double share = Clamp01(t);
-    return FromGlm(glm::normalize(ToGlm(a) * (1 - share) + ToGlm(b) * (Dot(a, b) < 0 ? -share : share)));
-}
-
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     const glm::dquat turn = glm::conjugate(ToGlm(a)) * ToGlm(b);
     return DegreesInTurn(2 * std::atan2(std::hypot(turn.x, turn.y, turn.z), std::fabs(turn.w)));

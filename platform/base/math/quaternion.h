@@ -26,8 +26,6 @@ struct Quaternion {
     static Quaternion FromToRotation(Vector3 from, Vector3 to);
     /// Along the shorter arc, at constant speed; `t` is clamped to [0, 1].
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
-    /// Along the shorter arc, by normalising the blend; `t` is clamped to [0, 1].
-    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
     /// Of the turn between the two, in [0, 180].
     static float Angle(Quaternion a, Quaternion b);
 

@@ -40,10 +40,6 @@ void ParticleSystem::Pause(SubSystems subSystems) {
     Apply(&ParticleSystem::PauseAlone, subSystems);
 }
 
-void ParticleSystem::Stop(SubSystems subSystems) {
-    Apply(&ParticleSystem::StopAlone, subSystems);
-}
-
 float ParticleSystem::PlaybackTime() const {
     return Clamp(static_cast<float>(age_ - startDelay - loopStart_), 0.0F, duration);
 }
@@ -81,7 +77,6 @@ void ParticleSystem::PlayAlone() {
     }
     if (IsStopped() || (IsPlaying() && age_ >= EmissionEnd())) {
         age_ = loopStart_ = 0;
-        stopAge_.reset();
     }
     SetState(State::Playing);
 }
@@ -92,17 +87,9 @@ void ParticleSystem::PauseAlone() {
     }
 }
 
-void ParticleSystem::StopAlone() {
-    if (!IsStopped()) {
-        stopAge_ = std::min(age_, EmissionEnd());
-        const bool hasEmitted = age_ > startDelay;
-        SetState(hasEmitted ? State::Playing : State::Stopped);
-    }
-}
-
 void ParticleSystem::Advance(float seconds) {
     age_ += seconds * std::max(simulationSpeed, 0.0F);
-    if (loop && !stopAge_ && duration > 0 && age_ > startDelay) {
+    if (loop && duration > 0 && age_ > startDelay) {
         loopStart_ = std::floor((age_ - startDelay) / duration) * duration;
     }
     if (age_ >= EmissionEnd() + startLifetime) {
@@ -120,7 +107,7 @@ void ParticleSystem::SetState(State state) {
 }
 
 double ParticleSystem::EmissionEnd() const {
-    return stopAge_.value_or(loop ? kInfinity : startDelay + loopStart_ + duration);
+    return loop ? kInfinity : startDelay + loopStart_ + duration;
 }
 
 } // namespace Engine

@@ -2,8 +2,6 @@
 
 #include "engine/scene/component.h"
 
-#include <optional>
-
 namespace Engine {
 
 /// Whether a call also reaches the particle systems of the active objects below.
@@ -19,8 +17,6 @@ public:
     void Play(SubSystems subSystems = SubSystems::Include);
     /// A stopped system stays stopped.
     void Pause(SubSystems subSystems = SubSystems::Include);
-    /// Ends the emission; the particles that are out live on.
-    void Stop(SubSystems subSystems = SubSystems::Include);
 
     /// These tell of this system alone.
     bool IsPlaying() const { return state_ == State::Playing; }
@@ -53,7 +49,6 @@ private:
     void Apply(void (ParticleSystem::*action)(), SubSystems subSystems);
     void PlayAlone();
     void PauseAlone();
-    void StopAlone();
     void Advance(float seconds);
     void SetState(State state);
     double EmissionEnd() const;
@@ -61,8 +56,6 @@ private:
     State state_ = State::Stopped;
     /// Simulated seconds since it started, the delay included.
     double age_ = 0;
-    /// The age at which `Stop` ended the emission.
-    std::optional<double> stopAge_;
     /// The age at which the current loop began, less the delay.
     double loopStart_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "base/immortal.h"
 #include "engine/scene/declaration.h"
-#include "engine/scene/transform.h"
 
 namespace Engine {
 
@@ -44,10 +43,6 @@ Ref<Material> Renderer::MaterialInstance() {
         SetSharedMaterial(copy);
     }
     return instance_;
-}
-
-Bounds Renderer::WorldBounds() const {
-    return LocalBounds().value_or(Bounds()).Transformed(GetTransform().LocalToWorldMatrix());
 }
 
 void Renderer::OnEnable() {

@@ -35,8 +35,6 @@ public:
 
     /// In the object's space. Absent for a renderer of no known extent, which no camera culls by its place.
     virtual std::optional<Bounds> LocalBounds() const { return std::nullopt; }
-    /// Only the object's position when there are no local bounds.
-    Bounds WorldBounds() const;
     /// Adds what the rasteriser can show of it to the current group.
     virtual void AddQuads(QuadList& /*quads*/) const {}
 

@@ -72,13 +72,6 @@ void FieldReader::Read(std::int64_t& value) const {
     value = ReadInteger<std::int64_t>(*this);
 }
 
-void FieldReader::Read(std::uint64_t& value) const {
-    if (!AsJson(node_).is_number_unsigned()) {
-        FailExpecting("an integer from 0 up");
-    }
-    value = AsJson(node_).get<std::uint64_t>();
-}
-
 void FieldReader::Read(float& value) const {
     double wide = 0;
     Read(wide);
@@ -147,18 +140,6 @@ void FieldReader::Read(Color& value) const {
 
 void FieldReader::Read(Rect& value) const {
     ReadFloats({&value.x, &value.y, &value.width, &value.height});
-}
-
-void FieldReader::Read(Bounds& value) const {
-    for (const FieldReader& member : Members()) {
-        if (member.Key() == "center") {
-            member.Read(value.center);
-        } else if (member.Key() == "extents") {
-            member.Read(value.extents);
-        } else {
-            member.Fail("unknown field");
-        }
-    }
 }
 
 void FieldReader::Read(LayerMask& value) const {

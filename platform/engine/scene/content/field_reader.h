@@ -11,7 +11,6 @@
 #include <vector>
 
 namespace Base {
-struct Bounds;
 struct Color;
 struct Quaternion;
 struct Rect;
@@ -43,7 +42,6 @@ public:
     void Read(std::int32_t& value) const;
     void Read(std::uint32_t& value) const;
     void Read(std::int64_t& value) const;
-    void Read(std::uint64_t& value) const;
     void Read(float& value) const;
     void Read(double& value) const;
     void Read(std::string& value) const;
@@ -54,7 +52,6 @@ public:
     void Read(Quaternion& value) const;
     void Read(Color& value) const;
     void Read(Rect& value) const;
-    void Read(Bounds& value) const;
     void Read(LayerMask& value) const;
 
     std::string Text() const;

@@ -21,10 +21,6 @@ T PackageSettings::Get(std::string_view key, T fallback, const char* kind) const
     throw Base::FormatError(Base::Format("app.json: the setting \"{0}\" must be {1}", key, kind));
 }
 
-bool PackageSettings::Flag(std::string_view key, bool fallback) const {
-    return Get(key, fallback, "true or false");
-}
-
 int64_t PackageSettings::Integer(std::string_view key, int64_t fallback) const {
     return Get(key, fallback, "an integer");
 }

@@ -19,7 +19,6 @@ public:
     void Set(std::string key, Value value);
 
     bool Has(std::string_view key) const { return values_.contains(key); }
-    bool Flag(std::string_view key, bool fallback = false) const;
     int64_t Integer(std::string_view key, int64_t fallback = 0) const;
     /// Accepts an integer too.
     double Number(std::string_view key, double fallback = 0) const;

@@ -29,7 +29,6 @@ TEST_F(ApplicationTest, ReadsSettingsByDottedPathAndKind) {
     EXPECT_EQ(settings.Number("net.counter"), 1);
     EXPECT_EQ(settings.Number("radius"), 0.1);
     EXPECT_EQ(settings.Text("net.nonce"), "abc");
-    EXPECT_TRUE(settings.Flag("secure"));
     EXPECT_EQ(settings.Text("absent", "fallback"), "fallback");
     EXPECT_THROW(settings.Integer("radius"), Base::FormatError);
     EXPECT_EQ(Application::PersistentDataPath(), folder_.Path("data"));
