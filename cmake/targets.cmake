@@ -12,9 +12,30 @@ endfunction()
 
 # thornwake_library(name [PUBLIC libs...] [PRIVATE libs...] [SOURCES files...] [EXCLUDE files...])
 # Its headers are included by their path from platform/, src/, tools/, tests/ or bench/.
+#
+# With THORNWAKE_SHARED, which the checked builds use, the libraries of platform/ and src/ all go into one
+# shared library, `thornwake_client`, so that the many test programs do not each carry a copy of the whole
+# client. Each of them is then an interface library that links it, and its objects are `<name>_objects`.
+# Their own dependencies on one another fall away; what they need of the system's libraries, every part of
+# the client gets. The libraries of tools/, tests/ and bench/ stay static: they go only into programs.
 function(thornwake_library name)
     cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE;SOURCES;EXCLUDE" ${ARGN})
     _thornwake_sources(sources)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(THORNWAKE_SHARED AND folder MATCHES "^(platform|src)/")
+        add_library(${name}_objects OBJECT ${sources})
+        target_link_libraries(${name}_objects PRIVATE thornwake_client_usage)
+        target_precompile_headers(${name}_objects REUSE_FROM standard_headers)
+        target_sources(thornwake_client PRIVATE $<TARGET_OBJECTS:${name}_objects>)
+        foreach(library IN LISTS ARG_PUBLIC ARG_PRIVATE)
+            if(library MATCHES "^lib::|/")
+                target_link_libraries(thornwake_client_usage INTERFACE ${library})
+            endif()
+        endforeach()
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE thornwake_client)
+        return()
+    endif()
     add_library(${name} STATIC ${sources})
     _thornwake_include_root(${name} PUBLIC)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
@@ -96,6 +117,13 @@ function(_thornwake_precompile target)
 endfunction()
 
 _thornwake_precompile(standard_headers)
+if(THORNWAKE_SHARED)
+    add_library(thornwake_client_usage INTERFACE)
+    target_include_directories(thornwake_client_usage INTERFACE ${PROJECT_SOURCE_DIR}/platform
+                                                                ${PROJECT_SOURCE_DIR}/src)
+    add_library(thornwake_client SHARED)
+    target_link_libraries(thornwake_client PUBLIC thornwake_client_usage)
+endif()
 if(THORNWAKE_TESTS)
     find_package(GTest REQUIRED)
     include(GoogleTest)

@@ -13,13 +13,16 @@ add_link_options(-pthread)
 if(THORNWAKE_SANITIZERS)
     add_compile_options(-fsanitize=${THORNWAKE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${THORNWAKE_SANITIZERS})
-    # Every test binary links the whole client. Checks on each pointer use, and the relocations for their
-    # data, would triple its size; the address sanitizer reports bad pointers anyway.
-    add_compile_options(-fno-sanitize=null,pointer-overflow,vptr,alignment -fno-pie)
-    add_link_options(-no-pie)
+    # Checks on each pointer use would triple the size of the code; the address sanitizer reports bad
+    # pointers anyway.
+    add_compile_options(-fno-sanitize=null,pointer-overflow,vptr,alignment)
 else()
     # g++ 12 reports impossible overlaps and overruns inside std::string when it optimises.
     add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
+if(THORNWAKE_SHARED)
+    # Everything, so that one precompiled header serves the shared library and the programs alike.
+    add_compile_options(-fPIC)
 endif()
 if(THORNWAKE_SANITIZERS STREQUAL "thread")
     add_compile_options(-Wno-tsan) # asio uses fences.

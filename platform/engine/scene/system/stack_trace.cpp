@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string_view>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -38,17 +40,44 @@ std::string DescribeFrame(const void* address) {
     return std::string(module).append("+0x").append(digits.data(), end);
 }
 
+// Naming a frame searches a module's symbols one by one, which in a large shared library takes longer than
+// the rest of a log line; and the same return addresses come back in trace after trace.
+class FrameNames {
+public:
+    const std::string& Of(const void* address) {
+        auto found = names_.find(address);
+        if (found == names_.end()) {
+            found = names_.emplace(address, DescribeFrame(address)).first;
+        }
+        return found->second;
+    }
+
+    std::mutex& Mutex() { return mutex_; }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<const void*, std::string> names_;
+};
+
+// Never destroyed: a destructor that runs at exit may still log.
+FrameNames& TheFrameNames() {
+    static auto* names = new FrameNames;
+    return *names;
+}
+
 } // namespace
 
 std::string CaptureStackTrace() {
     std::array<void*, kMaxFrames> frames{};
     const auto count = static_cast<size_t>(backtrace(frames.data(), kMaxFrames));
+    FrameNames& names = TheFrameNames();
+    const std::scoped_lock lock(names.Mutex());
     std::string trace;
     for (size_t i = 1; i < count; ++i) {
         if (!trace.empty()) {
             trace += '\n';
         }
-        trace += DescribeFrame(frames[i]);
+        trace += names.Of(frames[i]);
     }
     return trace;
 }
