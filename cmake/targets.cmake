@@ -123,6 +123,9 @@ if(THORNWAKE_SHARED)
                                                                 ${PROJECT_SOURCE_DIR}/src)
     add_library(thornwake_client SHARED)
     target_link_libraries(thornwake_client PUBLIC thornwake_client_usage)
+    # Calls within the client go straight to their functions, as in a static link; through the procedure
+    # table, the sanitized sample runs a tenth slower.
+    target_link_options(thornwake_client PRIVATE LINKER:-Bsymbolic-functions)
 endif()
 if(THORNWAKE_TESTS)
     find_package(GTest REQUIRED)

@@ -1,7 +1,6 @@
 #include "support/child_process.h"
 
 #include "base/errors.h"
-#include "support/patience.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -27,7 +26,14 @@ ChildProcess::ChildProcess(std::vector<std::string> command) {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY, 0);
-    const int error = posix_spawn(&id_, command.at(0).c_str(), &actions, nullptr, arguments.data(), environ);
+    // A group of its own, so that a script that is killed takes the servers that it started with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    const int error =
+        posix_spawn(&id_, command.at(0).c_str(), &actions, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         throw Base::IoError("Cannot start " + command[0] + ": " + std::generic_category().message(error));
@@ -48,8 +54,8 @@ void ChildProcess::SendSignal(int signal) const {
     }
 }
 
-ProcessResult ChildProcess::Wait() {
-    if (id_ != 0 && WaitUntil([this] { return waitpid(id_, &waitStatus_, WNOHANG) == id_; })) {
+ProcessResult ChildProcess::Wait(std::chrono::seconds limit) {
+    if (id_ != 0 && WaitUntil([this] { return waitpid(id_, &waitStatus_, WNOHANG) == id_; }, limit)) {
         id_ = 0;
     }
     Kill();
@@ -59,14 +65,14 @@ ProcessResult ChildProcess::Wait() {
 
 void ChildProcess::Kill() {
     if (id_ != 0) {
-        kill(id_, SIGKILL);
+        kill(-id_, SIGKILL);
         waitpid(id_, &waitStatus_, 0);
         id_ = 0;
     }
 }
 
-ProcessResult RunProcess(std::vector<std::string> command) {
-    return ChildProcess(std::move(command)).Wait();
+ProcessResult RunProcess(std::vector<std::string> command, std::chrono::seconds limit) {
+    return ChildProcess(std::move(command)).Wait(limit);
 }
 
 } // namespace Testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/patience.h"
 #include "support/scratch_folder.h"
 
 #include <sys/types.h>
@@ -15,8 +16,8 @@ struct ProcessResult {
     std::string errors;
 };
 
-/// A program started without a shell, with its standard output and error captured. It is killed if it is
-/// still running on destruction.
+/// A program started without a shell, with its standard output and error captured. It leads a process group
+/// of its own, and it and whatever it started are killed if it is still running on destruction.
 class ChildProcess {
 public:
     /// The command's first word is the program's path. Raises `IoError` when it cannot be started.
@@ -28,8 +29,8 @@ public:
     /// What it has written to standard output so far.
     std::string Output() const;
     void SendSignal(int signal) const;
-    /// Waits for the end. A process that outlasts `kPatience` is killed.
-    ProcessResult Wait();
+    /// Waits for the end. A process that outlasts the limit is killed.
+    ProcessResult Wait(std::chrono::seconds limit = kPatience);
 
 private:
     void Kill();
@@ -39,6 +40,7 @@ private:
     int waitStatus_ = 0;
 };
 
-ProcessResult RunProcess(std::vector<std::string> command);
+/// A program whose work itself takes long, such as a soak, needs a limit above `kPatience`.
+ProcessResult RunProcess(std::vector<std::string> command, std::chrono::seconds limit = kPatience);
 
 } // namespace Testing

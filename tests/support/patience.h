@@ -9,7 +9,7 @@ namespace Testing {
 /// enough for a sanitized build on a crowded machine.
 inline constexpr std::chrono::seconds kPatience{60};
 
-/// Polls until the condition holds; false if it still does not after `kPatience`.
-[[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+/// Polls until the condition holds; false if it still does not after `limit`.
+[[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds limit = kPatience);
 
 } // namespace Testing

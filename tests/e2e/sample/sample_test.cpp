@@ -9,10 +9,13 @@ namespace {
 using testing::EndsWith;
 using testing::HasSubstr;
 
+// A sanitized play takes some 15 seconds a round on an idle machine.
+constexpr std::chrono::seconds kPlayLimit{240};
+
 ProcessResult Play(std::vector<std::string> options, const ScratchFolder& data = {}) {
     options.insert(options.begin(), {SAMPLE_SOURCES "/play", BUILD_FOLDER});
     options.insert(options.end(), {"--data", data.Path()});
-    return RunProcess(std::move(options));
+    return RunProcess(std::move(options), kPlayLimit);
 }
 
 TEST(SampleTest, PlaysFromThePatchToTheCampAndRepeatsItself) {
