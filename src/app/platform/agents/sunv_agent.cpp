@@ -83,8 +83,8 @@ void SunvAgent::Report(const std::string& json) {
     SunvaleSDK::UserEventUpload(event.Text("evt"), parameters);
 }
 
-// This channel has no generic entry point. Both calls only log, and their warnings are the texts that the
-// game's scripts and log readers know ("TODO: ..." included), so they stand as they are.
+// This channel has no generic entry point: both calls only log a warning and do nothing else. The warnings
+// are the texts that the game's scripts and log readers know, word for word, so they stand as they are.
 void SunvAgent::Invoke(const std::string&, const std::string&) {
     Engine::EngineLog::Warning("TODO: Invoke");
 }
