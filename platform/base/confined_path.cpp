@@ -1,11 +1,15 @@
 #include "base/confined_path.h"
 
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/text.h"
+
 #include <algorithm>
 
 namespace Base {
 
 std::optional<std::string> ConfinePath(std::string_view path) {
-    if (path.starts_with('/')) {
+    if (path.starts_with('/') || path.find('\0') != std::string_view::npos) {
         return std::nullopt;
     }
     std::string confined;
@@ -30,6 +34,18 @@ std::optional<std::string> ConfinePath(std::string_view path) {
         return std::nullopt;
     }
     return confined;
+}
+
+std::string PathInFolder(std::string_view folder, std::string_view name) {
+    const std::optional<std::string> confined = ConfinePath(name);
+    if (!confined) {
+        throw ArgumentError(Format("The file name \"{0}\" does not name a file inside \"{1}\".",
+                                   Replace(name, std::string_view("\0", 1), "\\0"), folder));
+    }
+    if (folder.ends_with('/')) {
+        folder.remove_suffix(1);
+    }
+    return std::string(folder).append(1, '/').append(*confined);
 }
 
 } // namespace Base
