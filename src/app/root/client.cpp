@@ -1,8 +1,8 @@
 #include "app/root/client.h"
 
 #include "app/cameras/registration.h"
+#include "app/channel/registration.h"
 #include "app/lua/registration.h"
-#include "app/platform/registration.h"
 #include "app/root/check_effect_audio.h"
 #include "app/root/fps60.h"
 #include "app/root/game_app.h"

@@ -1,7 +1,7 @@
 #include "app/tools/feedback/report_messages.h"
 
-#include "app/platform/json_record.h"
-#include "app/platform/platform_manager.h"
+#include "app/channel/json_record.h"
+#include "app/channel/platform_manager.h"
 #include "base/json.h"
 #include "base/text.h"
 #include "content/fs/meta/meta_fields.h"
