@@ -2,11 +2,11 @@
 
 #include "app/cameras/registration.h"
 #include "app/channel/registration.h"
+#include "app/extras/registration.h"
 #include "app/lua/registration.h"
 #include "app/root/check_effect_audio.h"
 #include "app/root/fps60.h"
 #include "app/root/game_app.h"
-#include "app/tools/registration.h"
 #include "assets/audio/registration.h"
 #include "assets/loader/registration.h"
 #include "assets/video/registration.h"

@@ -1,5 +1,5 @@
-#include "app/tools/feedback/log_trace.h"
-#include "app/tools/registration.h"
+#include "app/extras/feedback/log_trace.h"
+#include "app/extras/registration.h"
 #include "core/vocabulary.h"
 #include "lua/registry.h"
 

@@ -1,4 +1,4 @@
-#include "app/tools/frame_rate.h"
+#include "app/extras/frame_rate.h"
 
 #include "app/cameras/global_cameras.h"
 #include "base/format.h"

@@ -1,4 +1,4 @@
-#include "app/tools/images/image_loader_helper.h"
+#include "app/extras/images/image_loader_helper.h"
 
 namespace Quarlow::G7::Platform {
 

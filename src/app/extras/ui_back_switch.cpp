@@ -1,4 +1,4 @@
-#include "app/tools/ui_back_switch.h"
+#include "app/extras/ui_back_switch.h"
 
 #include "app/cameras/global_cameras.h"
 #include "engine/animation/animator.h"

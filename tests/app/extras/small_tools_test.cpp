@@ -1,5 +1,5 @@
 #include "app/cameras/int_id.h"
-#include "app/tools/scene_object_helper.h"
+#include "app/extras/scene_object_helper.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/content/inline_content.h"

@@ -1,4 +1,4 @@
-#include "app/tools/feedback/log_file_stream.h"
+#include "app/extras/feedback/log_file_stream.h"
 
 #include "base/files.h"
 #include "base/format.h"

@@ -1,5 +1,5 @@
-#include "app/tools/feedback/log_file_stream.h"
-#include "app/tools/feedback/log_trace.h"
+#include "app/extras/feedback/log_file_stream.h"
+#include "app/extras/feedback/log_trace.h"
 #include "base/format.h"
 #include "base/json.h"
 #include "base/text.h"

@@ -1,6 +1,6 @@
-#include "app/tools/feedback/log_trace.h"
+#include "app/extras/feedback/log_trace.h"
 
-#include "app/tools/feedback/log_file_stream.h"
+#include "app/extras/feedback/log_file_stream.h"
 #include "base/immortal.h"
 #include "core/config.h"
 #include "core/log/log.h"

@@ -1,6 +1,6 @@
-#include "app/tools/registration.h"
-#include "app/tools/share_helper.h"
-#include "app/tools/ui_back_manager.h"
+#include "app/extras/registration.h"
+#include "app/extras/share_helper.h"
+#include "app/extras/ui_back_manager.h"
 #include "engine/scene/scene_object.h"
 #include "lua/registry.h"
 

@@ -1,6 +1,6 @@
-#include "app/tools/images/http_image_loader.h"
+#include "app/extras/images/http_image_loader.h"
 
-#include "app/tools/images/image_loader_helper.h"
+#include "app/extras/images/image_loader_helper.h"
 #include "base/immortal.h"
 #include "core/log/log.h"
 #include "engine/scene/declaration.h"

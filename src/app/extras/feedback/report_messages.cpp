@@ -1,4 +1,4 @@
-#include "app/tools/feedback/report_messages.h"
+#include "app/extras/feedback/report_messages.h"
 
 #include "app/channel/json_record.h"
 #include "app/channel/platform_manager.h"

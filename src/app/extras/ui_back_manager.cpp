@@ -1,6 +1,6 @@
-#include "app/tools/ui_back_manager.h"
+#include "app/extras/ui_back_manager.h"
 
-#include "app/tools/ui_back_switch.h"
+#include "app/extras/ui_back_switch.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"

@@ -1,4 +1,4 @@
-#include "app/tools/images/image_loader_helper.h"
+#include "app/extras/images/image_loader_helper.h"
 #include "base/format.h"
 #include "engine/toolkit/canvas/ui_image.h"
 #include "support/child_process.h"

@@ -1,5 +1,5 @@
 #include "android/java/java_layer.h"
-#include "app/tools/screen_shot_helper.h"
+#include "app/extras/screen_shot_helper.h"
 #include "engine/graphics/screen_capture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/system/screen.h"

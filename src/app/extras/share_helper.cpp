@@ -1,4 +1,4 @@
-#include "app/tools/share_helper.h"
+#include "app/extras/share_helper.h"
 
 #include "android/java/java_object.h"
 

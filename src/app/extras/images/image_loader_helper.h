@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tools/images/image_http_helper.h"
+#include "app/extras/images/image_http_helper.h"
 
 #include <unordered_map>
 

@@ -1,6 +1,6 @@
-#include "app/tools/screen_shot_helper.h"
+#include "app/extras/screen_shot_helper.h"
 
-#include "app/tools/share_helper.h"
+#include "app/extras/share_helper.h"
 #include "base/files.h"
 #include "core/config.h"
 #include "core/path.h"

@@ -1,7 +1,7 @@
-#include "app/tools/images/external_image_loader.h"
-#include "app/tools/images/http_image_loader.h"
-#include "app/tools/images/image_http_helper.h"
-#include "app/tools/registration.h"
+#include "app/extras/images/external_image_loader.h"
+#include "app/extras/images/http_image_loader.h"
+#include "app/extras/images/image_http_helper.h"
+#include "app/extras/registration.h"
 #include "engine/scene/scene_object.h"
 #include "lua/registry.h"
 

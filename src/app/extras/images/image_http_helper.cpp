@@ -1,4 +1,4 @@
-#include "app/tools/images/image_http_helper.h"
+#include "app/extras/images/image_http_helper.h"
 
 #include "base/files.h"
 #include "base/immortal.h"

@@ -1,4 +1,4 @@
-#include "app/tools/images/external_image_loader.h"
+#include "app/extras/images/external_image_loader.h"
 
 #include "base/files.h"
 #include "engine/scene/declaration.h"

@@ -1,4 +1,4 @@
-#include "app/tools/device_info.h"
+#include "app/extras/device_info.h"
 
 #include "base/format.h"
 #include "engine/scene/system/device.h"

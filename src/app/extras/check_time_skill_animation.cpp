@@ -1,4 +1,4 @@
-#include "app/tools/check_time_skill_animation.h"
+#include "app/extras/check_time_skill_animation.h"
 
 #include "engine/scene/declaration.h"
 #include "engine/scene/scene_object.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tools/feedback/report_messages.h"
+#include "app/extras/feedback/report_messages.h"
 #include "base/enum_names.h"
 
 namespace Quarlow::G7::Feedback {
