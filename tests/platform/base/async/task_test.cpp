@@ -7,7 +7,7 @@
 #include "base/async/delay.h"
 #include "base/async/thread_pool.h"
 #include "base/errors.h"
-#include "platform/async/async_fixture.h"
+#include "platform/base/async/async_fixture.h"
 
 namespace Base {
 namespace {
