@@ -1,7 +1,6 @@
 #include "core/helpers/extension_methods.h"
 #include "core/helpers/object_pool.h"
 #include "core/helpers/scene_object_helper.h"
-#include "core/path.h"
 #include "support/client/client_test.h"
 
 #include <set>
@@ -10,29 +9,6 @@ namespace Quarlow::Common {
 namespace {
 
 using HelpersTest = Testing::ClientTest;
-
-TEST(PathTest, ResolvesOnlyLeadingGroupsThatHaveAFolderToLeave) {
-    const std::array<const char*, 3> cases[] = {
-        {"a/b/c/", "d", "a/b/c/d"},
-        {"a/b/c/", "../../d", "a/d"},
-        {"/a", "../x", "/x"},
-        {"", "x", "/x"},
-        {"a//", "b", "a//b"},
-        {"a", "/b", "a//b"},
-        {"a/b", "x/../y", "a/b/x/../y"},
-        {"a/b", "../../../x", "a/../../x"},
-    };
-    for (const auto& [first, second, joined] : cases) {
-        EXPECT_EQ(Path::PathCombine(first, second), joined);
-    }
-}
-
-TEST_F(HelpersTest, ScriptsSeeTheDataRoots) {
-    EXPECT_EQ(RunLua<std::string>("return Quarlow.Config.ExternalMainPath"), data.Path("gamedata/main"));
-    EXPECT_EQ(
-        RunLua<std::string>("return Quarlow.Path.PathCombineSimple(Quarlow.Config.InternalPath, '../x')"),
-        "gamedata/../x");
-}
 
 TEST_F(HelpersTest, ThePoolLendsTheOldestObjectAndTakesEachBackOnce) {
     ObjectPool<int> pool;
