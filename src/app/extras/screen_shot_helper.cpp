@@ -1,9 +1,9 @@
 #include "app/extras/screen_shot_helper.h"
 
 #include "app/extras/share_helper.h"
+#include "base/confined_path.h"
 #include "base/files.h"
 #include "core/config.h"
-#include "core/path.h"
 #include "engine/graphics/screen_capture.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/scene_object.h"
@@ -22,8 +22,9 @@ Routine ShareOnceWritten(std::string path, Ref<ScreenShot> host) {
 } // namespace
 
 std::string ScreenShotHelper::CaptureToFile(const std::string& fileName) {
+    std::string path = PathInFolder(Engine::Application::PersistentDataPath(), fileName);
     Engine::ScreenCapture::CaptureToFile(fileName);
-    return Path::PathCombine(Engine::Application::PersistentDataPath(), fileName);
+    return path;
 }
 
 void ScreenShotHelper::CaptureAndShare(const std::string& fileName, SceneObject& object) {
@@ -33,7 +34,7 @@ void ScreenShotHelper::CaptureAndShare(const std::string& fileName, SceneObject&
 }
 
 void ScreenShotHelper::WriteAndShare(const std::string& fileName, const Engine::Texture& texture) {
-    const std::string path = Path::PathCombine(Config::ExternalPath(), fileName);
+    const std::string path = PathInFolder(Config::ExternalPath(), fileName);
     WriteNewFile(path, texture.EncodePng());
     ShareHelper::ShareImage(path);
 }

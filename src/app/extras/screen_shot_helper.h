@@ -15,6 +15,8 @@ namespace Quarlow {
 class ScreenShotHelper {
 public:
     /// Gives the path, in the persistent data folder, that the screen is written to at the end of the frame.
+    /// These three raise `ArgumentError` for a name that is absolute or leaves its folder, and then write and
+    /// share nothing.
     static std::string CaptureToFile(const std::string& fileName);
     /// Shares that file in the next frame, if the object is still active then.
     static void CaptureAndShare(const std::string& fileName, SceneObject& object);

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace Quarlow {
 namespace {
 
@@ -57,6 +59,31 @@ TEST_F(SharingTest, AnImageNeverReplacesAFile) {
 
     EXPECT_EQ(data.Read("gamedata/card.png"), image->EncodePng());
     EXPECT_THAT(Shared(), ElementsAre("shareImage " + data.Path("gamedata/card.png")));
+}
+
+TEST_F(SharingTest, NamesThatLeaveTheDataFolderAreRefused) {
+    const Testing::ScratchFolder outside;
+    const std::string beside = "../" + std::filesystem::path(outside.Path()).filename().string();
+    const auto image = Engine::ScreenCapture::CaptureToTexture();
+    const Ref<SceneObject> host = SceneObject::Create("Host");
+    // Each name is refused by both: the first is relative to the persistent data folder, the second to the
+    // external root below it.
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {outside.Path("x.png"), outside.Path("x.png")},
+        {beside + "/x.png", "../" + beside + "/x.png"},
+        {"a/../" + beside + "/x.png", "a/../../" + beside + "/x.png"},
+        {std::string("x.png\0.txt", 11), std::string("x.png\0.txt", 11)},
+        {"..", "."}};
+    for (const auto& [captured, written] : names) {
+        EXPECT_THROW(ScreenShotHelper::CaptureAndShare(captured, *host), ArgumentError) << captured;
+        EXPECT_THROW(ScreenShotHelper::WriteAndShare(written, *image), ArgumentError) << written;
+    }
+    Step(3);
+
+    EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
+    EXPECT_FALSE(data.Exists("x.png"));
+    EXPECT_THAT(Shared(), ElementsAre());
+    EXPECT_FALSE(host->GetComponent<ScreenShot>());
 }
 
 } // namespace

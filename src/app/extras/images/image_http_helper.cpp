@@ -1,5 +1,6 @@
 #include "app/extras/images/image_http_helper.h"
 
+#include "base/confined_path.h"
 #include "base/files.h"
 #include "base/immortal.h"
 #include "core/config.h"
@@ -25,7 +26,7 @@ bool IsCacheable(std::string_view name) {
 }
 
 std::string CachePath(std::string_view name) {
-    return Path::PathCombine(ImageHttpHelper::BasePath(), name);
+    return PathInFolder(ImageHttpHelper::BasePath(), name);
 }
 
 /// False when the file is there already.
