@@ -13,6 +13,7 @@ namespace Quarlow {
 /// The cameras that a `CameraTag` has named; "Main" is the scene's. Main thread only.
 ///
 /// A conversion takes camera names, goes through the viewport, and gives zero when a camera is missing.
+/// Nothing else fails, and nothing is logged.
 class GlobalCameras {
 public:
     /// Null for an unknown name and for a destroyed camera.

@@ -6,6 +6,8 @@ namespace Quarlow {
 
 /// Tells the channel's analytics service how far the player got between the application's start and the
 /// game's login. Main thread only.
+/// Before the channel has an agent a call raises `NullReference`; a step that the Java layer refuses is a
+/// line in the app log under "PlatformManager".
 class EventAnalytics {
 public:
     /// Whether steps are reported. A channel or a script may turn it off.

@@ -18,6 +18,8 @@ struct LoadedAsset {
 };
 
 /// Hands out the assets and scenes of content bundles. Main thread only.
+/// A bundle, asset or scene that fails to load is an error in the app log under "Assets", as is what a
+/// callback raises; a manifest that fails to load is one under "Asset".
 ///
 /// Each request gets a handle, which keeps its bundle and the bundle's dependencies loaded until it is given
 /// back; `AssetLease` does that by itself. A bundle that nothing needs is unloaded within a frame, and every

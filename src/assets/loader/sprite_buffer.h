@@ -9,6 +9,8 @@ class Sprite;
 namespace Quarlow::AssetsCache {
 
 /// The cache of sprites. A missing one is cached too, and answered with null until its key is evicted.
+/// Failures raise to the caller, as does what an answer inside the call raises. What a later answer raises is
+/// logged: in the app log under "Assets" when the load ends, else in the engine log.
 ///
 /// Every request counts a user of `CacheKey(assetBundlePath, spriteName)`, even one that raises.
 class SpriteBuffer {

@@ -41,7 +41,7 @@ private:
     std::uint32_t index_ = 0;    ///< Allocations so far; wraps.
 };
 
-/// The pool that all file streams read through.
+/// The pool that all file streams read through. Only a lack of memory fails, which raises to the caller.
 class MemoryPool_32K {
 public:
     static constexpr std::size_t kSize = 32768;

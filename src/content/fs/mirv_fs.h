@@ -17,6 +17,8 @@ class VersionMeta;
 /// The game's content, by package. An address is "package:path", or just a path in "main".
 ///
 /// Starting, mounting and releasing belong to the main thread; the queries may come from any.
+/// A mount that fails or is refused, like each complaint of the file library, is an error in the app log
+/// under "MirvFS"; a query that finds nothing gives null or empty.
 class MirvFS {
 public:
     /// Connects the library to the log and to the application package. Comes before `Init`.

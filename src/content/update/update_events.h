@@ -10,6 +10,7 @@ using Continuation = std::function<void()>;
 
 /// The side of `UpdateManager` that faces the update screen: the current step, an event for each, and the way
 /// on from those that wait. Main thread, save for subscribing.
+/// Failures raise to the caller, as does what a subscriber or a continuation raises. Nothing is logged.
 class UpdateEvents {
 public:
     static UpdateManagerStep Step() { return step_; }

@@ -14,8 +14,8 @@ namespace Quarlow {
 /// The client's log: stamps each entry once and hands it to the open sinks, in the order of their opening.
 /// With none open, entries go nowhere. Every member may be called from any thread.
 ///
-/// A message is anything that `Format` can write. A bad format, like any error of a sink, raises to the
-/// caller.
+/// A message is anything that `Format` can write. A bad format, like any error of a sink or of opening
+/// "engine.txt", raises to the caller; a mail that the server refuses is an error here under "Mail".
 class Log {
 public:
     /// The account from which logs are mailed. The sender's address is also the user name.

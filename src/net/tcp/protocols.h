@@ -4,7 +4,7 @@
 
 namespace Quarlow::Net::TCP {
 
-/// The registry of message types. Any thread.
+/// The registry of message types. Any thread. Nothing fails, and nothing is logged.
 class Protocols {
 public:
     /// Whether the client handles this type itself, rather than scripts.

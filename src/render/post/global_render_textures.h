@@ -6,7 +6,7 @@
 namespace Quarlow::G7::Render {
 
 /// The textures that one camera draws and other components bind to their materials. A slot is null at first,
-/// and holds its texture across scenes until it is set again. Main thread only.
+/// and holds its texture across scenes until it is set again. Main thread only. Nothing fails.
 class GlobalRenderTextures {
 public:
     /// The scene at low resolution, as last rendered.

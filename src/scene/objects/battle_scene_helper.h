@@ -7,6 +7,8 @@ namespace Quarlow {
 
 /// Spawns the players and effects of a battle, on the battle's layer. A position is in the world. The result
 /// is null when the template is missing. Main thread only.
+/// A missing template is the loader's error, in the app log under "Assets", and what a destroy listener
+/// raises one there under "DestroyEvent". An effect without an `AssetBuffer` raises `NullReference`.
 class BattleSceneHelper {
 public:
     static constexpr int kLayer = 30;

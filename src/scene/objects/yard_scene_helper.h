@@ -6,6 +6,8 @@ namespace Quarlow {
 
 /// Spawns the players and effects of the courtyard. The result is null when the template is missing. All
 /// templates stay loaded until `ReleaseAllAsset`. Main thread only.
+/// A missing template is the loader's error, in the app log under "Assets"; what a destroy listener raises
+/// is one there under "DestroyEvent".
 class YardSceneHelper {
 public:
     static Ref<SceneObject> CreatePlayer(const std::string& assetBundleName, const std::string& name,

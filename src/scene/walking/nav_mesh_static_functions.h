@@ -12,6 +12,8 @@ namespace Quarlow::Lua {
 /// Walking and the navigation mesh, for scripts and timelines. `actor` carries a `NavMeshWalking` and `root`
 /// a `CustomNavMeshBuilder`; a missing object or component raises `NullReference`. Integer places are grid
 /// cells.
+/// Failures raise to the caller, also a ground file that is missing or malformed; the loader logs a missing
+/// one too, in the app log under "Assets".
 class NavMeshStaticFunctions {
 public:
     /// The sizes are in world units, about the cell's centre.

@@ -11,7 +11,8 @@ class Animator;
 namespace Quarlow {
 
 /// Drives the animator of a scene object. The plain members reach it directly, and do nothing without one.
-/// Those that end in 2 go through the object's `AnimatorKeeper`, and log an error without one.
+/// Those that end in 2 go through the object's `AnimatorKeeper`, and without one log an error in the app log
+/// under "AnimationHelper". A clip that fails to load is the loader's error there, under "Assets".
 class AnimationHelper {
 public:
     /// The object's own animator; null for a null object.

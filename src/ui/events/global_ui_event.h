@@ -6,6 +6,7 @@ namespace Quarlow::UI {
 
 /// Every touch receiver fires these before and after its own listeners of a press, a release and a click,
 /// with its own window table. They last for the whole run.
+/// What a listener raises is an error in the app log under "UIEvent"; nothing else fails.
 class GlobalUIEvent {
 public:
     static Event::PointerEvent& PointerWillDownEvent() { return Immortal<Events>().willDown; }

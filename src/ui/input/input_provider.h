@@ -8,6 +8,7 @@ namespace Quarlow::UI::MirvEventSystem {
 
 /// The source of the UI's touches. It queues the samples of the touch library, and once a frame steps a
 /// `Finger` with each.
+/// Failures raise to the caller; what a listener raises is an error in the app log under "UIEvent".
 class InputProvider {
 public:
     /// Starts the touch library, and has it report here.

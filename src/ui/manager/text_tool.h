@@ -11,6 +11,7 @@ namespace Quarlow::UI {
 
 /// Keeps a fixed set of punctuation marks from beginning a wrapped line, by moving the character before them
 /// down too. Each call makes one pass, over the text as it is by then. Main thread only.
+/// Failures raise to the caller, and those of a pass in a later frame go to the engine log.
 class TextTool {
 public:
     using StartRoutine = Assets::StartRoutine;

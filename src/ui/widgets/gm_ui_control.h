@@ -6,6 +6,7 @@ namespace Quarlow::G7::UI {
 
 /// A tester's tool that hides a part of the UI by swapping its materials, so that it still works. It covers
 /// renderers, images and plain texts, active or not. Main thread only.
+/// A material that fails to load is the loader's error, in the app log under "Assets"; nothing raises.
 class GMUIControl {
 public:
     /// Does nothing without the material "HiddenUI", which stays loaded while anything is remembered. Hiding

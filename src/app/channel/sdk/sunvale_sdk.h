@@ -29,6 +29,8 @@ constexpr auto EnumNames(Agreement) {
 
 /// The calls of the publisher's account SDK. Its answers come later, as events of `SunvaleSDKEvent`. Main
 /// thread only.
+/// An unusable configuration is an error in the engine log; other failures, such as a call that the Java
+/// layer refuses, raise to the caller.
 class SunvaleSDK {
 public:
     /// Who asks for help.

@@ -19,9 +19,10 @@ struct SDKConfigJsonData {
 };
 
 /// The publisher SDK's configuration, from the resource "SDKConfigSettings". Main thread only.
+/// Nothing raises: a configuration that is missing or unusable is an error in the engine log.
 class SvSDKData {
 public:
-    /// Reads it again. A failure goes to the engine log and gives false; what was read before it stays.
+    /// Reads it again. A failure gives false; what was read before it stays.
     static bool Init();
     static const SDKConfigJsonData& Config();
 };

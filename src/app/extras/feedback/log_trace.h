@@ -38,6 +38,7 @@ enum class StoreKind {
 
 /// Sends a player's report to the report server, and then the logs of this run and the last to the object
 /// store that the server names. One report at a time.
+/// Nothing raises: a report that cannot start or fails later is an error in the app log under "LogTrace".
 class LogTrace {
 public:
     /// Starts a report, whose `files` it fills in. False while another is busy, and when no log has content.

@@ -14,8 +14,8 @@ inline constexpr std::string_view kNoticeLogTag = "Notice";
 /// The bytes of an image file, or nothing.
 using ImageTask = Base::Task<std::optional<std::string>>;
 
-/// Fetches web images through a disk cache, whose files never expire. Its tasks do not fail: they log, and
-/// give nothing. Main thread only.
+/// Fetches web images through a disk cache, whose files never expire. Its tasks do not fail: they log an
+/// error in the app log under "Notice", and give nothing. Main thread only.
 class ImageHttpHelper {
 public:
     /// The cache's folder.

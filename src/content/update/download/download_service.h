@@ -9,6 +9,8 @@
 namespace Quarlow::FileSystem::Download {
 
 /// Fetches what an update needs over HTTP. It never retries. Any thread.
+/// A failure gives null, an empty task or an `Error` status, and is an error in the app log under
+/// "DownloadService", "MirvHttpDownLoadHelper" or, for a file, "WebRequestAgent"; a record cut short is not.
 class DownloadService {
 public:
     /// These block. They give null for any failure, and after `Release`.

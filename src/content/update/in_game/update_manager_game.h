@@ -39,6 +39,8 @@ struct UpdateManagerGameEvent : Common::ListenerRegistry<UpdateManagerGameEvent,
 
 /// Updates during play: installs the optional packages that start-up left out, and watches the servers for
 /// newer versions. Main thread only.
+/// A failed step is reported by its event, and a failed check by its status; what a listener raises is an
+/// error in the app log under "UpdateEvent". Other failures raise to the caller.
 class UpdateManagerGame {
 public:
     using Machines = OrderedMap<std::string, std::shared_ptr<UpdateFSMGame>>;
