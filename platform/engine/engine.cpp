@@ -4,6 +4,7 @@
 #include "base/async/main_thread.h"
 #include "base/async/shutdown.h"
 #include "base/async/unhandled_error.h"
+#include "base/errors.h"
 #include "engine/animation/registration.h"
 #include "engine/bundles/registration.h"
 #include "engine/figures/registration.h"
@@ -19,11 +20,13 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/registration.h"
 #include "engine/scene/system/application.h"
+#include "engine/scene/system/package_settings.h"
 #include "engine/scene/system/stored_settings.h"
 #include "engine/scene/world.h"
 #include "engine/timeline/registration.h"
 #include "engine/toolkit/registration.h"
 #include "lua/modules/registration.h"
+#include "web/answer_limit.h"
 #include "web/shutdown.h"
 
 #include <utility>
@@ -57,6 +60,15 @@ void NameLayers() {
     }
 }
 
+void LimitAnswers() {
+    const std::int64_t bytes =
+        Application::Settings().Integer("http.maxAnswerBytes", Web::kDefaultAnswerLimit);
+    if (bytes < 1) {
+        throw Base::FormatError("app.json: the setting \"http.maxAnswerBytes\" must be a positive integer");
+    }
+    Web::SetAnswerLimit(bytes);
+}
+
 } // namespace
 
 void RegisterEngine() {
@@ -71,6 +83,7 @@ void Start(const StartOptions& options) {
     SetUnhandledErrorHook(&EngineLog::Exception);
     Screen::SetDisplay(options.screenWidth, options.screenHeight, options.screenWidth);
     Application::Open(options.packagePath, options.dataPath, options.seed);
+    LimitAnswers();
     StoredSettings::Open(Application::PersistentDataPath() + "/stored_settings.txt");
     NameLayers();
     Resources::Open(Application::StreamingAssetsPath() + "/resources");

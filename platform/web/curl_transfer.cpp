@@ -75,7 +75,7 @@ CurlTransfer::CurlTransfer(const std::string& url, const char* protocols, std::s
     Set(CURLOPT_QUICK_EXIT, 1L);
     Set(CURLOPT_ERRORBUFFER, errorText_.data());
     // libcurl's defaults are standard output and standard input.
-    OnData([](std::string_view) {});
+    OnData([](std::string_view) { return true; });
     OnUpload([](std::span<char>) { return std::size_t{0}; });
 }
 
@@ -89,9 +89,9 @@ void CurlTransfer::OnHeaderLine(Receiver receiver) {
     Set(CURLOPT_HEADERDATA, this);
 }
 
-void CurlTransfer::OnData(Receiver receiver) {
+void CurlTransfer::OnData(DataReceiver receiver) {
     onData_ = std::move(receiver);
-    Set(CURLOPT_WRITEFUNCTION, &Receive<&CurlTransfer::onData_>);
+    Set(CURLOPT_WRITEFUNCTION, &ReceiveData);
     Set(CURLOPT_WRITEDATA, this);
 }
 
@@ -99,6 +99,12 @@ void CurlTransfer::OnUpload(Sender sender) {
     onUpload_ = std::move(sender);
     Set(CURLOPT_READFUNCTION, &Send);
     Set(CURLOPT_READDATA, this);
+}
+
+void CurlTransfer::Resume() {
+    if (std::exchange(paused_, false)) {
+        Check(curl_easy_pause(easy_.get(), CURLPAUSE_CONT));
+    }
 }
 
 int CurlTransfer::ResponseCode() const {
@@ -143,6 +149,20 @@ std::size_t CurlTransfer::Receive(char* data, std::size_t size, std::size_t coun
     try {
         (transfer.*receiver)({data, size * count});
         return size * count;
+    } catch (...) {
+        transfer.callbackError_ = std::current_exception();
+        return CURL_WRITEFUNC_ERROR;
+    }
+}
+
+std::size_t CurlTransfer::ReceiveData(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    try {
+        if (transfer.onData_({data, size * count})) {
+            return size * count;
+        }
+        transfer.paused_ = true;
+        return CURL_WRITEFUNC_PAUSE;
     } catch (...) {
         transfer.callbackError_ = std::current_exception();
         return CURL_WRITEFUNC_ERROR;

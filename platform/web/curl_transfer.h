@@ -33,6 +33,8 @@ private:
 class CurlTransfer {
 public:
     using Receiver = std::function<void(std::string_view)>;
+    /// False pauses the transfer and keeps the bytes, which `Resume` offers again.
+    using DataReceiver = std::function<bool(std::string_view)>;
     /// Fills the buffer's front and returns how many bytes that is; 0 ends the upload.
     using Sender = std::function<std::size_t(std::span<char>)>;
 
@@ -50,8 +52,11 @@ public:
 
     /// What these callbacks raise ends the transfer and comes out of `Run` or `RunUntil`.
     void OnHeaderLine(Receiver receiver);
-    void OnData(Receiver receiver);
+    void OnData(DataReceiver receiver);
     void OnUpload(Sender sender);
+
+    /// Goes on after the data receiver paused the transfer, and offers it the kept bytes before it returns.
+    void Resume();
 
     /// The last status that the server sent, or 0.
     int ResponseCode() const;
@@ -72,6 +77,7 @@ private:
 
     template <Receiver CurlTransfer::*receiver>
     static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* self);
+    static std::size_t ReceiveData(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t Send(char* buffer, std::size_t size, std::size_t count, void* self);
     static void Check(CURLcode code);
 
@@ -79,12 +85,13 @@ private:
     void ThrowIfFailed() const;
 
     Receiver onHeaderLine_;
-    Receiver onData_;
+    DataReceiver onData_;
     Sender onUpload_;
     std::exception_ptr callbackError_;
     std::array<char, CURL_ERROR_SIZE> errorText_{};
     CURLcode result_ = CURLE_OK;
     bool started_ = false;
+    bool paused_ = false;
     bool ended_ = false;
 
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_;

@@ -15,15 +15,15 @@ namespace Web {
 /// A time-out and headers for a series of asynchronous requests. Each request takes a copy of both when it
 /// starts, so the client may be changed or destroyed while it runs.
 ///
-/// A request runs on the pool, reads the whole answer and fails as an `HttpStream` does. Its task completes
-/// on the main thread, after the body source has been let go, and never after `Web::Shutdown`.
+/// A request runs on the pool, reads the whole answer, up to `AnswerLimit()`, and fails as an `HttpStream`
+/// does. Its task completes on the main thread, after the body source has been let go, and never after
+/// `Web::Shutdown`.
 class HttpClient {
 public:
     static constexpr std::chrono::seconds kDefaultTimeout{100};
 
+    /// `timeout` limits each whole request, to the answer's last byte.
     explicit HttpClient(std::chrono::milliseconds timeout = kDefaultTimeout) : timeout_(timeout) {}
-
-    /// The limit for each whole request, to the answer's last byte.
 
     HttpHeaders& DefaultHeaders() { return defaultHeaders_; }
 

@@ -1,6 +1,7 @@
 #include "web/http_stream.h"
 
 #include "base/text.h"
+#include "web/answer_limit.h"
 #include "web/curl_transfer.h"
 
 #include <fmt/format.h>
@@ -49,7 +50,7 @@ public:
         SetHeaders();
         SetBody();
         transfer_.OnHeaderLine([this](std::string_view line) { ReceiveHeaderLine(line); });
-        transfer_.OnData([this](std::string_view data) { received_ += data; });
+        transfer_.OnData([this](std::string_view data) { return Receive(data); });
         transfer_.RunUntil([this] { return headComplete_; }, request_.responseTimeout);
         if (!headComplete_) {
             throw TransferError("The connection closed within the answer's headers.");
@@ -60,6 +61,9 @@ public:
 
     /// The received bytes not yet consumed, after waiting for at least one; empty at the end.
     std::string_view Peek() {
+        if (received_.empty()) {
+            transfer_.Resume();
+        }
         transfer_.RunUntil([this] { return !received_.empty(); }, request_.readTimeout);
         return std::string_view(received_).substr(consumed_);
     }
@@ -134,6 +138,15 @@ private:
         return CURL_SEEKFUNC_OK;
     }
 
+    /// Once a buffer's worth has arrived, the transfer waits until the reader has consumed it.
+    bool Receive(std::string_view data) {
+        if (std::ssize(received_) >= kReceiveBufferBytes) {
+            return false;
+        }
+        received_ += data;
+        return true;
+    }
+
     /// Interim answers and redirects come through here too, each with its own status line and blank line.
     void ReceiveHeaderLine(std::string_view line) {
         if (headComplete_) {
@@ -157,7 +170,7 @@ private:
 
     HttpResponseHead head_;
     bool headComplete_ = false;
-    std::string received_; ///< The transfer is driven only while this is empty, which bounds it.
+    std::string received_; ///< At most one piece more than `kReceiveBufferBytes`.
     std::size_t consumed_ = 0;
 
     CurlList headerLines_;
@@ -184,7 +197,9 @@ std::size_t HttpStream::Read(std::span<char> buffer) {
 
 HttpResponse HttpStream::ReadToEnd() {
     HttpResponse response{Head(), {}};
+    CheckAnswerSize(response.ContentLength().value_or(0));
     for (std::string_view data = exchange_->Peek(); !data.empty(); data = exchange_->Peek()) {
+        CheckAnswerSize(std::ssize(response.body) + std::ssize(data));
         response.body += data;
         exchange_->Consume(data.size());
     }

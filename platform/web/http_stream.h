@@ -29,7 +29,8 @@ public:
     /// `TransferCutShort` is raised.
     std::size_t Read(std::span<char> buffer);
 
-    /// The head with the rest of the body.
+    /// The head with the rest of the body. Raises `AnswerTooLarge` as soon as the body would pass
+    /// `AnswerLimit()`, and before reading any of it when its declared length does.
     HttpResponse ReadToEnd();
 
 private:

@@ -20,6 +20,13 @@ public:
     std::string_view TypeName() const override { return "TransferCutShort"; }
 };
 
+/// A whole read met a body larger than `AnswerLimit()`.
+class AnswerTooLarge : public TransferError {
+public:
+    using TransferError::TransferError;
+    std::string_view TypeName() const override { return "AnswerTooLarge"; }
+};
+
 /// Not a `TransferError`, because callers report the two differently.
 class TransferTimeout : public Base::Error {
 public:

@@ -7,6 +7,11 @@ namespace {
 
 class HttpRequestTest : public Testing::NetTest {
 protected:
+    HttpRequestTest() {
+        package.Write("app.json", R"({"identifier": "com.example.test", "version": "1.0.0",
+                                     "settings": {"http": {"maxAnswerBytes": 100000}}})");
+    }
+
     Testing::LoopbackServer server;
 };
 
@@ -47,6 +52,22 @@ TEST_F(HttpRequestTest, ACallbackMayFailOrBeMissing) {
     ASSERT_TRUE(StepUntil([&] { return appLog.Lines("response code is 200").size() == 2; }));
     EXPECT_TRUE(appLog.TakeError("HttpClient: response callback call failed"));
     EXPECT_TRUE(appLog.TakeError("my own fault"));
+}
+
+TEST_F(HttpRequestTest, AnEndlessAnswerFailsAtTheLimitAndIsReportedOnce) {
+    server.On("/", {.body = std::string(30'000, 'x'), .endless = true});
+    RunLua(Format(R"(
+        posted, got = {{}}, {{}}
+        Net.HttpPostRequestAsync("{0}", "{{}}", function(text) table.insert(posted, tostring(text)) end)
+        Net.HttpGetRequestAsync("{0}", function(text) table.insert(got, tostring(text)) end))",
+                  server.Url("/")));
+    ASSERT_TRUE(Eventually("#posted + #got == 2"));
+    Step(5);
+    EXPECT_EQ(RunLua<std::string>("return table.concat(posted, ',') .. ' ' .. table.concat(got, ',')"),
+              "Connection failed nil");
+    EXPECT_TRUE(appLog.TakeError("http request Exception, url is [" + server.Url("/") + "]"));
+    EXPECT_TRUE(appLog.TakeError("http get request Exception, url is [" + server.Url("/") + "]"));
+    EXPECT_THAT(appLog.TakeErrors(), testing::Each(testing::HasSubstr("AnswerTooLarge")));
 }
 
 TEST_F(HttpRequestTest, AnUnansweredRequestTimesOutOrEndsSilentlyAtShutdown) {

@@ -175,6 +175,7 @@ TEST_F(LogTraceTest, EveryErrorEndsTheReportInItsPhaseAndShowsNoSecret) {
         {{.body = R"({"Authorization":"s3cr3t"})"}, "SendingMessageFail. parse response fail. content = {"},
         {{.body = R"({"Authorization":"s3cr3t)"}, "SendingMessageFail. Exception = "},
         {{.body = "0123456789", .cutAfter = 3}, "SendingMessageFail. HttpRequestException = "},
+        {{.body = std::string(1 << 20, '{'), .endless = true}, "SendingMessageFail. HttpRequestException = "},
         {Answer({Accept("Applog.txt", 9)}), "UploadingFileFail. log file is empty."},
         {Answer({nullptr}), "UploadingFileFail. Exception = "},
         {Answer({Accept("applog.txt", -1)}), "UploadingFileFail. LogFileStream Exception = "},

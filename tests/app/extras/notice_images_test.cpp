@@ -141,12 +141,20 @@ TEST_F(ImageTest, ACancelledAddressGivesNothingUntilItIsReleased) {
 }
 
 TEST_F(ImageTest, FailuresAreLoggedAndLeaveNothingInTheCache) {
-    server.On("/1.png", {.status = 503, .body = Png(9)});
-    RunLua("show(a, '1.png')");
-    ASSERT_TRUE(Logs(" error:"));
-    EXPECT_TRUE(appLog.TakeError("Notice: download from " + server.Url("/1.png") + " error:"));
-    Step(2);
-    EXPECT_EQ(Width("a"), 0);
+    const std::pair<Testing::Reply, std::string> failures[] = {
+        {{.status = 503, .body = Png(9)}, "TransferError"},
+        {{.body = std::string(1 << 20, 'x'), .endless = true}, "AnswerTooLarge"},
+    };
+    for (const auto& [reply, error] : failures) {
+        server.On("/1.png", reply);
+        RunLua("show(a, '1.png')");
+        ASSERT_TRUE(StepUntil([&] {
+            return appLog.TakeError("Notice: download from " + server.Url("/1.png") + " error:\n " + error);
+        }));
+        Step(2);
+        EXPECT_EQ(Width("a"), 0);
+        EXPECT_FALSE(IsCached("1.png"));
+    }
 
     // A folder in the file's place makes the write fail at its last step.
     data.Write("gamedata/notice/1.png/obstacle", "");

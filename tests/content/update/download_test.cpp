@@ -159,6 +159,7 @@ TEST_F(DownloadTest, MetadataNeedsAUsableLengthAndTheRightForm) {
          "MirvHttpDownLoadHelper: CreateWebRequestClient Exception, url = http"},
         {{.status = 500, .body = "[]"}, "CreateWebRequestClient Exception"},
         {declaring("4294967296"), "CreateWebRequestClient Exception"},
+        {declaring("16777217"), "CreateWebRequestClient Exception"},
         {{.body = "{}"}, "DownloadService: DownloadPatchMeta Exception = "},
         {{.body = "[]  ", .cutAfter = 2}, nullptr},
     };

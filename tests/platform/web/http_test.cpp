@@ -4,6 +4,7 @@
 #include "platform/base/async/async_fixture.h"
 #include "support/http/loopback_server.h"
 #include "support/http/test_certificate.h"
+#include "web/answer_limit.h"
 #include "web/http_client.h"
 #include "web/http_stream.h"
 #include "web/shutdown.h"
@@ -168,6 +169,37 @@ TEST_F(HttpTest, ACutConnectionDeliversWhatCameAndThenRaises) {
     EXPECT_EQ(stream.Read(buffer), 4U);
     EXPECT_THROW(stream.Read(buffer), TransferCutShort);
     EXPECT_THROW(Finish(HttpClient().GetAsync(server.Url("/"))), TransferCutShort);
+}
+
+TEST_F(HttpTest, AWholeReadStopsAtTheAnswerLimitAndAStreamedOneDoesNot) {
+    constexpr std::int64_t kLimit = 100'000;
+    SetAnswerLimit(kLimit);
+    const std::string full = Pattern(kLimit);
+    const std::string over = Pattern(kLimit + 1);
+    const std::pair<Testing::Reply, bool> cases[] = {
+        {{.body = full}, true},
+        {{.body = full, .chunked = true}, true},
+        {{.body = over}, false},
+        {{.body = over, .chunked = true}, false},
+        {{.body = Pattern(30'000), .endless = true}, false},
+    };
+    for (const auto& [reply, fits] : cases) {
+        server.On("/", reply);
+        if (fits) {
+            EXPECT_TRUE(Finish(HttpClient().GetAsync(server.Url("/"))).body == reply.body);
+        } else {
+            EXPECT_THAT([&] { Finish(HttpClient().PostAsync(server.Url("/"), "{}", "application/json")); },
+                        testing::ThrowsMessage<AnswerTooLarge>(HasSubstr("100000 bytes")));
+        }
+    }
+
+    HttpStream stream({.url = server.Url("/")});
+    std::array<char, 7001> buffer{};
+    std::int64_t streamed = 0;
+    while (streamed <= kLimit) {
+        streamed += static_cast<std::int64_t>(stream.Read(buffer));
+    }
+    SetAnswerLimit(kDefaultAnswerLimit);
 }
 
 TEST_F(HttpTest, EachTimeoutGuardsItsOwnPhase) {

@@ -157,7 +157,7 @@ private:
         if (reply->hold) {
             AwaitRelease();
         }
-        if (reply->ignoreRange || reply->chunked || reply->status != 200) {
+        if (reply->ignoreRange || reply->chunked || reply->endless || reply->status != 200) {
             // The library cuts every body to the request's ranges and has no switch for it.
             const_cast<httplib::Request&>(request).ranges.clear();
         }
@@ -167,7 +167,11 @@ private:
         const std::string type = "application/octet-stream";
         const std::size_t size =
             reply->file.empty() ? reply->body.size() : std::filesystem::file_size(reply->file);
-        if (reply->chunked) {
+        if (reply->endless) {
+            response.set_chunked_content_provider(type, [reply](std::size_t, httplib::DataSink& sink) {
+                return sink.write(reply->body.data(), reply->body.size());
+            });
+        } else if (reply->chunked) {
             response.set_chunked_content_provider(type, [=, this](std::size_t, httplib::DataSink& sink) {
                 const bool whole = WriteBody(*reply, 0, size, sink);
                 if (whole) {

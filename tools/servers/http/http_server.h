@@ -32,6 +32,8 @@ struct Reply {
     bool ignoreRange = false;
     /// Sends the body in chunks, with no declared length.
     bool chunked = false;
+    /// Sends `body`, which must not be empty, in chunks again and again until the client goes away.
+    bool endless = false;
     /// Sends nothing until `Release`.
     bool hold = false;
     /// Pauses after this many bytes of the body, until `Release`.

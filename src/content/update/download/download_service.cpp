@@ -6,6 +6,7 @@
 #include "content/update/download/web_request_agent.h"
 #include "core/log/log.h"
 #include "core/vocabulary.h"
+#include "web/answer_limit.h"
 
 #include <algorithm>
 
@@ -65,6 +66,7 @@ std::optional<std::string> ReadDeclaredBody(Web::HttpStream& answer) {
     if (!length || !std::in_range<std::uint32_t>(*length)) {
         throw Web::TransferError("The answer declares no usable length.");
     }
+    Web::CheckAnswerSize(*length);
     const auto size = static_cast<std::size_t>(*length);
     // Not filled, so that a false length costs no memory.
     const auto buffer = std::make_unique_for_overwrite<char[]>(size);
