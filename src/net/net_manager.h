@@ -8,6 +8,8 @@ namespace Quarlow {
 
 /// Opens connections for scripts, and once a second checks the heartbeats of the game-server ones on a thread
 /// of its own. Main thread only.
+/// A failure raises to the caller, or shows in the client's state; what a heartbeat pass raises goes to the
+/// engine log.
 class NetManager {
 public:
     /// Starts the heartbeat thread, unless it runs. Clients work without it, but never beat or time out.

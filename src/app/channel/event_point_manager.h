@@ -13,6 +13,7 @@ constexpr auto EnumNames(EventPointPlatform) {
 }
 
 /// Event points go to no service any more. The calls remain because scripts make them.
+/// It does nothing, so nothing fails.
 class EventPointManager {
 public:
     static constexpr std::string_view kLaunch = "Test_Launch";

@@ -6,6 +6,7 @@ namespace Quarlow {
 
 /// The scripts' handle on the backdrop of modal windows. Before `Init`, or when the object lacks the
 /// component that a member needs, the member does nothing. Main thread only.
+/// Only `Init` fails: a destroyed object raises `NullReference` to the caller. Nothing is logged.
 class UIBackManager {
 public:
     /// `uiBack` carries a `UIBackSwitch` and an animator. It starts hidden.

@@ -13,7 +13,8 @@ namespace Quarlow::Lua {
 /// The host of the game's scripts: it owns the Lua environments, which live as long as the process, and
 /// passes events on to the functions that the scripts have set. Main thread only, unless noted.
 ///
-/// A hook without a function does nothing. What the function raises reaches the hook's caller.
+/// A hook without a function does nothing. Failures raise to the caller, and what a hook's function raises
+/// reaches the hook's caller; what a worker's `update` raises is dropped.
 class LuaManager {
 public:
     /// The events for which a script can set one function each.

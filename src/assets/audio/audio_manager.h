@@ -19,6 +19,8 @@ struct AudioCue {
 
 /// Plays every sound that is not tied to a scene object, on one shared object. A cue sheet is named
 /// "package:sheet", and is loaded for as long as a source uses it. Main thread only.
+/// An unknown id is an error in the app log under "AudioManager", an empty cue or cue sheet one in the engine
+/// log; what a callback raises goes to the caller.
 class AudioManager {
 public:
     /// It may play and stop cues. An error that it raises goes to the caller of `Update` or `StopBGM`.

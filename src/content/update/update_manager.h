@@ -12,6 +12,8 @@ using Download::DownloadFileTasks;
 
 /// Holds the packages that are being updated, for the start-up machine, its screen and the in-game updates.
 /// docs/updates.md describes the whole. Main thread only.
+/// A refused package name is an error in the app log under "UpdateManager", and gives null; a failed check
+/// or download is the outcome of its task.
 ///
 /// A package's check flag is true when it is installed or has been added to the update. Only such packages
 /// are downloaded and mounted at start-up; the others keep their state, and can be installed during play.

@@ -10,6 +10,8 @@ namespace Quarlow {
 ///
 /// A callback gets `(sceneName, isDone, progress, handler)` once a frame, and a full garbage collection
 /// follows its last call. A load that fails is logged and never reported as done.
+/// A scene that is not loaded raises `ArgumentError` to the caller; a failed load, and whatever a callback
+/// raises, is an error in the app log under "Assets".
 class GameSceneManager {
 public:
     static void SetLuaLoadSingleSceneCallBack(LuaFunction callback);

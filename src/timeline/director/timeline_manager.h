@@ -14,6 +14,8 @@ namespace Quarlow::G7::TimeLine {
 
 /// Loads, binds and plays timelines for the scripts, and passes on what their event clips report. A callback
 /// may stop, rebuild or destroy the director. Main thread only.
+/// Failures raise to the caller, as does what a callback raises; a timeline that does not load is an error in
+/// the app log under "Assets", and plays nothing.
 class TimelineManager {
 public:
     using Director = Ref<Engine::PlayableDirector>;

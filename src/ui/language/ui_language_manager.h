@@ -12,6 +12,8 @@ class Localization;
 
 /// The language and the fonts that the scripts chose. The UI manager applies them to each window template
 /// before it makes a window, so open windows keep what they have. Main thread only.
+/// Fewer than three fonts raise `IndexOutOfRange` to the caller; an asset that does not load is an error in
+/// the app log under "Assets", and leaves the texts as they are.
 class UILanguageManager {
 public:
     /// Later loads prefer the bundle "<flag>_<name>". Scripts call it by this spelling.

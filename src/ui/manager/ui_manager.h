@@ -20,6 +20,8 @@ namespace Quarlow::UI {
 
 /// Owns the roots of the user interface, fits them to the screen, and binds UI objects to their Lua windows.
 /// Main thread only. Where a member takes a `Ref` to an object, null gives nothing, zero or false.
+/// A window that cannot be made or placed is an error in the app log under "UIManager", and a receiver that
+/// cannot be controlled a warning there; other failures raise to the caller.
 ///
 /// The UI is laid out for 1920 by 1080 units. A wider screen adds units at the sides; a narrower one adds
 /// black bands above and below. Side margins of the player's choice keep the window panel clear of a notch.

@@ -6,6 +6,8 @@ namespace Quarlow {
 
 /// Makes this installation a test pack when it finds a tester configuration that is signed and has not
 /// expired. Nothing changes after `Init`, so the rest may be called on any thread.
+/// An unreadable, malformed, badly signed or expired configuration is an error in the app log under
+/// "PackageTypeManager", and leaves no test pack; so is asking for a tester's value without one.
 class PackageTypeManager {
 public:
     /// Looks for the file in the external root, and then in the package. The key is the package's setting
