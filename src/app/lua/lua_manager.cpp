@@ -48,7 +48,10 @@ std::string ModulePath(std::string_view moduleName) {
 std::unique_ptr<Environment> MakeEnvironment() {
     auto lua = std::make_unique<Environment>();
     lua->AddLoader(
-        [](const std::string& moduleName) { return MirvFSHelper::ReadLua(ModulePath(moduleName)); });
+        [](const std::string& moduleName) { return MirvFSHelper::ReadLua(ModulePath(moduleName)); },
+        [](const std::string& moduleName) {
+            return "file '" + MirvFSHelper::LuaPath(ModulePath(moduleName)) + "' in the package \"main\"";
+        });
     return lua;
 }
 
