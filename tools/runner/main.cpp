@@ -33,7 +33,7 @@ void HandleSignals() {
 /// The exit status, once the run is over.
 std::optional<int> Outcome(const std::optional<Driver>& driver, bool outOfFrames) {
     if (driver && driver->GetState() == Driver::State::Failed) {
-        return kDriverFailed;
+        return kFailed;
     }
     if (const std::optional<int> status = Application::QuitStatus()) {
         return status;
@@ -43,7 +43,7 @@ std::optional<int> Outcome(const std::optional<Driver>& driver, bool outOfFrames
     }
     if (outOfFrames) {
         std::cerr << "thornwake: the frame limit cut the driver short\n" + driver->Position() + '\n';
-        return kDriverFailed;
+        return kFailed;
     }
     return std::nullopt;
 }

@@ -11,7 +11,7 @@ namespace Runner {
 
 /// The statuses that the runner gives itself; an application that quits chooses its own.
 inline constexpr int kSuccess = 0;
-inline constexpr int kDriverFailed = 1;
+inline constexpr int kFailed = 1;
 inline constexpr int kCannotStart = 2;
 
 struct Options {
