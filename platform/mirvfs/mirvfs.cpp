@@ -1,6 +1,7 @@
 #include "mirvfs/mirvfs.h"
 
 #include "base/async/cancellation.h"
+#include "base/confined_path.h"
 #include "mirvfs/file_stream.h"
 #include "mirvfs/handles.h"
 #include "mirvfs/log.h"
@@ -93,7 +94,7 @@ mirvfs_handle mirvfs_assetmanager2filesystem_create(const char* assetFolder) {
         if (root.directory.empty()) {
             throw Base::InvalidOperation("The asset root is not set.");
         }
-        const std::optional<std::string> folder = ConfinePath(TextIn(assetFolder));
+        const std::optional<std::string> folder = Base::ConfinePath(TextIn(assetFolder));
         return folder ? AddIfPresent(Folder(JoinPath(root.directory, *folder), root.directory.size() + 1))
                       : 0;
     });
@@ -130,7 +131,7 @@ std::int32_t mirvfs_overlayfilesystem_getVersionMeta(mirvfs_handle overlay, char
 
 mirvfs_handle mirvfs_filesystem_getfile(mirvfs_handle fileSystem, const char* path) {
     return Guarded([&] {
-        const std::optional<std::string> confined = ConfinePath(TextIn(path));
+        const std::optional<std::string> confined = Base::ConfinePath(TextIn(path));
         return confined ? Files::Add(FileSystems::Get(fileSystem)->Open(*confined)) : 0;
     });
 }

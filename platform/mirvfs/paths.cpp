@@ -11,34 +11,6 @@ bool IsPlainName(std::string_view name) {
     return name.find('/') == std::string_view::npos && Base::IsSafeEntryName(name);
 }
 
-std::optional<std::string> ConfinePath(std::string_view path) {
-    if (path.starts_with('/')) {
-        return std::nullopt;
-    }
-    std::string confined;
-    confined.reserve(path.size());
-    while (!path.empty()) {
-        const std::string_view part = path.substr(0, path.find('/'));
-        path.remove_prefix(std::min(part.size() + 1, path.size()));
-        if (part == "..") {
-            if (confined.empty()) {
-                return std::nullopt;
-            }
-            const std::size_t separator = confined.rfind('/');
-            confined.resize(separator == std::string::npos ? 0 : separator);
-        } else if (!part.empty() && part != ".") {
-            if (!confined.empty()) {
-                confined += '/';
-            }
-            confined += part;
-        }
-    }
-    if (confined.empty()) {
-        return std::nullopt;
-    }
-    return confined;
-}
-
 std::string JoinPath(std::string_view folder, std::string_view path) {
     std::string joined;
     joined.reserve(folder.size() + 1 + path.size());

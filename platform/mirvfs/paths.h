@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +11,6 @@ inline constexpr std::string_view kVersionFile = "version.meta";
 
 /// Whether a package or patch name can only mean one entry of the folder that it is joined to.
 bool IsPlainName(std::string_view name);
-
-/// The path without empty, "." and ".." parts. Absent for one that is absolute, names its folder itself or
-/// leaves it at any point.
-std::optional<std::string> ConfinePath(std::string_view path);
 
 std::string JoinPath(std::string_view folder, std::string_view path);
 

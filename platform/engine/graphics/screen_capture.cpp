@@ -1,17 +1,19 @@
 #include "engine/graphics/screen_capture.h"
 
+#include "base/confined_path.h"
 #include "base/errors.h"
 #include "base/files.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/picture.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/system/application.h"
+#include "engine/scene/system/engine_log.h"
 #include "engine/scene/system/screen.h"
 
 namespace Engine {
 namespace {
 
-std::vector<std::string> requestedFiles;
+std::vector<std::string> requestedFiles; ///< Full paths.
 
 } // namespace
 
@@ -25,23 +27,25 @@ AssetRef<Texture2D> ScreenCapture::CaptureToTexture() {
     return MakeAsset<Texture2D>(ReadPixels(), PixelChannels::Rgb);
 }
 
-void ScreenCapture::CaptureToFile(std::string fileName) {
+void ScreenCapture::CaptureToFile(std::string_view fileName) {
     if (fileName.empty()) {
         throw ArgumentError("a screen capture needs a file name");
     }
-    requestedFiles.push_back(std::move(fileName));
+    try {
+        requestedFiles.push_back(PathInFolder(Application::PersistentDataPath(), fileName));
+    } catch (const ArgumentError& error) {
+        EngineLog::Error(error.Message());
+    }
 }
 
 void ScreenCapture::WriteRequestedFiles() {
     if (requestedFiles.empty()) {
         return;
     }
-    const std::vector<std::string> names = std::exchange(requestedFiles, {});
+    const std::vector<std::string> paths = std::exchange(requestedFiles, {});
     const std::string png = ReadPixels().EncodePng(PixelChannels::Rgb);
-    for (const std::string& name : names) {
-        Guarded([&] {
-            WriteFileAtomically(std::filesystem::path(Application::PersistentDataPath()) / name, png);
-        });
+    for (const std::string& path : paths) {
+        Guarded([&] { WriteFileAtomically(path, png); });
     }
 }
 

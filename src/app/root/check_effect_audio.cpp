@@ -1,7 +1,7 @@
 #include "app/root/check_effect_audio.h"
 
+#include "app/channel/platform_manager.h"
 #include "app/lua/lua_manager.h"
-#include "app/platform/platform_manager.h"
 #include "app/root/script_start.h"
 #include "assets/audio/audio_manager.h"
 #include "assets/loader/resource_loader.h"

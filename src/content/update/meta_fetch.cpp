@@ -1,6 +1,6 @@
 #include "content/update/meta_fetch.h"
 
-#include "app/platform/tester/package_type_manager.h"
+#include "app/channel/tester/package_type_manager.h"
 #include "content/fs/const_value.h"
 #include "content/update/download/download_service.h"
 #include "core/log/log.h"

@@ -1,6 +1,6 @@
 #include "content/update/package_downloads.h"
 
-#include "app/platform/tester/package_type_manager.h"
+#include "app/channel/tester/package_type_manager.h"
 #include "content/update/download/download_service.h"
 
 #include <algorithm>

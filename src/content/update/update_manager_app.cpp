@@ -1,6 +1,6 @@
 // The members of `UpdateManager` that deal with the application itself.
 
-#include "app/platform/platform_manager.h"
+#include "app/channel/platform_manager.h"
 #include "base/immortal.h"
 #include "base/json.h"
 #include "base/parse.h"

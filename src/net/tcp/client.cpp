@@ -1,6 +1,6 @@
 #include "net/tcp/client.h"
 
-#include "app/platform/event_analytics.h"
+#include "app/channel/event_analytics.h"
 #include "base/async/delay.h"
 #include "base/async/thread_pool.h"
 #include "core/log/log.h"

@@ -1,8 +1,8 @@
 #include "app/root/game_app.h"
 
+#include "app/channel/event_analytics.h"
+#include "app/channel/platform_manager.h"
 #include "app/lua/lua_manager.h"
-#include "app/platform/event_analytics.h"
-#include "app/platform/platform_manager.h"
 #include "engine/scene/content/resources.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/object_table.h"

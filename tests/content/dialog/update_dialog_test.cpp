@@ -1,6 +1,6 @@
 #include "content/dialog/update_dialog.h"
 
-#include "app/platform/platform_manager.h"
+#include "app/channel/platform_manager.h"
 #include "base/format.h"
 #include "content/dialog/update_text.h"
 #include "content/update/update_manager.h"

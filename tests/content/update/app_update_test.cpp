@@ -1,4 +1,4 @@
-#include "app/platform/platform_manager.h"
+#include "app/channel/platform_manager.h"
 #include "content/update/update_fixture.h"
 #include "engine/scene/system/application.h"
 

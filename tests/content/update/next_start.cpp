@@ -1,8 +1,8 @@
 // next-start PACKAGE DATA ADDRESS...: runs the start-up update in a process of its own, going on from every
 // step that waits. It prints the steps, and then the content at each address.
 
-#include "app/platform/platform_manager.h"
-#include "app/platform/registration.h"
+#include "app/channel/platform_manager.h"
+#include "app/channel/registration.h"
 #include "content/fs/mirv_fs.h"
 #include "content/update/registration.h"
 #include "content/update/startup/update_fsm.h"

@@ -1,7 +1,7 @@
 #include <array>
 #include <memory>
 
-#include "platform/async/async_fixture.h"
+#include "platform/base/async/async_fixture.h"
 #include "support/http/loopback_server.h"
 #include "support/http/test_certificate.h"
 #include "web/http_client.h"

@@ -1,7 +1,7 @@
 #include "support/client/client_test.h"
 
+#include "app/channel/platform_manager.h"
 #include "app/lua/lua_manager.h"
-#include "app/platform/platform_manager.h"
 #include "assets/audio/audio_manager.h"
 #include "base/format.h"
 #include "base/text.h"

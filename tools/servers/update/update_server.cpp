@@ -1,8 +1,8 @@
 #include "servers/update/update_server.h"
 
+#include "base/confined_path.h"
 #include "base/files.h"
 #include "base/text.h"
-#include "mirvfs/paths.h"
 
 #include <utility>
 
@@ -56,7 +56,7 @@ void UpdateServer::Misbehave(std::string path, Fault fault) {
 }
 
 Reply UpdateServer::Answer(const std::string& path) {
-    const std::optional<std::string> inside = Mirvfs::ConfinePath(Base::TrimStart(path, "/"));
+    const std::optional<std::string> inside = Base::ConfinePath(Base::TrimStart(path, "/"));
     if (!inside || !std::filesystem::is_regular_file(folder_ / *inside)) {
         return {.status = 404};
     }

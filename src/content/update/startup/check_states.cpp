@@ -1,6 +1,6 @@
 #include "content/update/startup/check_states.h"
 
-#include "app/platform/event_analytics.h"
+#include "app/channel/event_analytics.h"
 
 namespace Quarlow::FileSystem::Update::State {
 namespace {

@@ -1,6 +1,6 @@
 #include "content/update/startup/install_states.h"
 
-#include "app/platform/event_analytics.h"
+#include "app/channel/event_analytics.h"
 #include "content/fs/const_value.h"
 #include "content/fs/mirv_fs.h"
 #include "core/log/log.h"

@@ -7,6 +7,8 @@
 #include "graphics_test.h"
 #include "support/allocation_counter.h"
 
+#include <filesystem>
+
 namespace Engine {
 namespace {
 
@@ -113,6 +115,31 @@ TEST_F(PictureTest, ACaptureShowsTheCamerasUnderTheScreensQuads) {
     Step();
     EXPECT_THAT(Letters(Image::Decode(data.Read("shot.png")).value()), ElementsAre("RBGW"));
     EXPECT_TRUE(engineLog.TakeError("taken"));
+}
+
+TEST_F(PictureTest, ACaptureIsWrittenOnlyInsideTheDataFolder) {
+    Screen::SetDisplay(2, 1, 2);
+    MakeCamera();
+    const Testing::ScratchFolder outside;
+    const std::string beside = "../" + std::filesystem::path(outside.Path()).filename().string();
+    // Lua literals. The null character would end the name that the system sees after "x.png".
+    const std::vector<std::string> refused = {"'" + outside.Path("x.png") + "'",
+                                              "'" + beside + "/x.png'",
+                                              "'a/../" + beside + "/x.png'",
+                                              "'.'",
+                                              "'a/..'",
+                                              "'" + beside + "/x.png\\0.txt'",
+                                              "'x.png\\0.txt'"};
+    for (const std::string& name : refused) {
+        RunLua("Engine.ScreenCapture.CaptureToFile(" + name + ")");
+        EXPECT_TRUE(engineLog.TakeError("does not name a file inside")) << name;
+    }
+    RunLua("Engine.ScreenCapture.CaptureToFile('a/../shot.png')");
+    Step();
+
+    EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
+    EXPECT_FALSE(data.Exists("x.png"));
+    EXPECT_TRUE(Image::Decode(data.Read("shot.png")));
 }
 
 TEST_F(PictureTest, ATextureThatShowsItselfDoesNotKeepItsWholePast) {

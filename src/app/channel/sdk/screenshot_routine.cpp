@@ -1,0 +1,28 @@
+#include "app/channel/sdk/screenshot_routine.h"
+
+#include "app/channel/named_component.h"
+#include "base/files.h"
+#include "engine/graphics/screen_capture.h"
+#include "engine/scene/declaration.h"
+#include "engine/scene/system/application.h"
+
+namespace Quarlow {
+namespace {
+
+Routine Capture() {
+    co_await EndOfFrame{};
+    WriteFileAtomically(Engine::Application::PersistentDataPath() + "/Screenshot",
+                        Engine::ScreenCapture::CaptureToTexture()->EncodePng());
+}
+
+} // namespace
+
+Description<RoutineStub> RoutineStub::Describe() {
+    return Engine::Declare<RoutineStub, Component>("Quarlow.RoutineStub");
+}
+
+void CaptureScreenshotForSdk() {
+    FindOrCreateNamed<RoutineStub>("RoutineStubTemp").StartRoutine(Capture());
+}
+
+} // namespace Quarlow

@@ -1,0 +1,151 @@
+#include "app/channel/tester/package_type_manager.h"
+
+#include "app/channel/tester/tester_config.h"
+#include "base/clock.h"
+#include "base/files.h"
+#include "base/immortal.h"
+#include "base/parse.h"
+#include "base/text.h"
+#include "content/fs/mirv_fs.h"
+#include "core/config.h"
+#include "core/log/log.h"
+#include "core/path.h"
+#include "core/vocabulary.h"
+#include "engine/scene/system/application.h"
+#include "engine/scene/system/package_settings.h"
+
+namespace Quarlow {
+namespace {
+
+constexpr std::string_view kLogTag = "PackageTypeManager";
+constexpr const char* kFileName = "cfgForTesterEncry.meta";
+
+struct State {
+    std::string testCfgString;
+    std::optional<TesterConfig> testPack; ///< Only one that is signed and has not expired.
+};
+
+State& Shared() {
+    return Immortal<State>();
+}
+
+std::optional<std::string> ReadExternalCopy(const std::string& path) {
+    Log::LogInfo(kLogTag, "get from ExternalPath");
+    try {
+        return ReadFile(path);
+    } catch (const IoError& error) {
+        Log::LogErrorFormat(kLogTag, "get from ExternalPath error:{0}", error);
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> ReadInternalCopy() {
+    const auto stream = FileSystem::MirvFS::OpenFileInInternalRoot(kFileName);
+    if (!stream || !stream->CanRead() || stream->Length() <= 0) {
+        return std::nullopt;
+    }
+    Log::LogInfo(kLogTag, "get from MirvFS");
+    return stream->ReadToEnd();
+}
+
+std::optional<std::string> ReadConfigFile() {
+    const std::string externalPath = Path::PathCombine(Config::ExternalPath(), kFileName);
+    std::error_code unreachable;
+    return std::filesystem::is_regular_file(externalPath, unreachable) ? ReadExternalCopy(externalPath)
+                                                                       : ReadInternalCopy();
+}
+
+std::optional<TesterConfig> ParseConfig(const std::string& text) {
+    try {
+        return TesterConfig::Parse(text);
+    } catch (const FormatError& error) {
+        Log::LogErrorFormat(kLogTag, "Deserialize testCfgEncry.json failed str:{0} e:{1}", text, error);
+        return std::nullopt;
+    }
+}
+
+bool CheckSignature(const TesterConfig& config) {
+    try {
+        if (config.IsSignedBy(Engine::Application::Settings().Text("tester.publicKey"))) {
+            return true;
+        }
+    } catch (const NullReference& error) {
+        Log::LogErrorFormat(kLogTag, "error : {0}", error);
+    } catch (const Error& error) {
+        Log::LogErrorFormat(kLogTag, "some errors e = {0}", error);
+    }
+    Log::LogError(kLogTag, "signature verify failed");
+    return false;
+}
+
+bool CheckExpiry(const TesterConfig& config) {
+    const std::optional<std::int64_t> lastSecond = TryParse<std::int64_t>(config.timeStamp);
+    if (!lastSecond) {
+        Log::LogError(kLogTag, "timeStamp long.Parse error");
+    }
+    if (lastSecond.value_or(0) < DateTime::UtcNow().UnixMilliseconds() / 1000) {
+        Log::LogError(kLogTag, "signature lose efficacy");
+        return false;
+    }
+    Log::LogInfo(kLogTag, "signature verify success");
+    return true;
+}
+
+std::string TestValue(std::string TesterConfig::*field, std::string_view getterName) {
+    if (!PackageTypeManager::IsTestPack()) {
+        Log::LogErrorFormat(kLogTag, "isTestPack is false, cant {0}", getterName);
+        return {};
+    }
+    return (*Shared().testPack).*field;
+}
+
+} // namespace
+
+void PackageTypeManager::Init() {
+    State& state = Shared();
+    state = {};
+    const std::optional<std::string> text = ReadConfigFile();
+    if (!text) {
+        Log::LogInfo(kLogTag, "no cfgForTesterEncry.meta");
+        return;
+    }
+    state.testCfgString = WithoutByteOrderMark(*text);
+    std::optional<TesterConfig> config = ParseConfig(state.testCfgString);
+    if (config && CheckSignature(*config) && CheckExpiry(*config)) {
+        state.testPack = std::move(config);
+    }
+}
+
+bool PackageTypeManager::IsTestPack() {
+    return Shared().testPack.has_value();
+}
+
+const std::string& PackageTypeManager::GetTestCfgString() {
+    return Shared().testCfgString;
+}
+
+std::string PackageTypeManager::GetTestPackServerListPath() {
+    return TestValue(&TesterConfig::serverList, "GetTestPackServerListPath");
+}
+
+std::string PackageTypeManager::GetTestPackTAUrl() {
+    return TestValue(&TesterConfig::analyticsUrl, "GetTestPackTAUrl");
+}
+
+std::string PackageTypeManager::GetTestPackTAAppId() {
+    return TestValue(&TesterConfig::analyticsAppId, "GetTestPackTAAppId");
+}
+
+std::string PackageTypeManager::GetNoticeAddrPath() {
+    return IsTestPack() ? Shared().testPack->notice : "";
+}
+
+std::string PackageTypeManager::GetPackUpdatePath(std::string updatePath) {
+    if (IsTestPack()) {
+        updatePath = Shared().testPack->Rewrite(std::move(updatePath));
+    }
+    Log::LogInfoFormat(kLogTag, "PackUpdatePath isTestPack {0},updatePath:{1}", IsTestPack(), updatePath);
+    return updatePath;
+}
+
+} // namespace Quarlow

@@ -1,0 +1,142 @@
+#include "app/channel/tester/package_type_manager.h"
+#include "app/channel/tester/rsa_helper.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "core/config.h"
+#include "support/client/client_test.h"
+
+#include <gmock/gmock.h>
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+
+namespace Quarlow {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Bytes = std::vector<unsigned char>;
+
+constexpr const char* kFarFuture = "32503680000";
+constexpr const char* kAddress = "https://live.example/live/version.meta";
+
+std::string Base64(const Bytes& bytes) {
+    Bytes text(bytes.size() * 2);
+    const int size = EVP_EncodeBlock(text.data(), bytes.data(), static_cast<int>(bytes.size()));
+    return {text.begin(), text.begin() + size};
+}
+
+std::string PublicKeyText(const EVP_PKEY* key) {
+    Bytes der(i2d_PUBKEY(key, nullptr));
+    unsigned char* cursor = der.data();
+    i2d_PUBKEY(key, &cursor);
+    return Base64(der);
+}
+
+class TesterPack : public Testing::ClientTest {
+protected:
+    enum class Hashing { Once, Twice };
+
+    std::string PublicKey() const { return PublicKeyText(key_.get()); }
+
+    std::string SignedFile(const std::string& timeStamp = kFarFuture,
+                           Hashing hashing = Hashing::Twice) const {
+        const std::string text = "liveqa"
+                                 "skipped"
+                                 "qa.examplelocalhost"
+                                 "news"
+                                 "servers" +
+                                 timeStamp +
+                                 "url"
+                                 "id";
+        return R"({"updateStr": [{"src": "live", "des": "qa"}, {"src": "", "des": "skipped"},
+                                 {"src": "qa.example", "des": "localhost"}],
+                   "notice": "news", "serverList": "servers", "ta_appIdTestServer": "id", "ta_urlTestServer": "url",
+                   "timeStamp": ")" +
+               timeStamp + R"(", "sha1Signature": ")" +
+               Sign(hashing == Hashing::Twice ? RSAHelper::Sha1(text) : text) + "\"}";
+    }
+
+    static void WriteExternal(std::string_view text) {
+        WriteFileAtomically(Config::ExternalPath() + "/cfgForTesterEncry.meta", text);
+    }
+
+private:
+    std::string Sign(const std::string& message) const {
+        const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                              EVP_MD_CTX_free);
+        Bytes signature(EVP_PKEY_get_size(key_.get()));
+        std::size_t size = signature.size();
+        EXPECT_EQ(EVP_DigestSignInit(context.get(), nullptr, EVP_sha1(), nullptr, key_.get()), 1);
+        EXPECT_EQ(EVP_DigestSign(context.get(), signature.data(), &size,
+                                 Bytes(message.begin(), message.end()).data(), message.size()),
+                  1);
+        return Base64(signature);
+    }
+
+    std::shared_ptr<EVP_PKEY> key_{EVP_RSA_gen(2048), EVP_PKEY_free};
+};
+
+class TesterPackWithKey : public TesterPack {
+protected:
+    TesterPackWithKey() {
+        package.Write("app.json", R"({"settings": {"tester": {"publicKey": ")" + PublicKey() + "\"}}}");
+        package.Write("gamedata/cfgForTesterEncry.meta", "\xEF\xBB\xBF" + SignedFile());
+    }
+};
+
+TEST_F(TesterPackWithKey, ASignedFileRewritesAddresses) {
+    StartFileSystem();
+    PackageTypeManager::Init();
+    EXPECT_EQ(PackageTypeManager::GetPackUpdatePath(kAddress), "https://localhost/qa/version.meta");
+    RunLua(R"(
+        local pack = Quarlow.PackageTypeManager
+        assert(pack.IsTestPack() and pack.GetNoticeAddrPath() == "news" and pack.GetTestCfgString():find("^{"))
+        assert(pack.GetTestPackServerListPath() == "servers")
+        assert(pack.GetTestPackTAUrl() == "url" and pack.GetTestPackTAAppId() == "id"))");
+}
+
+TEST_F(TesterPackWithKey, ABadExternalFileIsRefusedAndHidesTheShippedOne) {
+    StartFileSystem();
+    const struct {
+        std::string text;
+        std::vector<testing::Matcher<std::string>> errors;
+    } cases[] = {
+        {Replace(SignedFile(), "localhost", "evil"), {HasSubstr("verify failed")}},
+        {SignedFile(kFarFuture, Hashing::Once), {HasSubstr("verify failed")}},
+        {SignedFile("1000000000"), {HasSubstr("lose efficacy")}},
+        {SignedFile("soon"), {HasSubstr("long.Parse error"), HasSubstr("lose efficacy")}},
+        {R"({"sha1Signature": "a*=="})", {HasSubstr("some errors e = "), HasSubstr("verify failed")}},
+        {"{}", {HasSubstr("verify failed")}},
+        {R"({"updateStr": [null]})", {HasSubstr("Deserialize")}},
+    };
+    for (const auto& [text, errors] : cases) {
+        SCOPED_TRACE(text);
+        WriteExternal(text);
+        PackageTypeManager::Init();
+        EXPECT_THAT(appLog.TakeErrors(), testing::ElementsAreArray(errors));
+        EXPECT_EQ(PackageTypeManager::GetPackUpdatePath(kAddress), kAddress);
+        EXPECT_EQ(PackageTypeManager::GetTestCfgString(), text);
+    }
+}
+
+TEST(RSAHelperTest, AShortKeyIsRefused) {
+    const std::shared_ptr<EVP_PKEY> key(EVP_RSA_gen(512), EVP_PKEY_free);
+    EXPECT_EQ(RSAHelper::CreateRsaProviderFromPublicKey(PublicKeyText(key.get())), nullptr);
+}
+
+TEST_F(TesterPack, WithoutAKeyThereIsNoTestPack) {
+    package.Write("gamedata/main/readme.txt", "");
+    StartFileSystem();
+    PackageTypeManager::Init();
+    EXPECT_TRUE(appLog.Has("no cfgForTesterEncry.meta"));
+
+    WriteExternal(SignedFile());
+    PackageTypeManager::Init();
+    EXPECT_EQ(PackageTypeManager::GetTestPackServerListPath() + PackageTypeManager::GetNoticeAddrPath(), "");
+    EXPECT_THAT(appLog.TakeErrors(), ElementsAre(HasSubstr("error : "), HasSubstr("verify failed"),
+                                                 HasSubstr("isTestPack is false")));
+}
+
+} // namespace
+} // namespace Quarlow

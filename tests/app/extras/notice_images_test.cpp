@@ -1,0 +1,197 @@
+#include "app/extras/images/image_loader_helper.h"
+#include "base/format.h"
+#include "engine/toolkit/canvas/ui_image.h"
+#include "support/child_process.h"
+#include "support/http/loopback_server.h"
+#include "ui/ui_test.h"
+
+#include <filesystem>
+
+namespace Quarlow::G7::Platform {
+namespace {
+
+/// The tests tell images apart by their width.
+std::string Png(int width) {
+    return Engine::Image(width, 1).EncodePng();
+}
+
+class ImageTest : public Testing::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        RunLua(Format(R"(
+            Web, External = Quarlow.G7.Platform.ImageHttpHelperStaticFunctions, Quarlow.Tools.ExternalImageLoaderHelper
+            function show(object, path) Web.LoadImage(object, "{0}" .. path) end
+            folder = "{1}"
+            box("a", nil, 0, 0, 9, 9)
+            box("b", nil, 0, 0, 9, 9))",
+                      server.Url("/"), data.Path()));
+    }
+
+    /// Of what the object shows; 0 for nothing.
+    int Width(std::string_view name) {
+        const Ref<Engine::Sprite> sprite = panel->FindChild(name)->GetComponent<Engine::UIImage>()->sprite;
+        return sprite ? sprite->GetTexture()->Width() : 0;
+    }
+
+    bool Shows(std::string_view name, int width) {
+        return StepUntil([&] { return Width(name) == width; });
+    }
+
+    bool Logs(std::string_view part) {
+        return StepUntil([&] { return appLog.Has(part); });
+    }
+
+    bool IsCached(const std::string& name) { return data.Exists("gamedata/notice/" + name); }
+
+    bool GetsCached(const std::string& name) {
+        return StepUntil([&] { return IsCached(name); });
+    }
+
+    Testing::LoopbackServer server;
+};
+
+TEST(ImageCacheTest, TwoObjectsCauseOneRequestAndNoneAfterARestart) {
+    Testing::LoopbackServer server;
+    server.On("/news/banner.png", {.body = Png(5)});
+    const Testing::ScratchFolder folder;
+    folder.Write("package/app.json", "{}");
+    const std::string driver = folder.Write(
+        "driver.lua", Format(R"(
+        local images = {{}}
+        for i = 1, 2 do
+            local object = Engine.SceneObject("notice")
+            images[i] = object:AddComponent("UIImage")
+            Quarlow.G7.Platform.ImageHttpHelperStaticFunctions.LoadImage(object, "{0}")
+        end
+        device.wait_until(function() return images[1].sprite and images[2].sprite and io.open("{1}") end)
+        print(images[1].sprite.texture.width, images[2].sprite.texture.width))",
+                             server.Url("/news/banner.png"), folder.Path("data/gamedata/notice/banner.png")));
+
+    for (int run = 0; run < 2; ++run) {
+        const Testing::ProcessResult result =
+            Testing::RunProcess({THORNWAKE_RUNNER, "--package", folder.Path("package"), "--data",
+                                 folder.Path("data"), "--driver", driver});
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_EQ(result.output, "5\t5\n");
+        EXPECT_EQ(server.Requests().size(), 1U);
+    }
+}
+
+TEST_F(ImageTest, OnlyTheExactNameIsServedFromTheCache) {
+    data.Write("gamedata/notice/11.png", Png(11));
+    data.Write("gamedata/notice/1.png.tmp", Png(99));
+    server.OnOtherRequests([](const Testing::ReceivedRequest&) { return Testing::Reply{.body = Png(2)}; });
+    for (const char* path : {"1.png.tmp", "x/", "x/.", "x/..", "1.png"}) {
+        RunLua("show(a, 'elsewhere/11.png')");
+        ASSERT_TRUE(Shows("a", 11));
+        RunLua(Format("show(a, '{0}')", path));
+        ASSERT_TRUE(Shows("a", 2)) << path;
+    }
+    EXPECT_EQ(server.Requests().size(), 5U);
+    ASSERT_TRUE(GetsCached("1.png"));
+    EXPECT_FALSE(IsCached("1.png.tmp"));
+
+    ImageHttpHelper::WriteToCache("1.png", "other", {});
+    EXPECT_TRUE(Logs("[Warn] Notice: duplicated cache write 1.png"));
+    EXPECT_EQ(data.Read("gamedata/notice/1.png"), Png(2));
+
+    RunLua("Web.ClearCache() Web.ClearCache()");
+    EXPECT_FALSE(data.Exists("gamedata/notice"));
+}
+
+TEST_F(ImageTest, ASlowerLoadDoesNotReplaceTheNewerImage) {
+    server.On("/slow.png", {.body = Png(3), .hold = true});
+    server.On("/fast.png", {.body = Png(4)});
+    RunLua("show(a, 'slow.png') show(b, 'slow.png') show(a, 'fast.png') a:SetActive(false)");
+    ASSERT_TRUE(Shows("a", 4));
+    server.Release();
+    ASSERT_TRUE(Shows("b", 3));
+    Step(2);
+    EXPECT_EQ(Width("a"), 4);
+}
+
+TEST_F(ImageTest, ADownloadIsCancelledWithItsLastUser) {
+    server.On("/shared.png", {.body = Png(3), .hold = true});
+    server.On("/own.png", {.body = Png(4), .hold = true});
+    RunLua(R"(
+        a:SetActive(false)
+        show(a, "own.png") show(a, "own.png") show(a, "shared.png") show(b, "shared.png"))");
+    ASSERT_TRUE(StepUntil([this] { return server.Requests().size() == 2; }));
+    RunLua("UI.Destroy(a)");
+    Step();
+    server.Release();
+
+    EXPECT_TRUE(Shows("b", 3));
+    EXPECT_TRUE(Logs("[Info] Notice: download from " + server.Url("/own.png") + " cancelled:"));
+    EXPECT_TRUE(GetsCached("shared.png"));
+    EXPECT_FALSE(IsCached("own.png"));
+}
+
+TEST_F(ImageTest, ACancelledAddressGivesNothingUntilItIsReleased) {
+    server.On("/1.png", {.body = Png(3)});
+    const std::string url = server.Url("/1.png");
+    ImageLoaderHelper helper;
+    EXPECT_FALSE(helper.Cancel(url) || helper.Release(url));
+    const ImageTask load = helper.Load(url);
+    EXPECT_TRUE(helper.Cancel(url));
+    ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
+    EXPECT_FALSE(helper.Load(url).Result());
+    EXPECT_TRUE(helper.Release(url) && helper.Release(url) && !helper.Release(url));
+}
+
+TEST_F(ImageTest, FailuresAreLoggedAndLeaveNothingInTheCache) {
+    server.On("/1.png", {.status = 503, .body = Png(9)});
+    RunLua("show(a, '1.png')");
+    ASSERT_TRUE(Logs(" error:"));
+    EXPECT_TRUE(appLog.TakeError("Notice: download from " + server.Url("/1.png") + " error:"));
+    Step(2);
+    EXPECT_EQ(Width("a"), 0);
+
+    // A folder in the file's place makes the write fail at its last step.
+    data.Write("gamedata/notice/1.png/obstacle", "");
+    server.On("/1.png", {.body = Png(3)});
+    RunLua("show(a, '1.png')");
+    ASSERT_TRUE(Shows("a", 3));
+    ASSERT_TRUE(Logs("to cache error:"));
+    EXPECT_TRUE(appLog.TakeError("Notice: write 1.png to cache error:"));
+    EXPECT_FALSE(IsCached("1.png.tmp"));
+
+    server.On("/2.png", {.body = "no image"});
+    RunLua("show(a, '2.png')");
+    EXPECT_TRUE(Shows("a", 1));
+    EXPECT_TRUE(appLog.TakeError("Notice: error loading image from " + server.Url("/2.png")));
+}
+
+TEST_F(ImageTest, AnExternalImageIsOwnedByItsLoader) {
+    data.Write("3.png", Png(3));
+    data.Write("4.png", Png(4));
+    data.Write("broken.png", "no image");
+    const auto widthAfter = [this](std::string_view script) {
+        RunLua(script);
+        Step();
+        return Width("a");
+    };
+    RunLua(R"(for _, name in ipairs({"/missing.png", "/broken.png", ""}) do
+                  assert(External.GetTexture(folder .. name) == nil)
+              end)");
+    const auto texture =
+        RunLua<Ref<Engine::Texture2D>>("texture = External.GetTexture(folder .. '/3.png') return texture");
+    EXPECT_EQ(widthAfter("External.LoadTexture(a, texture)"), 3);
+    EXPECT_EQ(widthAfter("External.LoadTexture(a, texture)"), 3);
+    EXPECT_EQ(widthAfter("External.LoadFile(a, folder .. '/missing.png')"), 3);
+    EXPECT_EQ(widthAfter("External.LoadFile(a, folder .. '/4.png')"), 4);
+    EXPECT_FALSE(texture);
+    EXPECT_EQ(widthAfter("External.LoadBytes(a, 'no image')"), 0);
+
+    const auto last = RunLua<Ref<Engine::Texture2D>>(R"(
+        texture = External.GetTexture(folder .. "/3.png")
+        External.LoadTexture(b, texture)
+        UI.Destroy(b)
+        return texture)");
+    Step();
+    EXPECT_FALSE(last);
+}
+
+} // namespace
+} // namespace Quarlow::G7::Platform
