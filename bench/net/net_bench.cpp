@@ -5,7 +5,10 @@
 #include "net/tcp/framing.h"
 #include "support/ratio.h"
 
+#include <fstream>
+#include <limits>
 #include <openssl/evp.h>
+#include <string>
 #include <zlib.h>
 
 namespace {
@@ -88,10 +91,39 @@ void PackedFields(benchmark::State& state) {
         end)");
 }
 
+/// Of the whole process.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    double kilobytes = 0;
+    while (status >> field && field != "VmRSS:") {
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+/// A script that takes a new message from a binding every frame, and drops it.
+void PollNewObjects(benchmark::State& state) {
+    for (auto _ : state) {
+        Scripting::Environment lua;
+        const auto frame = lua.Run<Scripting::LuaFunction>(
+            "return function() local message = Quarlow.Net.ProtocolBuffer.Create(64, 10) end", "bench");
+        for (int i = 1; i <= 1'000'000; ++i) {
+            frame();
+            if (i == 10'000) {
+                state.counters["MB after 10,000"] = ResidentMegabytes();
+            }
+        }
+        state.counters["MB after 1,000,000"] = ResidentMegabytes();
+    }
+}
+
 BENCHMARK(SecureFrame)->Arg(64)->Arg(4096);
 BENCHMARK(LibraryFrame)->Arg(64)->Arg(4096);
 BENCHMARK(CodecFields);
 BENCHMARK(PackedFields);
+BENCHMARK(PollNewObjects)->Iterations(1)->Repetitions(1);
 
 } // namespace
 
@@ -101,5 +133,7 @@ int main(int argc, char** argv) {
     return Bench::Run(argc, argv,
                       {{"secure frame of 64 bytes", "SecureFrame/64", "LibraryFrame/64", 1.0},
                        {"secure frame of 4 KiB", "SecureFrame/4096", "LibraryFrame/4096", 6.0},
-                       {"20 fields from Lua", "CodecFields", "PackedFields", 1.5}});
+                       {"20 fields from Lua", "CodecFields", "PackedFields", 1.5},
+                       {"resident memory polling new objects, 1,000,000 / 10,000",
+                        "PollNewObjects:MB after 1,000,000", "PollNewObjects:MB after 10,000", 1.1}});
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <string_view>
 
 namespace Bench {
 namespace {
@@ -51,11 +52,47 @@ std::string Duration(double seconds) {
     return seconds < 1e-3 ? fmt::format("{:.1f} us", seconds * 1e6) : fmt::format("{:.1f} ms", seconds * 1e3);
 }
 
-void Print(const Ratio& ratio, const Measurement& subject, const Measurement& yardstick) {
-    const double value = subject.seconds / yardstick.seconds;
-    fmt::print("{:<56} {:>10} / {:>10} = {:6.2f}  (goal {:g}{})", ratio.title, Duration(subject.seconds),
-               Duration(yardstick.seconds), value, ratio.goal, value <= ratio.goal ? "" : ", MISSED");
-    for (const auto& [name, counter] : subject.counters) {
+/// A time, or a counter of one benchmark.
+struct Side {
+    std::string benchmark;
+    std::string counter;
+
+    explicit Side(std::string_view name) {
+        const std::size_t colon = name.find(':');
+        benchmark = name.substr(0, colon);
+        counter = colon == std::string_view::npos ? "" : name.substr(colon + 1);
+    }
+
+    const Measurement* Find(const BestRuns& runs) const {
+        const auto found = runs.best.find(benchmark);
+        if (found == runs.best.end() || (!counter.empty() && !found->second.counters.contains(counter))) {
+            return nullptr;
+        }
+        return &found->second;
+    }
+
+    double Value(const Measurement& measurement) const {
+        return counter.empty() ? measurement.seconds : measurement.counters.at(counter).value;
+    }
+
+    std::string Text(const Measurement& measurement) const {
+        return counter.empty() ? Duration(measurement.seconds) : fmt::format("{:.4g}", Value(measurement));
+    }
+};
+
+void Print(const Ratio& ratio, const BestRuns& runs) {
+    const Side subject(ratio.subject);
+    const Side yardstick(ratio.yardstick);
+    const Measurement* measured = subject.Find(runs);
+    const Measurement* against = yardstick.Find(runs);
+    if (!measured || !against) {
+        fmt::print("{:<56} not measured\n", ratio.title);
+        return;
+    }
+    const double value = subject.Value(*measured) / yardstick.Value(*against);
+    fmt::print("{:<56} {:>10} / {:>10} = {:6.2f}  (goal {:g}{})", ratio.title, subject.Text(*measured),
+               yardstick.Text(*against), value, ratio.goal, value <= ratio.goal ? "" : ", MISSED");
+    for (const auto& [name, counter] : measured->counters) {
         fmt::print("  {} {:g}", name, counter.value);
     }
     fmt::print("\n");
@@ -80,11 +117,7 @@ int Run(int argc, char** argv, const std::vector<Ratio>& ratios) {
     benchmark::Shutdown();
 
     for (const Ratio& ratio : ratios) {
-        if (runs.best.contains(ratio.subject) && runs.best.contains(ratio.yardstick)) {
-            Print(ratio, runs.best.at(ratio.subject), runs.best.at(ratio.yardstick));
-        } else {
-            fmt::print("{:<56} not measured\n", ratio.title);
-        }
+        Print(ratio, runs);
     }
     return runs.failed ? 1 : 0;
 }

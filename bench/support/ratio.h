@@ -18,10 +18,11 @@ namespace Bench {
 
 struct Ratio {
     std::string title;
-    /// Benchmark names, with their arguments if they have any: "Instantiate/1000".
+    /// Benchmark names, with their arguments if they have any: "Instantiate/1000". Either may instead name a
+    /// counter after a colon, "Poll:MB at the end", whose value then stands in for the time.
     std::string subject;
     std::string yardstick;
-    /// The ratio of wall-clock time per iteration that we aim to stay under.
+    /// The ratio of wall-clock time per iteration, or of counters, that we aim to stay under.
     double goal = 1;
 };
 

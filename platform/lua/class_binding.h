@@ -2,6 +2,7 @@
 
 #include "lua/stack.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -52,6 +53,9 @@ struct ClassBinding {
     const std::type_info* nativeType = nullptr;   ///< Set for a plain class.
     const std::type_info* parent = nullptr;       ///< The base of a plain class.
     void* (*toParent)(void*) = nullptr;
+    std::size_t size = 0; ///< Of one object of a plain class.
+    /// What one object holds besides itself, for a plain class that declares it.
+    std::size_t (*heldBytes)(const void* object) = nullptr;
 
     void Add(MemberKind kind, std::string_view memberName, const Overload& overload, bool threadSafe);
     const Member* Find(MemberKind kind, std::string_view memberName) const;

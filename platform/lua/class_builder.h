@@ -3,6 +3,8 @@
 #include "lua/class_binding.h"
 #include "lua/values.h"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -37,6 +39,17 @@ public:
     /// The members declared after this call may be used off the main thread.
     ClassBuilder& ThreadSafe(bool threadSafe = true) {
         threadSafe_ = threadSafe;
+        return *this;
+    }
+
+    /// The bytes that one object holds besides itself, such as a buffer's, for a class that may hold many;
+    /// its bound subclasses inherit it. Scripts' collector counts them, with the object's size, for each new
+    /// object that it takes over, and so keeps pace with a script that makes one every frame.
+    template <auto Bytes>
+    ClassBuilder& HeldBytes() {
+        binding_.heldBytes = [](const void* object) {
+            return static_cast<std::size_t>(std::invoke(Bytes, *static_cast<const T*>(object)));
+        };
         return *this;
     }
 

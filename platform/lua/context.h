@@ -52,6 +52,8 @@ struct Context : std::enable_shared_from_this<Context> {
     /// Registry slots of the weak tables that give each engine object and shared object one Lua value.
     int engineObjects = LUA_NOREF;
     int sharedObjects = LUA_NOREF;
+    /// What scripts took over from C++ and the collector has not yet been charged with: under a kilobyte.
+    std::size_t unchargedBytes = 0;
 
 private:
     void Acquire();

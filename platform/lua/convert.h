@@ -45,12 +45,12 @@ struct Converter {
         } else {
             static_assert(std::is_aggregate_v<T>,
                           "only records are copied: pass a shared_ptr, or use Borrow");
-            Stack::PushShared(state, typeid(T), std::make_shared<T>(object));
+            Stack::PushShared(state, typeid(T), std::make_shared<T>(object), sizeof(T));
         }
     }
 
     static void Push(lua_State* state, T&& object) requires(!std::is_trivially_copyable_v<T>) {
-        Stack::PushShared(state, typeid(T), std::make_shared<T>(std::move(object)));
+        Stack::PushShared(state, typeid(T), std::make_shared<T>(std::move(object)), sizeof(T));
     }
 };
 
@@ -228,7 +228,7 @@ struct Converter<std::shared_ptr<T>> {
         } else if constexpr (std::is_const_v<T>) {
             Converter<Target>::Push(state, *object);
         } else {
-            Stack::PushShared(state, typeid(T), object, Converter<T>::LiveAccess());
+            Stack::PushShared(state, typeid(T), object, sizeof(T), Converter<T>::LiveAccess());
         }
     }
 
@@ -237,10 +237,11 @@ private:
         if constexpr (std::is_polymorphic_v<T>) {
             Target& target = *object;
             if (Stack::IsBound(state, typeid(target))) {
-                return Stack::PushShared(state, typeid(target), {object, dynamic_cast<void*>(&target)});
+                return Stack::PushShared(state, typeid(target), {object, dynamic_cast<void*>(&target)},
+                                         sizeof(T));
             }
         }
-        Stack::PushShared(state, typeid(T), std::move(object));
+        Stack::PushShared(state, typeid(T), std::move(object), sizeof(T));
     }
 };
 

@@ -64,7 +64,7 @@ struct Converter<std::vector<T>> : ContainerConverter<std::vector<T>> {
     static void Push(lua_State* state, const std::vector<T>& list) { PushList<T>(state, list); }
 
     static const ContainerAccess* LiveAccess() {
-        static constexpr ContainerAccess kAccess{&PushElement, &SetElement, &PushKeys, &Size};
+        static constexpr ContainerAccess kAccess{&PushElement, &SetElement, &PushKeys, &Size, sizeof(T)};
         return &kAccess;
     }
 
@@ -182,7 +182,8 @@ struct Converter<Map> : ContainerConverter<Map> {
 
     static const ContainerAccess* LiveAccess() {
         static constexpr ContainerAccess kAccess{&PushElement, &SetElement, &PushKeys,
-                                                 [](void* map) { return SizeOf(Converter::Cast(map)); }};
+                                                 [](void* map) { return SizeOf(Converter::Cast(map)); },
+                                                 sizeof(Key) + sizeof(Value)};
         return &kAccess;
     }
 

@@ -47,12 +47,25 @@ void InstallRegistry(lua_State* state, const Registry& registry) {
 }
 
 /// Keeps what the host needs of the package library out of the reach of scripts, which may replace globals.
-void RememberPackageLibrary(lua_State* state) {
+/// Of the standard searchers only the first stays, which finds the built-in modules: the others would read
+/// scripts and open native libraries along `package.path` and `package.cpath`, which begin at the working
+/// folder, and which LUA_PATH and LUA_CPATH could set. `package.loadlib` would open any native library.
+void ConfinePackageLibrary(lua_State* state) {
     lua_getglobal(state, "require");
     lua_setfield(state, LUA_REGISTRYINDEX, kRequire);
     lua_getglobal(state, LUA_LOADLIBNAME);
     lua_getfield(state, -1, "searchers");
+    for (auto last = static_cast<lua_Integer>(lua_rawlen(state, -1)); last > 1; --last) {
+        lua_pushnil(state);
+        lua_rawseti(state, -2, last);
+    }
     lua_setfield(state, LUA_REGISTRYINDEX, kSearchers);
+    for (const char* path : {"path", "cpath"}) {
+        lua_pushliteral(state, "");
+        lua_setfield(state, -2, path);
+    }
+    lua_pushnil(state);
+    lua_setfield(state, -2, "loadlib");
     lua_pop(state, 1);
 }
 
@@ -62,13 +75,19 @@ void PushChunk(lua_State* state, std::string_view text, std::string_view name) {
     }
 }
 
+struct Searcher {
+    Environment::Loader loader;
+    Environment::Place place;
+};
+
 /// An entry of `package.searchers`: it gives the module's compiled chunk, or the reason why it has none.
-int Search(lua_State* state, void* loader) {
+int Search(lua_State* state, void* target) {
+    const auto& searcher = *static_cast<const Searcher*>(target);
     const std::string name(Stack::ReadText(state, 1));
-    if (const std::optional<std::string> text = (*static_cast<Environment::Loader*>(loader))(name)) {
+    if (const std::optional<std::string> text = searcher.loader(name)) {
         PushChunk(state, *text, name);
     } else {
-        Stack::PushText(state, "no module '" + name + "' in the application's content");
+        Stack::PushText(state, "no " + searcher.place(name));
     }
     return 1;
 }
@@ -99,7 +118,7 @@ Environment::Environment(const Registry& registry) : context_(std::make_shared<C
     context_->engineObjects = NewWeakTable(state);
     context_->sharedObjects = NewWeakTable(state);
     luaL_openlibs(state);
-    RememberPackageLibrary(state);
+    ConfinePackageLibrary(state);
     InstallRegistry(state, registry);
 }
 
@@ -119,7 +138,7 @@ LuaFunction Environment::Load(std::string_view text, std::string_view chunkName)
     return frame.Read<LuaFunction>();
 }
 
-void Environment::AddLoader(Loader loader) {
+void Environment::AddLoader(Loader loader, Place place) {
     const Frame frame(*context_);
     lua_State* state = frame.State();
     lua_getfield(state, LUA_REGISTRYINDEX, kSearchers);
@@ -128,7 +147,7 @@ void Environment::AddLoader(Loader loader) {
         lua_rawgeti(state, -1, last);
         lua_rawseti(state, -2, last + 1);
     }
-    Stack::PushClosure(state, std::make_shared<Loader>(std::move(loader)), Search);
+    Stack::PushClosure(state, std::make_shared<Searcher>(std::move(loader), std::move(place)), Search);
     lua_rawseti(state, -2, position);
 }
 

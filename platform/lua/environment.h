@@ -16,7 +16,7 @@ class Registry;
 /// One Lua state with the standard libraries and the classes and modules of a registry.
 ///
 ///     Environment lua;
-///     lua.AddLoader(ReadModule);
+///     lua.AddLoader(ReadModule, [](const std::string& name) { return "file '" + name + ".lua'"; });
 ///     lua.Require("game");
 ///     const int sum = lua.Run<int>("return 1 + 2");
 ///     lua.CallGlobal("Hud.Show", object, 0.5f);
@@ -27,6 +27,9 @@ class Environment {
 public:
     /// Gives the source text of a module, or nothing to let the next loader try.
     using Loader = std::function<std::optional<std::string>(const std::string& moduleName)>;
+    /// Where a loader looks for a module, for the message when no loader has it: "file 'a/b.lua' in the
+    /// content" says "no file 'a/b.lua' in the content".
+    using Place = std::function<std::string(const std::string& moduleName)>;
 
     /// Uses `Registry::Default()`.
     Environment();
@@ -46,8 +49,9 @@ public:
         return Load(text, chunkName).Call<Result>();
     }
 
-    /// Loaders are asked in the order they were added: after the built-in modules, before `package.path`.
-    void AddLoader(Loader loader);
+    /// Loaders are asked in the order they were added, after the built-in modules. Nothing else is: no search
+    /// path, so no file of the working folder, and no native library but those of the built-in modules.
+    void AddLoader(Loader loader, Place place);
     LuaValue Require(std::string_view moduleName);
 
     LuaTable Globals();

@@ -33,7 +33,8 @@ namespace Scripting {
 ///             .Field<&Size::width>("width")
 ///             .Operator("__add", [](Size a, Size b) { return a + b; });
 ///
-///         registry.Class<Buffer, Stream>("Game.Buffer"); // a plain class names its base
+///         registry.Class<Buffer, Stream>("Game.Buffer") // a plain class names its base
+///             .HeldBytes<&Buffer::Capacity>(); // and what it holds beyond its own size, if that is much
 ///
 ///         registry.Class("Game.DoorFunctions") // static members only
 ///             .Static<Select<void(Ref<SceneObject>)>(&DoorFunctions::Slam)>("Slam")
@@ -59,6 +60,7 @@ public:
             return ClassBuilder<T>(Declare(name, Engine::TypeOf<T>()));
         } else {
             ClassBinding& binding = Declare(name, typeid(T));
+            binding.size = sizeof(T);
             if constexpr (!std::is_void_v<Parent>) {
                 binding.parent = &typeid(Parent);
                 binding.toParent = [](void* object) -> void* {

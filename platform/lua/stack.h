@@ -42,6 +42,7 @@ struct ContainerAccess {
     void (*setElement)(lua_State*, void* container);
     void (*pushKeys)(lua_State*, void* container);
     std::size_t (*size)(void* container);
+    std::size_t elementBytes; ///< What one element holds.
 };
 
 /// The steps that conversions are made of. They keep the C API out of our headers and the templates above
@@ -103,8 +104,9 @@ Engine::Object& ReadObject(lua_State* state, int index, const Engine::TypeInfo& 
 
 /// Pushes a userdata with a copy of a trivially copyable object.
 void PushValue(lua_State* state, const std::type_info& type, const void* value, std::size_t size);
-/// The same object gives the same Lua value.
-void PushShared(lua_State* state, const std::type_info& type, std::shared_ptr<void> object,
+/// The same object gives the same Lua value. A new value charges the collector with what the object holds,
+/// unless it is borrowed; `size` is the object's size, should its class be unbound.
+void PushShared(lua_State* state, const std::type_info& type, std::shared_ptr<void> object, std::size_t size,
                 const ContainerAccess* access = nullptr);
 /// Pushes a function that calls `invoke` with `target`.
 void PushClosure(lua_State* state, std::shared_ptr<void> target, int (*invoke)(lua_State*, void* target));

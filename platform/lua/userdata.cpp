@@ -7,7 +7,9 @@
 #include "lua/metatables.h"
 #include "lua/registry.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace Scripting {
@@ -48,7 +50,8 @@ int ReleaseShared(lua_State* state) {
     return 0;
 }
 
-void PushNewObject(lua_State* state, const Engine::Object& object) {
+/// Gives whether the value has a finaliser.
+bool PushNewObject(lua_State* state, const Engine::Object& object) {
     const Engine::TypeInfo& type = object.Type();
     const bool isAsset = type.IsA(Engine::TypeOf<Engine::Asset>());
     if (isAsset) {
@@ -63,6 +66,7 @@ void PushNewObject(lua_State* state, const Engine::Object& object) {
         lua_rawsetp(state, LUA_REGISTRYINDEX, &type);
     }
     lua_setmetatable(state, -2);
+    return isAsset;
 }
 
 /// A type has one metatable for values and, under the next address, one with a finaliser for shared objects.
@@ -87,6 +91,47 @@ void PushNewShared(lua_State* state, const std::type_info& type, std::shared_ptr
     new (lua_newuserdatauv(state, sizeof(SharedBox), 0))
         SharedBox{{.type = &type, .object = object.get(), .shared = true}, std::move(object), access};
     SetPlainMetatable(state, type, true, access != nullptr);
+}
+
+/// What a shared object holds in memory: its elements, or the size of its most derived bound class and what
+/// the nearest class that declares it says it holds besides. `size` is that of an unbound class.
+std::size_t HeldBytes(lua_State* state, const std::type_info& type, void* object, std::size_t size,
+                      const ContainerAccess* access) {
+    if (access) {
+        return size + access->size(object) * access->elementBytes;
+    }
+    const Registry& registry = Context::Of(state).registry;
+    const ClassBinding* binding = registry.Find(type);
+    if (binding) {
+        size = binding->size;
+    }
+    for (; binding; binding = binding->parent ? registry.Find(*binding->parent) : nullptr) {
+        if (binding->heldBytes) {
+            return size + binding->heldBytes(object);
+        }
+        if (binding->parent) {
+            object = binding->toParent(object);
+        }
+    }
+    return size;
+}
+
+/// The collector paces itself by what Lua allocates, so it would let the objects that C++ holds for small
+/// userdata pile up; and since a userdata with a finaliser is freed a cycle late, it would let even those
+/// pile up without limit. So each new one charges it with its own size and what C++ holds for it, as though
+/// Lua had allocated that too, in the collector's unit of a kilobyte.
+void ChargeCollector(lua_State* state, std::size_t bytes) {
+    std::size_t& uncharged = Context::Of(state).unchargedBytes;
+    uncharged += bytes;
+    if (uncharged < 1024) {
+        return;
+    }
+    const std::size_t kilobytes = std::min<std::size_t>(uncharged / 1024, std::numeric_limits<int>::max());
+    uncharged %= 1024;
+    // A collector that a script stopped stays stopped, and one that is running a finaliser cannot be stepped.
+    if (lua_gc(state, LUA_GCISRUNNING) == 1) {
+        lua_gc(state, LUA_GCSTEP, static_cast<int>(kilobytes));
+    }
 }
 
 void* Upcast(lua_State* state, const PlainBox& box, const std::type_info& type) {
@@ -145,13 +190,18 @@ void PushObject(lua_State* state, Engine::ObjectId id) {
     }
     const auto key = static_cast<lua_Integer>(id.Packed());
     lua_rawgeti(state, LUA_REGISTRYINDEX, Context::Of(state).engineObjects);
-    if (lua_rawgeti(state, -1, key) == LUA_TNIL) {
-        lua_pop(state, 1);
-        PushNewObject(state, *object);
-        lua_pushvalue(state, -1);
-        lua_rawseti(state, -3, key);
+    if (lua_rawgeti(state, -1, key) != LUA_TNIL) {
+        lua_replace(state, -2);
+        return;
     }
+    lua_pop(state, 1);
+    const bool finalised = PushNewObject(state, *object);
+    lua_pushvalue(state, -1);
+    lua_rawseti(state, -3, key);
     lua_replace(state, -2);
+    if (finalised) {
+        ChargeCollector(state, sizeof(EngineBox));
+    }
 }
 
 bool IsObject(lua_State* state, int index, const Engine::TypeInfo& type) {
@@ -186,25 +236,32 @@ void PushValue(lua_State* state, const std::type_info& type, const void* value, 
     SetPlainMetatable(state, type, false, false);
 }
 
-void PushShared(lua_State* state, const std::type_info& type, std::shared_ptr<void> object,
+void PushShared(lua_State* state, const std::type_info& type, std::shared_ptr<void> object, std::size_t size,
                 const ContainerAccess* access) {
-    const void* key = object.get();
+    void* key = object.get();
     lua_rawgeti(state, LUA_REGISTRYINDEX, Context::Of(state).sharedObjects);
     lua_rawgetp(state, -1, key);
     // An object and its first member have one address.
-    if (FindPlain(state, -1, type) != key) {
-        lua_pop(state, 1);
-        PushNewShared(state, type, std::move(object), access);
-        lua_pushvalue(state, -1);
-        lua_rawsetp(state, -3, key);
+    if (FindPlain(state, -1, type) == key) {
+        lua_replace(state, -2);
+        return;
     }
+    lua_pop(state, 1);
+    // A borrowed object has no owner; the others may be left to Lua alone.
+    const std::size_t bytes =
+        sizeof(SharedBox) + (object.use_count() != 0 ? HeldBytes(state, type, key, size, access) : 0);
+    PushNewShared(state, type, std::move(object), access);
+    lua_pushvalue(state, -1);
+    lua_rawsetp(state, -3, key);
     lua_replace(state, -2);
+    ChargeCollector(state, bytes);
 }
 
 void PushClosure(lua_State* state, std::shared_ptr<void> target, int (*invoke)(lua_State*, void* target)) {
     PushNewShared(state, typeid(Closure), std::make_shared<Closure>(Closure{std::move(target), invoke}),
                   nullptr);
     lua_pushcclosure(state, CallClosure, 1);
+    ChargeCollector(state, sizeof(SharedBox) + sizeof(Closure));
 }
 
 bool IsBound(lua_State* state, const std::type_info& type) {

@@ -52,6 +52,7 @@ void BindCodec(Registry& registry) {
     using Buffer = ProtocolBuffer;
 
     registry.Class<Buffer>("Quarlow.Net.ProtocolBuffer")
+        .HeldBytes<&Buffer::Capacity>()
         .ThreadSafe()
         .Static<&Buffer::Create>("Create")
         .Method<&Buffer::WriteProtocolString>("WriteProtocolString")

@@ -1,3 +1,4 @@
+#include "app/lua/lua_manager.h"
 #include "app/root/client.h"
 #include "base/errors.h"
 #include "base/scope_exit.h"
@@ -11,18 +12,24 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <string>
 
 namespace Runner {
 namespace {
 
 using Engine::Application;
 
-std::atomic<bool> interrupted = false;
+/// The first signal that asked for the shutdown; 0 while none has.
+std::atomic<int> interruption = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler sets it");
 
 /// The first signal asks for the ordinary shutdown; the same one again ends a process that is stuck.
 void HandleSignals() {
     struct sigaction action {};
-    action.sa_handler = [](int) { interrupted = true; };
+    action.sa_handler = [](int signal) {
+        int none = 0;
+        interruption.compare_exchange_strong(none, signal);
+    };
     action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
@@ -30,20 +37,37 @@ void HandleSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+/// The system keeps only the low 8 bits of a status, so that 256 would pass for success.
+int ExitStatusOf(int quitStatus) {
+    if (quitStatus < 0 || quitStatus > 255) {
+        std::cerr << "thornwake: the application quit with status " + std::to_string(quitStatus) +
+                         ", outside 0 to 255\n";
+        return kFailed;
+    }
+    return quitStatus;
+}
+
 /// The exit status, once the run is over.
 std::optional<int> Outcome(const std::optional<Driver>& driver, bool outOfFrames) {
+    if (const std::optional<std::string>& failure = Quarlow::Lua::LuaManager::StartFailure()) {
+        std::cerr << "thornwake: the start module raised: " + *failure + '\n';
+        return kFailed;
+    }
     if (driver && driver->GetState() == Driver::State::Failed) {
-        return kDriverFailed;
+        return kFailed;
     }
     if (const std::optional<int> status = Application::QuitStatus()) {
-        return status;
+        return ExitStatusOf(*status);
     }
-    if (interrupted || (driver ? driver->GetState() == Driver::State::Finished : outOfFrames)) {
+    if (const int signal = interruption) {
+        return kSignalled + signal;
+    }
+    if (driver ? driver->GetState() == Driver::State::Finished : outOfFrames) {
         return kSuccess;
     }
     if (outOfFrames) {
         std::cerr << "thornwake: the frame limit cut the driver short\n" + driver->Position() + '\n';
-        return kDriverFailed;
+        return kFailed;
     }
     return std::nullopt;
 }

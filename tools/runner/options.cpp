@@ -54,9 +54,13 @@ void DeclareOptions(CLI::App& parser, Options& options) {
 
 std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv) {
     CLI::App parser("Runs an application package, headless.", "thornwake");
-    parser.footer(
-        "Exit status: the application's own (0 unless it quits with another); 1 when the driver\n"
-        "raised or the frame limit cut it short; 2 for a bad command line or an unreadable package.");
+    parser.footer("Exit status, from the first that applies:\n"
+                  "  1    the start module or the driver raised\n"
+                  "  N    the application quit with status N, or 1 for one outside 0 to 255\n"
+                  "  130  SIGINT, or 143 SIGTERM, asked for the shutdown: 128 plus the signal's number\n"
+                  "  0    the driver ended, or without a driver the frame limit was reached\n"
+                  "  1    the frame limit cut the driver short\n"
+                  "  2    a bad command line or an unreadable package");
     Options options;
     DeclareOptions(parser, options);
     try {

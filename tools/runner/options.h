@@ -9,10 +9,14 @@
 
 namespace Runner {
 
-/// The statuses that the runner gives itself; an application that quits chooses its own.
+/// The statuses that the runner gives itself; an application that quits chooses its own, from 0 to 255.
 inline constexpr int kSuccess = 0;
-inline constexpr int kDriverFailed = 1;
+/// The driver or the start module raised, the frame limit cut the driver short, or the application quit with
+/// a status that the system would cut to 8 bits.
+inline constexpr int kFailed = 1;
 inline constexpr int kCannotStart = 2;
+/// Plus the number of the signal that asked for the shutdown.
+inline constexpr int kSignalled = 128;
 
 struct Options {
     Engine::StartOptions engine;

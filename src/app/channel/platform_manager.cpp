@@ -12,6 +12,8 @@
 #include "engine/scene/content/resources.h"
 #include "engine/scene/content/text_asset.h"
 
+#include <utility>
+
 namespace Quarlow {
 namespace {
 
@@ -22,6 +24,7 @@ struct State {
     std::string platform;
     std::unique_ptr<IAgent> agent;
     PlatformManager::InitDelegate onInitDelegate;
+    bool initReported = false; ///< The start follows the first report only.
     JsonDelegate onLoginCallBack;
     JsonDelegate onLoginFailCallBack;
     JsonDelegate onLogoutCallBack;
@@ -128,6 +131,10 @@ void PlatformManager::SetQuitCallback(JsonDelegate callback) {
 
 void PlatformManager::OnInitCallBack() {
     Log::LogInfo(kLogTag, "OnInitCallBack");
+    if (std::exchange(Shared().initReported, true)) {
+        Log::LogWarning(kLogTag, "OnInitCallBack again: the platform has started already");
+        return;
+    }
     RunIfSet(Shared().onInitDelegate);
 }
 

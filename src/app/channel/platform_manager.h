@@ -48,7 +48,8 @@ public:
     static void SetLogoutCallback(JsonDelegate callback);
     static void SetQuitCallback(JsonDelegate callback);
 
-    /// The channel's results, from its agent or from the Java layer.
+    /// The channel's results, from its agent or from the Java layer. Only the first report of the start
+    /// runs the init callback; a later one is logged with a warning.
     static void OnInitCallBack();
     static void OnLoginCallBack(const std::string& json);
     static void OnLoginFailCallBack(const std::string& json);

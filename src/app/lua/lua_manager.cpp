@@ -24,6 +24,7 @@ struct Host {
     std::deque<LuaWorker> workers; ///< In the order of their start.
     std::array<LuaFunction, static_cast<std::size_t>(Hook::Count)> delegates;
     std::function<void()> closeUpdateDialogEvent;
+    std::optional<std::string> startFailure;
 };
 
 Host& TheHost() {
@@ -48,7 +49,10 @@ std::string ModulePath(std::string_view moduleName) {
 std::unique_ptr<Environment> MakeEnvironment() {
     auto lua = std::make_unique<Environment>();
     lua->AddLoader(
-        [](const std::string& moduleName) { return MirvFSHelper::ReadLua(ModulePath(moduleName)); });
+        [](const std::string& moduleName) { return MirvFSHelper::ReadLua(ModulePath(moduleName)); },
+        [](const std::string& moduleName) {
+            return "file '" + MirvFSHelper::LuaPath(ModulePath(moduleName)) + "' in the package \"main\"";
+        });
     return lua;
 }
 
@@ -61,7 +65,19 @@ void JoinWorkers() {
 } // namespace
 
 void LuaManager::Init() {
-    CreateLuaEnv().Run("require 'luamaininit'", "chunk");
+    try {
+        CreateLuaEnv().Run("require 'luamaininit'", "chunk");
+    } catch (const Scripting::LuaError& error) {
+        TheHost().startFailure = error.Message();
+        throw;
+    } catch (...) {
+        TheHost().startFailure = DescribeCurrentException();
+        throw;
+    }
+}
+
+const std::optional<std::string>& LuaManager::StartFailure() {
+    return TheHost().startFailure;
 }
 
 Environment& LuaManager::CreateLuaEnv() {

@@ -12,6 +12,8 @@ namespace {
 using Assets::ResourceLoader;
 using FileSystem::MirvFileStream;
 
+constexpr std::string_view kLuaFolder = "luacode";
+
 std::shared_ptr<MirvFileStream> OpenInMain(std::string_view folder, std::string_view path) {
     auto stream = FileSystem::MirvFS::OpenFile(FileSystem::ConstValue::kResName_Main,
                                                Path::PathCombineSimple(folder, path));
@@ -22,7 +24,7 @@ std::shared_ptr<MirvFileStream> OpenInMain(std::string_view folder, std::string_
 }
 
 std::shared_ptr<MirvFileStream> OpenLua(std::string_view path) {
-    return OpenInMain("luacode", path);
+    return OpenInMain(kLuaFolder, path);
 }
 
 std::shared_ptr<MirvFileStream> OpenCfg(std::string_view path) {
@@ -52,6 +54,10 @@ std::optional<std::string> MirvFSHelper::ReadCfg(std::string_view path) {
 
 bool MirvFSHelper::LuaExists(std::string_view path) {
     return !ResourceLoader::IsEditorMode() && OpenLua(path)->CanRead();
+}
+
+std::string MirvFSHelper::LuaPath(std::string_view path) {
+    return Path::PathCombineSimple(kLuaFolder, path);
 }
 
 } // namespace Quarlow::Lua

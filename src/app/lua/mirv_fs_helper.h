@@ -16,6 +16,9 @@ public:
 
     /// True for an empty file too.
     static bool LuaExists(std::string_view path);
+
+    /// Where `ReadLua` looks for that path, in the package "main".
+    static std::string LuaPath(std::string_view path);
 };
 
 } // namespace Quarlow::Lua

@@ -1,6 +1,7 @@
 #include "android/java/java_layer.h"
 #include "app/channel/agents/android_agent.h"
 #include "app/channel/event_analytics.h"
+#include "app/channel/platform_call_back.h"
 #include "app/channel/platform_manager.h"
 #include "engine/scene/scene_object.h"
 #include "support/client/client_test.h"
@@ -89,8 +90,9 @@ TEST_F(Platform, QueuedResultsRunInOrderAndSurviveAFailure) {
 }
 
 TEST_F(Platform, MessagesFromJavaReachTheScripts) {
-    StartPlatform();
     PlatformManager::SetInitCallback([this] { RunLua("hear 'init' ''"); });
+    PlatformCallBack::Init();
+    PlatformManager::Start(std::make_unique<AndroidAgent>()); // Which leaves the report to Java.
     RunLua(R"(
         PlatformManager.SetQuitCallback(hear "quit")
         PlatformManager.SetLoginCallback(function(json)
@@ -103,6 +105,7 @@ TEST_F(Platform, MessagesFromJavaReachTheScripts) {
         assert(Quarlow.DeepLink.GetInfo() == nil))");
     for (const auto& [method, text] : {std::pair("InitCallBack", "true"),
                                        {"InitCallBack", "True"},
+                                       {"InitCallBack", "True"},
                                        {"LoginFailCallback", "1"},
                                        {"LoginFailCallback", "2"},
                                        {"LoginCallBack", "3"},
@@ -111,6 +114,7 @@ TEST_F(Platform, MessagesFromJavaReachTheScripts) {
         EXPECT_TRUE(SceneObject::Find("SdkCallBackObj")->SendMessage(method, text));
     }
     EXPECT_THAT(Heard(), ElementsAre("init:", "login:1", "fail:2", "quit:5"));
+    EXPECT_THAT(appLog.Lines("OnInitCallBack again"), testing::SizeIs(1));
 
     SceneObject::Find("DeepLinkObject")->SendMessage("SetInfo", "game://shop");
     RunLua("assert(Quarlow.DeepLink.GetInfo() == 'game://shop')");

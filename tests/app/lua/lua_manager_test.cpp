@@ -3,6 +3,7 @@
 #include "engine/scene/frame_loop.h"
 #include "support/client/client_test.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace Quarlow::Lua {
@@ -41,6 +42,23 @@ TEST_F(LuaHost, ModulesAndConfigurationComeFromTheMainPackage) {
         assert(GetCfgFile("items.v2.bin") == "a\0b" and GetCfgFile("items") == nil)
         assert(type(LuaManager.NewLuaState("it's")) == "userdata" and lives == 3)
         assert(not pcall(LuaManager.NewLuaState, "game.rules' os.exit(3) --")))");
+}
+
+TEST_F(LuaHost, NoModuleComesFromTheWorkingFolder) {
+    data.Write("stray.lua", "stray = true");
+    data.Write("stray.so", "not a library");
+    std::filesystem::current_path(data.Path());
+    Start("");
+
+    for (const char* call :
+         {"require 'stray'", "LuaManager.NewLuaState 'stray'", "LuaManager.NewThread('stray', 0, 0)"}) {
+        EXPECT_THAT(
+            [&] { RunLua(call); },
+            ThrowsMessage<LuaError>(HasSubstr("module 'stray' not found:\n\tno field package.preload['stray']"
+                                              "\n\tno file 'luacode/stray.lua' in the package \"main\"\n")))
+            << call;
+    }
+    EXPECT_FALSE(RunLua<bool>("return stray"));
 }
 
 TEST_F(LuaHost, AFailedStartModuleLeavesTheEnvironment) {

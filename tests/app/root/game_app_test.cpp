@@ -5,6 +5,7 @@
 #include "app/lua/lua_manager.h"
 #include "engine/scene/content/resources.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/object_table.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/system/application.h"
 #include "engine/scene/system/screen.h"
@@ -125,6 +126,25 @@ TEST_F(GameAppTest, LuaStartsEvenWithoutAManifest) {
     EXPECT_TRUE(RunLua<bool>("return heard ~= nil"));
     EXPECT_FALSE(appLog.TakeErrors().empty());
     engineLog.TakeErrors();
+}
+
+TEST_F(GameAppTest, TheStartRunsOnceWhateverThePlatformAnswersLater) {
+    StartGame();
+    const std::size_t objects = Engine::ObjectTable::LiveCount();
+    for (int answer = 0; answer < 2; ++answer) {
+        SceneObject::Find("SdkCallBackObj")->SendMessage("InitCallBack", "True");
+        Step();
+    }
+
+    EXPECT_EQ(Engine::ObjectTable::LiveCount(), objects);
+    EXPECT_THAT(
+        appLog.Lines("OnInitCallBack"),
+        ElementsAre("[Info] PlatformManager: OnInitCallBack", "[Info] PlatformManager: OnInitCallBack",
+                    "[Warn] PlatformManager: OnInitCallBack again: the platform has started already",
+                    "[Info] PlatformManager: OnInitCallBack",
+                    "[Warn] PlatformManager: OnInitCallBack again: the platform has started already"));
+    EXPECT_THAT(appLog.Lines("Game: "),
+                ElementsAre("[Info] Game: PlayUpdateBGM", "[Info] Game: ResourceLoader Finish"));
 }
 
 TEST_F(GameAppTest, AnErrorInAFrameSkipsOnlyThatFramesLaterSteps) {

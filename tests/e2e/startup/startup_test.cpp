@@ -128,13 +128,32 @@ TEST_F(StartupTest, ASignalInMidDownloadEndsCleanlyAndTheNextRunResumes) {
 
     run.SendSignal(SIGTERM);
     const ProcessResult result = run.Wait();
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, 128 + SIGTERM);
     EXPECT_EQ(result.errors, "");
     EXPECT_THAT(data.Read("gamedata/applog.txt"),
                 testing::AllOf(HasSubstr("Driver  stalled\r\n"), testing::EndsWith("\r\n")));
 
     EXPECT_EQ(Play("await_game()").output, "running 1.1.0\n");
     EXPECT_THAT(site.RequestsOf(kPatch).at(1), Not(HasSubstr("=0-")));
+}
+
+TEST_F(StartupTest, AStartModuleThatRaisesEndsTheRunAtOnce) {
+    package.Write("gamedata/main/luacode/luamaininit.lua", "\nerror('no start')");
+    const std::string driver = scripts.Write("driver.lua", "device.wait(math.maxinteger)");
+    for (const std::vector<std::string>& options :
+         std::vector<std::vector<std::string>>{{},
+                                               {"--frames", "1000000"},
+                                               {"--driver", driver},
+                                               {"--driver", driver, "--frames", "1000000"}}) {
+        std::vector<std::string> command{THORNWAKE_RUNNER, "--package", package.Path(), "--data",
+                                         data.Path()};
+        command.insert(command.end(), options.begin(), options.end());
+        const ProcessResult result = RunProcess(command);
+        EXPECT_EQ(result.status, 1) << testing::PrintToString(options);
+        EXPECT_THAT(
+            result.errors,
+            HasSubstr("thornwake: the start module raised: luamaininit:2: no start\nstack traceback:"));
+    }
 }
 
 TEST_F(StartupTest, ARefusedChannelOpensNothingAndShutsDownCleanly) {

@@ -1,9 +1,15 @@
+#include "base/format.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "platform/lua/script_fixture.h"
 #include "support/allocation_counter.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace Scripting {
 namespace {
@@ -49,6 +55,45 @@ struct Counter {
 };
 
 struct Tape : Size, Counter {};
+
+/// Counts the objects that hold one, and the most there were at once.
+struct Census {
+    Census() { peak = std::max(peak, ++live); }
+    Census(const Census&) : Census() {}
+    Census& operator=(const Census&) = default;
+    ~Census() { --live; }
+
+    static inline int live = 0;
+    static inline int peak = 0;
+};
+
+/// Records that scripts get by value, and so a copy of their own.
+struct Token {
+    Census census;
+};
+
+struct Report {
+    Census census;
+    std::array<std::byte, 16 * 1024> page{};
+};
+
+/// An object that holds far more than its own size.
+class Parcel {
+public:
+    explicit Parcel(std::size_t size) : contents_(size) {}
+    virtual ~Parcel() = default;
+
+    std::size_t Size() const { return contents_.size(); }
+
+private:
+    Census census_;
+    std::vector<std::byte> contents_;
+};
+
+class Crate : public Parcel {
+public:
+    Crate() : Parcel(64 * 1024) {}
+};
 
 class Door : public Component {
 public:
@@ -208,6 +253,39 @@ TEST_F(Classes, CallsAllocateNothingInEitherDirection) {
     move(object, 1.0F);
     EXPECT_EQ(allocations.Count(), 0U);
     EXPECT_EQ(object->GetTransform().LocalPosition().x, 1);
+}
+
+TEST_F(Classes, ObjectsThatScriptsTakeOverAreCollectedAtTheirPace) {
+    registry.Class<Report>("T.Report");
+    registry.Class<Parcel>("T.Parcel").HeldBytes<&Parcel::Size>();
+    registry.Class<Crate, Parcel>("T.Crate");
+    registry.Class("T.Make")
+        .Static("Token", [] { return Token(); })
+        .Static("Report", [] { return Report(); })
+        .Static("Parcel", [] { return std::make_shared<Parcel>(64 * 1024); })
+        .Static("Crate", []() -> std::shared_ptr<Parcel> { return std::make_shared<Crate>(); })
+        .Static("Reports", [] { return std::make_shared<std::vector<Report>>(4); });
+    const auto poll = [this](const std::string& made, int frames) {
+        Lua().Run(Base::Format("for frame = 1, {0} do local made = T.Make.{1} end", frames, made));
+    };
+
+    // Hundreds of big ones would pile up while the collector waited for Lua's own small heap to double.
+    for (const std::string made : {"Report()", "Parcel()", "Crate()", "Reports()"}) {
+        Census::peak = 0;
+        poll(made, 2000);
+        EXPECT_LE(Census::peak, 24) << made;
+    }
+
+    // Since a value with a finaliser is freed a cycle late, even small ones would pile up without limit.
+    Census::peak = 0;
+    poll("Token()", 20'000);
+    const int settled = Census::peak;
+    poll("Token()", 200'000);
+    EXPECT_LE(Census::peak, settled + settled / 4);
+
+    Lua().Run("collectgarbage() collectgarbage('stop')");
+    poll("Parcel()", 100);
+    EXPECT_EQ(Census::live, 100) << "a collector that a script stopped stays stopped";
 }
 
 TEST_F(Classes, ATypeHasOneName) {

@@ -74,25 +74,30 @@ TEST_F(Environments, ValuesStayInTheirEnvironmentAndAreHarmlessAfterIt) {
 TEST_F(Environments, ModulesComeFromBuiltInsThenLoadersInOrder) {
     registry.Module("dice").Static("roll", [](Environment& lua) { return lua.NewTable(); });
     registry.Preload("native", [](lua_State* state) { return lua_pushliteral(state, "opened"), 1; });
-    Lua().AddLoader([](const std::string& name) -> std::optional<std::string> {
-        if (name == "unreadable") {
-            throw Base::IoError("not mounted");
-        }
-        if (name == "broken") {
-            return "\nreturn +";
-        }
-        return name == "a.b" ? std::optional("return 'first ' .. ...") : std::nullopt;
-    });
-    Lua().AddLoader([](const std::string& name) {
-        return name != "absent" ? std::optional<std::string>("return 'second'") : std::nullopt;
-    });
+    Lua().AddLoader(
+        [](const std::string& name) -> std::optional<std::string> {
+            if (name == "unreadable") {
+                throw Base::IoError("not mounted");
+            }
+            if (name == "broken") {
+                return "\nreturn +";
+            }
+            return name == "a.b" ? std::optional("return 'first ' .. ...") : std::nullopt;
+        },
+        [](const std::string& name) { return "first " + name; });
+    Lua().AddLoader(
+        [](const std::string& name) {
+            return name != "absent" ? std::optional<std::string>("return 'second'") : std::nullopt;
+        },
+        [](const std::string& name) { return "second " + name; });
 
     EXPECT_EQ(Lua().Require("a.b"), "first a.b");
     EXPECT_EQ(Lua().Require("it's"), "second");
     EXPECT_EQ(Lua().Require("native"), "opened");
     Lua().Run("assert(dice == nil and type(require('dice').roll()) == 'table')");
     ExpectFailures({
-        {"require 'absent'", "module 'absent' not found"},
+        {"require 'absent'",
+         "module 'absent' not found:\n\tno field package.preload['absent']\n\tno first absent\n\tno second absent"},
         {"require 'unreadable'", "IoError: not mounted"},
         {"require 'broken'", "broken:2:"},
     });

@@ -39,6 +39,11 @@ TEST_F(RunnerTest, StatusTellsHowTheRunEnded) {
         {"device.wait(2)", 0, ""},
         {"device.wait(3)", 1, "driver.lua:1:"},
         {"Engine.Application.Quit(7) Engine.Application.Quit(8) device.wait(9)", 7, ""},
+        {"Engine.Application.Quit(255)", 255, ""},
+        {"Engine.Application.Quit(256)", 1, "status 256"},
+        {"Engine.Application.Quit(-1)", 1, "status -1"},
+        {"os.execute('kill -TERM $PPID') device.wait(9)", 143, ""}, // Which ignores SIGINT while it runs.
+        {"Engine.Application.Quit(0) os.execute('kill -TERM $PPID')", 0, ""},
         {"Engine.Application.Quit() error('too late')", 1, "too late"},
         {"device.wait()\nerror('lost')", 1, "driver.lua:2: lost\nstack traceback:"},
         {"not lua", 1, "driver.lua:1:"},
@@ -69,6 +74,7 @@ TEST_F(RunnerTest, RefusesABadCommandLine) {
     const ProcessResult help = RunProcess({THORNWAKE_RUNNER, "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.output, HasSubstr("--package DIR"));
+    EXPECT_THAT(help.output, HasSubstr("128 plus"));
 }
 
 TEST_F(RunnerTest, NamesWhatIsWrongWithThePackage) {
@@ -96,7 +102,7 @@ TEST_F(RunnerTest, ASignalTakesTheOrdinaryShutdown) {
         ASSERT_TRUE(WaitUntil([&] { return !runner.Output().empty(); }));
         runner.SendSignal(signal);
         const ProcessResult result = runner.Wait();
-        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_EQ(result.status, 128 + signal) << result.errors;
         EXPECT_EQ(result.output, output);
     }
 }

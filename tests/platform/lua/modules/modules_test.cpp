@@ -1,6 +1,8 @@
 #include "lua/modules/pipes.h"
 #include "support/engine_test.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 
 namespace Scripting {
@@ -33,6 +35,24 @@ TEST_F(BuiltInModules, SocketsTalkOverLoopbackWithoutTheSearchPaths) {
         assert(peer:receive() == "hello")
         raises("string expected", client.send, client, {})
         assert(select(2, socket.protect(function() socket.try(nil, "refused") end)()) == "refused"))");
+}
+
+TEST_F(BuiltInModules, NoModuleComesFromTheWorkingFolderOrTheSearchPaths) {
+    data.Write("stray.lua", "return 'stray'");
+    data.Write("native.so", "not a library");
+    std::filesystem::current_path(data.Path());
+    setenv("LUA_PATH", "./?.lua", 1);
+    setenv("LUA_CPATH", "./?.so", 1);
+    RunOnWorker(R"(
+        for _, name in ipairs { "stray", "native", "socket.http" } do
+            local ok, message = pcall(require, name)
+            assert(not ok and message == ("module '%s' not found:\n\tno field package.preload['%s']"):format(name, name),
+                message)
+        end
+        assert(package.loadlib == nil and package.path == "" and package.cpath == "")
+        package.path, package.cpath = "./?.lua", "./?.so"
+        assert(not pcall(require, "stray") and not pcall(require, "native"))
+        assert(require("socket").connect))");
 }
 
 TEST_F(BuiltInModules, PipesKeepOrderAndTypesAndDrainAfterClosing) {
