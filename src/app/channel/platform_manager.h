@@ -21,8 +21,8 @@ constexpr auto EnumNames(CBType) {
 
 /// The door to the distribution channel that the package was built for. Whatever goes to the channel's agent
 /// raises `NullReference` until `Init` has chosen one. Main thread only, unless noted.
-/// Failures raise to the caller, as does what a script's callback raises; a call that the agent cannot make
-/// is a warning or an error in the engine log.
+/// Failures raise to the caller, as does what a script's callback raises. A call that Java refuses is an info
+/// line in the app log under "PlatformManager", or, where it asks for data or an answer, an engine-log entry.
 class PlatformManager {
 public:
     using InitDelegate = std::function<void()>;
