@@ -1,8 +1,8 @@
 #include "mirvfs/update/disk.h"
 
+#include "base/descriptor.h"
 #include "base/files.h"
 #include "base/immortal.h"
-#include "mirvfs/descriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +14,7 @@
 namespace Mirvfs {
 namespace {
 
+using Base::Descriptor;
 using Base::ThrowFileError;
 
 class SystemOutput final : public Disk::Output {

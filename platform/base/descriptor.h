@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace Mirvfs {
+namespace Base {
 
 /// Owns a file descriptor, or the -1 of a failed `open`.
 class Descriptor {
@@ -25,4 +25,4 @@ private:
     int number_;
 };
 
-} // namespace Mirvfs
+} // namespace Base
