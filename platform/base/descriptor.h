@@ -11,6 +11,10 @@ class Descriptor {
 public:
     explicit Descriptor(int number) : number_(number) {}
     Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        Descriptor(std::move(other)).Swap(*this);
+        return *this;
+    }
 
     ~Descriptor() {
         if (number_ >= 0) {
@@ -20,6 +24,7 @@ public:
 
     explicit operator bool() const { return number_ >= 0; }
     int Number() const { return number_; }
+    void Swap(Descriptor& other) noexcept { std::swap(number_, other.number_); }
 
 private:
     int number_;
