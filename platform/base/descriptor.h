@@ -25,6 +25,8 @@ public:
     explicit operator bool() const { return number_ >= 0; }
     int Number() const { return number_; }
     void Swap(Descriptor& other) noexcept { std::swap(number_, other.number_); }
+    /// Hands the descriptor to a new owner.
+    int Release() { return std::exchange(number_, -1); }
 
 private:
     int number_;

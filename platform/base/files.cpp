@@ -255,6 +255,36 @@ void WriteNewFile(const fs::path& folder, std::string_view name, std::string_vie
     }
 }
 
+Descriptor OpenToAppend(const fs::path& folder, std::string_view name) {
+    const Target target = OpenTarget(folder, name, true);
+    for (int round = 0; round < 8; ++round) {
+        Descriptor file(openat(target.folder.Number(), target.fileName.c_str(),
+                               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (file) {
+            return file;
+        }
+        if (errno != ELOOP) {
+            break;
+        }
+        // Removing a name takes away a link, never what it leads to.
+        unlinkat(target.folder.Number(), target.fileName.c_str(), 0);
+    }
+    ThrowFileError("open", target.path);
+}
+
+bool RenameFile(const fs::path& folder, std::string_view from, std::string_view to) {
+    const Target source = OpenTarget(folder, from, true);
+    const Target target = OpenTarget(folder, to, true);
+    if (renameat(source.folder.Number(), source.fileName.c_str(), target.folder.Number(),
+                 target.fileName.c_str()) == 0) {
+        return true;
+    }
+    if (errno == ENOENT) {
+        return false;
+    }
+    ThrowFileError("rename", source.path);
+}
+
 void ThrowFileError(std::string_view action, std::string_view path, int cause) {
     throw IoError(Format("Cannot {0} \"{1}\": {2}", action, path, std::generic_category().message(cause)));
 }

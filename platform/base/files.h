@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/descriptor.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -37,6 +39,14 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 /// Raises `IoError` when the file or a link by its name exists already, or its folder does not. A failed
 /// write leaves no file.
 void WriteNewFile(const std::filesystem::path& folder, std::string_view name, std::string_view bytes);
+
+/// Opens the file `name` in `folder` for appending, creating it and its folders, both as
+/// `WriteFileAtomically` takes them. A link under the name is replaced by a new file, never followed.
+Descriptor OpenToAppend(const std::filesystem::path& folder, std::string_view name);
+
+/// Renames the file `from` in `folder` to `to`, both as `WriteFileAtomically` takes them, and replaces a file
+/// `to`. A link is renamed itself. False when there is no `from`.
+bool RenameFile(const std::filesystem::path& folder, std::string_view from, std::string_view to);
 
 /// Raises `IoError` for a failed system call: "Cannot ACTION "PATH": CAUSE". `cause` is an error number.
 [[noreturn]] void ThrowFileError(std::string_view action, std::string_view path, int cause = errno);

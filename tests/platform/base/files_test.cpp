@@ -56,6 +56,9 @@ TEST_F(FilesAndLinks, NoFolderLinkLeadsAWriteOut) {
         EXPECT_THROW(WriteFileAtomically(Data(), write, "png"), IoError) << write;
         EXPECT_THROW(WriteFileAtomically(Data(), write, "png", "x.png.tmp"), IoError) << write;
         EXPECT_THROW(WriteNewFile(Data(), write, "png"), IoError) << write;
+        EXPECT_THROW(OpenToAppend(Data(), write), IoError) << write;
+        scratch_.Write("data/inside/moved", "moved");
+        EXPECT_THROW(RenameFile(Data(), "inside/moved", write), IoError) << write;
         EXPECT_TRUE(OutsideUntouched()) << write;
         fs::remove(scratch_.Path("data/" + name));
     }
@@ -85,6 +88,19 @@ TEST_F(FilesAndLinks, ALinkUnderTheFileNameIsReplacedNotFollowed) {
         EXPECT_FALSE(IsLink("shot.png"));
         EXPECT_EQ(scratch_.Read("data/shot.png"), "png");
         fs::remove(scratch_.Path("data/shot.png"));
+
+        Link("shot.png", target);
+        const Descriptor appended = OpenToAppend(Data(), "shot.png");
+        EXPECT_EQ(write(appended.Number(), "png", 3), 3);
+        EXPECT_FALSE(IsLink("shot.png"));
+        EXPECT_EQ(scratch_.Read("data/shot.png"), "png");
+        fs::remove(scratch_.Path("data/shot.png"));
+
+        Link("shot.png", target);
+        EXPECT_TRUE(RenameFile(Data(), "shot.png", "inside/moved.png"));
+        EXPECT_TRUE(IsLink("inside/moved.png"));
+        EXPECT_FALSE(RenameFile(Data(), "shot.png", "inside/moved.png"));
+        fs::remove(scratch_.Path("data/inside/moved.png"));
 
         Link("shot.png", target);
         EXPECT_THROW(WriteNewFile(Data(), "shot.png", "png"), IoError);
