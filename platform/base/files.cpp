@@ -63,6 +63,7 @@ bool LiesWithin(const Descriptor& folder, const struct stat& root) {
 }
 
 /// A file to write: its open folder, which lies within the folder that the caller named, and its name there.
+/// Without folder when one was missing and not to be made.
 struct Target {
     Descriptor folder;
     std::string fileName;
@@ -70,7 +71,8 @@ struct Target {
 };
 
 /// Opens the folder that is to hold a file part by part, from the folder that the caller named, so that a
-/// folder moved or a link planted after its check changes nothing.
+/// folder moved or a link planted after its check changes nothing. Unless it creates them, it stops at the
+/// first missing folder, and then holds none.
 class FolderWalk {
 public:
     FolderWalk(const fs::path& folder, const std::string& path, bool create)
@@ -81,14 +83,20 @@ public:
             fs::create_directories(root_, reported);
         }
         current_ = Descriptor(open(root_.c_str(), kFolderFlags));
+        if (!current_ && errno == ENOENT && !create_) {
+            return;
+        }
         if (!current_ || fstat(current_.Number(), &rootFile_) != 0) {
-            ThrowFileError(create_ ? "write" : "create", path_);
+            ThrowFileError("write", path_);
         }
     }
 
     /// Steps into `part`, by way of a link only to a folder that lies within the first. `reached` is the
     /// way from the first folder, for messages.
     void Enter(const std::string& part, std::string_view reached) {
+        if (!current_) {
+            return;
+        }
         // A folder made by another writer in the meantime is taken on the next round.
         for (int round = 0; round < 8; ++round) {
             if (Descriptor subfolder(openat(current_.Number(), part.c_str(), kFolderFlags | O_NOFOLLOW));
@@ -100,7 +108,8 @@ public:
                 break;
             }
             if (!create_) {
-                ThrowFileError("create", path_, ENOENT);
+                current_ = Descriptor(-1);
+                return;
             }
             if (mkdirat(current_.Number(), part.c_str(), 0777) != 0 && errno != EEXIST) {
                 ThrowFileError("write", path_);
@@ -244,6 +253,9 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
 
 void WriteNewFile(const fs::path& folder, std::string_view name, std::string_view bytes) {
     const Target target = OpenTarget(folder, name, false);
+    if (!target.folder) {
+        ThrowFileError("create", target.path, ENOENT);
+    }
     const Descriptor file(openat(target.folder.Number(), target.fileName.c_str(), kNewFileFlags, 0666));
     if (!file) {
         ThrowFileError("create", target.path);
@@ -283,6 +295,20 @@ bool RenameFile(const fs::path& folder, std::string_view from, std::string_view 
         return false;
     }
     ThrowFileError("rename", source.path);
+}
+
+bool RemoveFile(const fs::path& folder, std::string_view name) {
+    const Target target = OpenTarget(folder, name, false);
+    if (!target.folder) {
+        return false;
+    }
+    if (unlinkat(target.folder.Number(), target.fileName.c_str(), 0) == 0) {
+        return true;
+    }
+    if (errno == ENOENT) {
+        return false;
+    }
+    ThrowFileError("remove", target.path);
 }
 
 void ThrowFileError(std::string_view action, std::string_view path, int cause) {

@@ -48,6 +48,10 @@ Descriptor OpenToAppend(const std::filesystem::path& folder, std::string_view na
 /// `to`. A link is renamed itself. False when there is no `from`.
 bool RenameFile(const std::filesystem::path& folder, std::string_view from, std::string_view to);
 
+/// Removes the file `name` in `folder`, both as `WriteFileAtomically` takes them; a link is removed itself.
+/// False when there is none. A folder raises `IoError`.
+bool RemoveFile(const std::filesystem::path& folder, std::string_view name);
+
 /// Raises `IoError` for a failed system call: "Cannot ACTION "PATH": CAUSE". `cause` is an error number.
 [[noreturn]] void ThrowFileError(std::string_view action, std::string_view path, int cause = errno);
 

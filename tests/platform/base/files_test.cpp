@@ -57,6 +57,7 @@ TEST_F(FilesAndLinks, NoFolderLinkLeadsAWriteOut) {
         EXPECT_THROW(WriteFileAtomically(Data(), write, "png", "x.png.tmp"), IoError) << write;
         EXPECT_THROW(WriteNewFile(Data(), write, "png"), IoError) << write;
         EXPECT_THROW(OpenToAppend(Data(), write), IoError) << write;
+        EXPECT_THROW(RemoveFile(Data(), name + "/target"), IoError) << write;
         scratch_.Write("data/inside/moved", "moved");
         EXPECT_THROW(RenameFile(Data(), "inside/moved", write), IoError) << write;
         EXPECT_TRUE(OutsideUntouched()) << write;
@@ -105,7 +106,8 @@ TEST_F(FilesAndLinks, ALinkUnderTheFileNameIsReplacedNotFollowed) {
         Link("shot.png", target);
         EXPECT_THROW(WriteNewFile(Data(), "shot.png", "png"), IoError);
         EXPECT_TRUE(IsLink("shot.png"));
-        fs::remove(scratch_.Path("data/shot.png"));
+        EXPECT_TRUE(RemoveFile(Data(), "shot.png"));
+        EXPECT_FALSE(RemoveFile(Data(), "shot.png") || RemoveFile(Data(), "missing/shot.png"));
         EXPECT_TRUE(OutsideUntouched());
     }
 }
