@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/scope_exit.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -140,17 +141,22 @@ private:
     struct stat rootFile_ {};
 };
 
+/// Enters each folder of a confined path that ends before `end`.
+void EnterFolders(FolderWalk& walk, const std::string& confined, std::size_t end) {
+    for (std::size_t start = 0; start < end;) {
+        const std::size_t stop = std::min(confined.find('/', start), confined.size());
+        walk.Enter(confined.substr(start, stop - start), std::string_view(confined).substr(0, stop));
+        start = stop + 1;
+    }
+}
+
 /// Raises `ArgumentError` for a name that leaves `folder`.
 Target OpenTarget(const fs::path& folder, std::string_view name, bool create) {
     const std::string confined = ConfineName(folder.native(), name);
     const std::size_t nameStart = confined.rfind('/') + 1;
     const std::string path = (folder / confined).native();
     FolderWalk walk(folder, path, create);
-    for (std::size_t start = 0; start < nameStart;) {
-        const std::size_t end = confined.find('/', start);
-        walk.Enter(confined.substr(start, end - start), std::string_view(confined).substr(0, end));
-        start = end + 1;
-    }
+    EnterFolders(walk, confined, nameStart);
     return {.folder = walk.Take(), .fileName = confined.substr(nameStart), .path = path};
 }
 
@@ -176,6 +182,46 @@ void ReplaceBy(const Target& target, const std::string& temporaryName, Descripto
         ThrowFileError("write", target.path);
     }
     discard.Dismiss();
+}
+
+/// Creates the target's file, which must not exist.
+Descriptor CreateIn(const Target& target) {
+    if (!target.folder) {
+        ThrowFileError("create", target.path, ENOENT);
+    }
+    Descriptor file(openat(target.folder.Number(), target.fileName.c_str(), kNewFileFlags, 0666));
+    if (!file) {
+        ThrowFileError("create", target.path);
+    }
+    return file;
+}
+
+/// Removes `name` in `folder`, and what a folder holds first. Follows no link.
+void RemoveEntry(const Descriptor& folder, const std::string& name, const std::string& path) {
+    if (unlinkat(folder.Number(), name.c_str(), 0) == 0 || errno == ENOENT) {
+        return;
+    }
+    if (errno != EISDIR) {
+        ThrowFileError("remove", path);
+    }
+    Descriptor inner(openat(folder.Number(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!inner) {
+        ThrowFileError("remove", path);
+    }
+    // The listing takes a descriptor of its own, so that `inner` stays usable for the removals.
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(dup(inner.Number())), &closedir);
+    if (!listing) {
+        ThrowFileError("remove", path);
+    }
+    while (const dirent* entry = readdir(listing.get())) {
+        const std::string_view entryName = entry->d_name;
+        if (entryName != "." && entryName != "..") {
+            RemoveEntry(inner, std::string(entryName), path + '/' + std::string(entryName));
+        }
+    }
+    if (unlinkat(folder.Number(), name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
+        ThrowFileError("remove", path);
+    }
 }
 
 } // namespace
@@ -253,17 +299,32 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
 
 void WriteNewFile(const fs::path& folder, std::string_view name, std::string_view bytes) {
     const Target target = OpenTarget(folder, name, false);
-    if (!target.folder) {
-        ThrowFileError("create", target.path, ENOENT);
-    }
-    const Descriptor file(openat(target.folder.Number(), target.fileName.c_str(), kNewFileFlags, 0666));
-    if (!file) {
-        ThrowFileError("create", target.path);
-    }
+    const Descriptor file = CreateIn(target);
     if (!WriteAll(file.Number(), bytes)) {
         const int cause = errno;
         unlinkat(target.folder.Number(), target.fileName.c_str(), 0);
         ThrowFileError("write", target.path, cause);
+    }
+}
+
+Descriptor CreateNewFile(const fs::path& folder, std::string_view name) {
+    return CreateIn(OpenTarget(folder, name, false));
+}
+
+void CreateFolders(const fs::path& folder, std::string_view name) {
+    const std::string confined = ConfineName(folder.native(), name);
+    const std::string path = (folder / confined).native();
+    FolderWalk walk(folder, path, true);
+    EnterFolders(walk, confined, confined.size());
+}
+
+void MakeFolder(const fs::path& folder, std::string_view name) {
+    const Target target = OpenTarget(folder, name, false);
+    if (!target.folder) {
+        ThrowFileError("create", target.path, ENOENT);
+    }
+    if (mkdirat(target.folder.Number(), target.fileName.c_str(), 0777) != 0 && errno != EEXIST) {
+        ThrowFileError("create", target.path);
     }
 }
 
@@ -309,6 +370,13 @@ bool RemoveFile(const fs::path& folder, std::string_view name) {
         return false;
     }
     ThrowFileError("remove", target.path);
+}
+
+void RemoveAll(const fs::path& folder, std::string_view name) {
+    const Target target = OpenTarget(folder, name, false);
+    if (target.folder) {
+        RemoveEntry(target.folder, target.fileName, target.path);
+    }
 }
 
 void ThrowFileError(std::string_view action, std::string_view path, int cause) {

@@ -39,6 +39,15 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 /// Raises `IoError` when the file or a link by its name exists already, or its folder does not. A failed
 /// write leaves no file.
 void WriteNewFile(const std::filesystem::path& folder, std::string_view name, std::string_view bytes);
+/// Creates that file empty, and opens it for writing.
+Descriptor CreateNewFile(const std::filesystem::path& folder, std::string_view name);
+
+/// Makes the folder `name` in `folder` and those above it, all as `WriteFileAtomically` makes them.
+void CreateFolders(const std::filesystem::path& folder, std::string_view name);
+
+/// Makes the folder `name` in `folder`, both as `WriteFileAtomically` takes them; its parent must exist.
+/// Does nothing when there is something by that name.
+void MakeFolder(const std::filesystem::path& folder, std::string_view name);
 
 /// Opens the file `name` in `folder` for appending, creating it and its folders, both as
 /// `WriteFileAtomically` takes them. A link under the name is replaced by a new file, never followed.
@@ -51,6 +60,10 @@ bool RenameFile(const std::filesystem::path& folder, std::string_view from, std:
 /// Removes the file `name` in `folder`, both as `WriteFileAtomically` takes them; a link is removed itself.
 /// False when there is none. A folder raises `IoError`.
 bool RemoveFile(const std::filesystem::path& folder, std::string_view name);
+
+/// Removes `name` in `folder`, both as `WriteFileAtomically` takes them, and a folder with all that it holds.
+/// A link is removed itself. Does nothing when there is nothing by that name.
+void RemoveAll(const std::filesystem::path& folder, std::string_view name);
 
 /// Raises `IoError` for a failed system call: "Cannot ACTION "PATH": CAUSE". `cause` is an error number.
 [[noreturn]] void ThrowFileError(std::string_view action, std::string_view path, int cause = errno);

@@ -69,7 +69,7 @@ std::vector<Web::MailAttachment> RebuildArchives() {
                                 packed);
             archives.push_back({archive, "application/gzip", std::move(packed)});
         } else {
-            fs::remove(HistoryPath(archive));
+            RemoveFile(Engine::Application::PersistentDataPath(), Config::ExternalName(archive));
         }
     }
     return archives;

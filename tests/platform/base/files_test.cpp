@@ -58,6 +58,10 @@ TEST_F(FilesAndLinks, NoFolderLinkLeadsAWriteOut) {
         EXPECT_THROW(WriteNewFile(Data(), write, "png"), IoError) << write;
         EXPECT_THROW(OpenToAppend(Data(), write), IoError) << write;
         EXPECT_THROW(RemoveFile(Data(), name + "/target"), IoError) << write;
+        EXPECT_THROW(RemoveAll(Data(), name + "/target"), IoError) << write;
+        EXPECT_THROW(CreateNewFile(Data(), write), IoError) << write;
+        EXPECT_THROW(MakeFolder(Data(), write), IoError) << write;
+        EXPECT_THROW(CreateFolders(Data(), write), IoError) << write;
         scratch_.Write("data/inside/moved", "moved");
         EXPECT_THROW(RenameFile(Data(), "inside/moved", write), IoError) << write;
         EXPECT_TRUE(OutsideUntouched()) << write;
@@ -72,6 +76,16 @@ TEST_F(FilesAndLinks, ALinkWithinTheDataFolderIsFollowed) {
     WriteFileAtomically(Data(), "near/new/a.png", "a");
     WriteFileAtomically(Data(), "inside/self/inside/b.png", "b", "b.tmp");
     WriteNewFile(Data(), "near/c.png", "c");
+    CreateFolders(Data(), "near/x/y");
+    MakeFolder(Data(), "near/x/y/z");
+    scratch_.Write("data/inside/x/y/z/file", "z");
+    EXPECT_TRUE(fs::is_directory(scratch_.Path("data/inside/x/y/z")));
+    RemoveAll(Data(), "near/x");
+    RemoveAll(Data(), "near/x");
+    EXPECT_FALSE(scratch_.Exists("data/inside/x"));
+    RemoveAll(Data(), "near"); // The link, not what it leads to.
+    EXPECT_FALSE(IsLink("near"));
+    EXPECT_EQ(scratch_.Read("data/inside/c.png"), "c");
     EXPECT_EQ(scratch_.Read("data/inside/new/a.png"), "a");
     EXPECT_EQ(scratch_.Read("data/inside/b.png"), "b");
     EXPECT_EQ(scratch_.Read("data/inside/c.png"), "c");

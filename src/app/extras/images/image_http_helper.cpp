@@ -115,11 +115,7 @@ Task<> ImageHttpHelper::WriteToCache(std::string name, std::string bytes, std::s
 
 void ImageHttpHelper::ClearCache() {
     const std::lock_guard<std::mutex> lock(Immortal<CacheMutex>());
-    std::error_code error;
-    std::filesystem::remove_all(BasePath(), error);
-    if (error) {
-        ThrowFileError("remove", BasePath(), error.value());
-    }
+    RemoveAll(Engine::Application::PersistentDataPath(), Config::ExternalName(kFolder));
 }
 
 } // namespace Quarlow::G7::Platform
