@@ -117,7 +117,7 @@ void ReadPlainly(benchmark::State& state) {
     std::vector<char> buffer(kSmallSize);
     for (auto _ : state) {
         for (const SmallFile& file : files) {
-            const Mirvfs::Descriptor input(open(file.nativePath.c_str(), O_RDONLY));
+            const Base::Descriptor input(open(file.nativePath.c_str(), O_RDONLY));
             struct stat status;
             if (fstat(input.Number(), &status) != 0 ||
                 read(input.Number(), buffer.data(), status.st_size) != kSmallSize) {
@@ -170,7 +170,7 @@ void UnpackAndSync(benchmark::State& state) {
                                 "patch");
         for (const Base::ZipEntry& entry : archive.Entries()) {
             const std::string path = Format("{0}/{1}", folder, entry.index);
-            const Mirvfs::Descriptor output(open(path.c_str(), O_WRONLY | O_CREAT, 0666));
+            const Base::Descriptor output(open(path.c_str(), O_WRONLY | O_CREAT, 0666));
             archive.Stream(entry, [&](std::string_view block) {
                 benchmark::DoNotOptimize(write(output.Number(), block.data(), block.size()));
             });

@@ -36,16 +36,21 @@ std::optional<std::string> ConfinePath(std::string_view path) {
     return confined;
 }
 
-std::string PathInFolder(std::string_view folder, std::string_view name) {
-    const std::optional<std::string> confined = ConfinePath(name);
+std::string ConfineName(std::string_view folder, std::string_view name) {
+    std::optional<std::string> confined = ConfinePath(name);
     if (!confined) {
         throw ArgumentError(Format("The file name \"{0}\" does not name a file inside \"{1}\".",
                                    Replace(name, std::string_view("\0", 1), "\\0"), folder));
     }
+    return std::move(*confined);
+}
+
+std::string PathInFolder(std::string_view folder, std::string_view name) {
+    const std::string confined = ConfineName(folder, name);
     if (folder.ends_with('/')) {
         folder.remove_suffix(1);
     }
-    return std::string(folder).append(1, '/').append(*confined);
+    return std::string(folder).append(1, '/').append(confined);
 }
 
 } // namespace Base

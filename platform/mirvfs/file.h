@@ -1,12 +1,14 @@
 #pragma once
 
+#include "base/descriptor.h"
 #include "base/seekable_input.h"
-#include "mirvfs/descriptor.h"
 
 #include <memory>
 #include <string>
 
 namespace Mirvfs {
+
+using Base::Descriptor;
 
 /// A plain file, held open: it keeps its bytes when it is replaced or deleted. Any thread may read.
 class File final : public Base::SeekableInput {

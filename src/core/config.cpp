@@ -20,6 +20,11 @@ const std::string& Config::ExternalPath() {
     return Base::Immortal<DataRoots>().external;
 }
 
+std::string Config::ExternalName(std::string_view name) {
+    // The external folder stands in the data folder under the internal folder's name.
+    return Path::PathCombine(Base::Immortal<DataRoots>().internal, name);
+}
+
 const std::string& Config::InternalPath() {
     return Base::Immortal<DataRoots>().internal;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Quarlow {
 
@@ -9,6 +10,8 @@ class Config {
 public:
     /// The absolute folder under which the client writes all its files.
     static const std::string& ExternalPath();
+    /// A file below `ExternalPath`, named relative to the data folder, as writes into it take it.
+    static std::string ExternalName(std::string_view name);
     /// The content that ships with the application, relative to the package.
     static const std::string& InternalPath();
     /// The folders of the package "main" under the two roots.

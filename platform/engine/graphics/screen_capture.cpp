@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-std::vector<std::string> requestedFiles; ///< Full paths.
+std::vector<std::string> requestedFiles; ///< In the data folder.
 
 } // namespace
 
@@ -32,7 +32,7 @@ void ScreenCapture::CaptureToFile(std::string_view fileName) {
         throw ArgumentError("a screen capture needs a file name");
     }
     try {
-        requestedFiles.push_back(PathInFolder(Application::PersistentDataPath(), fileName));
+        requestedFiles.push_back(ConfineName(Application::PersistentDataPath(), fileName));
     } catch (const ArgumentError& error) {
         EngineLog::Error(error.Message());
     }
@@ -42,10 +42,10 @@ void ScreenCapture::WriteRequestedFiles() {
     if (requestedFiles.empty()) {
         return;
     }
-    const std::vector<std::string> paths = std::exchange(requestedFiles, {});
+    const std::vector<std::string> names = std::exchange(requestedFiles, {});
     const std::string png = ReadPixels().EncodePng(PixelChannels::Rgb);
-    for (const std::string& path : paths) {
-        Guarded([&] { WriteFileAtomically(path, png); });
+    for (const std::string& name : names) {
+        Guarded([&] { WriteFileAtomically(Application::PersistentDataPath(), name, png); });
     }
 }
 

@@ -1,8 +1,7 @@
 #include "mirvfs/update/disk.h"
 
+#include "base/descriptor.h"
 #include "base/files.h"
-#include "base/immortal.h"
-#include "mirvfs/descriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,16 +13,12 @@
 namespace Mirvfs {
 namespace {
 
+using Base::Descriptor;
 using Base::ThrowFileError;
 
 class SystemOutput final : public Disk::Output {
 public:
-    explicit SystemOutput(std::string path)
-        : path_(std::move(path)), file_(open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) {
-        if (!file_) {
-            ThrowFileError("create", path_);
-        }
-    }
+    SystemOutput(std::string path, Descriptor file) : path_(std::move(path)), file_(std::move(file)) {}
 
     void Write(std::string_view bytes) override {
         while (!bytes.empty()) {
@@ -48,31 +43,24 @@ private:
     Descriptor file_;
 };
 
+/// Each change goes through the checked writes of base, relative to the package's folder.
 class SystemDisk final : public Disk {
 public:
+    explicit SystemDisk(std::string folder) : folder_(std::move(folder)) {}
+
     std::unique_ptr<Output> CreateFile(const std::string& path) override {
-        return std::make_unique<SystemOutput>(path);
+        return std::make_unique<SystemOutput>(path, Base::CreateNewFile(folder_, Inside(path)));
     }
 
-    void MakeFolder(const std::string& path) override {
-        if (mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
-            ThrowFileError("create", path);
-        }
-    }
+    void MakeFolder(const std::string& path) override { Base::MakeFolder(folder_, Inside(path)); }
 
     void Rename(const std::string& from, const std::string& to) override {
-        if (std::rename(from.c_str(), to.c_str()) != 0) {
-            ThrowFileError("rename", from);
+        if (!Base::RenameFile(folder_, Inside(from), Inside(to))) {
+            ThrowFileError("rename", from, ENOENT);
         }
     }
 
-    void Remove(const std::string& path) override {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-        if (error) {
-            ThrowFileError("remove", path, error.value());
-        }
-    }
+    void Remove(const std::string& path) override { Base::RemoveAll(folder_, Inside(path)); }
 
     void SyncFolder(const std::string& path) override {
         const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -81,12 +69,19 @@ public:
             ThrowFileError("sync", path);
         }
     }
+
+private:
+    std::string Inside(const std::string& path) const {
+        return std::filesystem::path(path).lexically_relative(folder_).native();
+    }
+
+    std::string folder_;
 };
 
 } // namespace
 
-Disk& Disk::System() {
-    return Base::Immortal<SystemDisk>();
+std::unique_ptr<Disk> Disk::Within(std::string folder) {
+    return std::make_unique<SystemDisk>(std::move(folder));
 }
 
 } // namespace Mirvfs

@@ -18,8 +18,9 @@ public:
         virtual void Sync() = 0;
     };
 
-    /// The real one.
-    static Disk& System();
+    /// The real one, for the folder of a package: it changes nothing outside `folder`, and follows no link
+    /// out of it. Every path that it is given lies inside `folder`.
+    static std::unique_ptr<Disk> Within(std::string folder);
 
     virtual ~Disk() = default;
 

@@ -17,8 +17,10 @@ bool IsWhole(File* file, const PatchOffer& offer, const std::stop_token& stop) {
 } // namespace
 
 UpdateState::UpdateState(std::string name, std::optional<Folder> shipped,
-                         const std::optional<Folder>& persistent, Disk& disk)
-    : name_(std::move(name)), shipped_(std::move(shipped)), disk_(disk) {
+                         const std::optional<Folder>& persistent, Disk* disk)
+    : name_(std::move(name)), shipped_(std::move(shipped)),
+      systemDisk_(disk ? nullptr : Disk::Within(persistent ? persistent->Path() : std::string())),
+      disk_(disk ? *disk : *systemDisk_) {
     if (!IsPlainName(name_)) {
         throw Base::ArgumentError(Format("Refused the package name \"{0}\".", name_));
     }

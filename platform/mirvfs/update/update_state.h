@@ -12,9 +12,10 @@ namespace Mirvfs {
 /// except for `Progress` and `Cancel`, which never wait.
 class UpdateState {
 public:
-    /// Either folder may be absent, but without the persistent one nothing can be stored.
+    /// Either folder may be absent, but without the persistent one nothing can be stored. Without a disk,
+    /// the real one, confined to the persistent folder.
     UpdateState(std::string name, std::optional<Folder> shipped, const std::optional<Folder>& persistent,
-                Disk& disk = Disk::System());
+                Disk* disk = nullptr);
 
     bool CheckRes();
     std::string GetVersionMeta();
@@ -41,8 +42,9 @@ private:
 
     const std::string name_;
     const std::optional<Folder> shipped_;
-    std::optional<PersistentLayers> persistent_;
+    const std::unique_ptr<Disk> systemDisk_; ///< Null when another disk was given.
     Disk& disk_;
+    std::optional<PersistentLayers> persistent_;
     std::atomic<MergeProgress> progress_;
     std::stop_source cancel_;
 

@@ -35,7 +35,8 @@ void ScreenShotHelper::CaptureAndShare(const std::string& fileName, SceneObject&
 
 void ScreenShotHelper::WriteAndShare(const std::string& fileName, const Engine::Texture& texture) {
     const std::string path = PathInFolder(Config::ExternalPath(), fileName);
-    WriteNewFile(path, texture.EncodePng());
+    WriteNewFile(Engine::Application::PersistentDataPath(),
+                 Config::ExternalName(ConfineName(Config::ExternalPath(), fileName)), texture.EncodePng());
     ShareHelper::ShareImage(path);
 }
 

@@ -1,10 +1,12 @@
 #include "content/update/update_state.h"
 
+#include "base/files.h"
 #include "base/json.h"
 #include "content/fs/const_value.h"
 #include "content/update/download/download_service.h"
 #include "content/update/meta_fetch.h"
 #include "core/log/log.h"
+#include "engine/scene/system/application.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -16,11 +18,14 @@ using Overlay::VersionMeta;
 
 constexpr std::string_view kTag = "UpdateState";
 
+/// Null when the folder cannot be made, or lies through a link outside the data folder.
 mirvfs_handle CreateAndOpenFolder(const std::string& path) {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    if (error) {
-        Log::LogErrorFormat(kTag, "Cannot create \"{0}\": {1}", path, error.message());
+    const std::string& data = Engine::Application::PersistentDataPath();
+    try {
+        CreateFolders(data, std::filesystem::path(path).lexically_relative(data).native());
+    } catch (const Error& error) {
+        Log::LogErrorFormat(kTag, "Cannot create \"{0}\": {1}", path, error.Message());
+        return 0;
     }
     return mirvfs_nativefilesystem_create(path.c_str());
 }

@@ -1,36 +1,31 @@
 #include "core/log/log_file.h"
 
+#include "base/files.h"
 #include "base/format.h"
 #include "base/immortal.h"
 #include "core/config.h"
 #include "core/path.h"
 #include "core/vocabulary.h"
+#include "engine/scene/system/application.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <mutex>
 #include <set>
 
 namespace Quarlow::Logger {
 namespace {
 
-namespace fs = std::filesystem;
-
 struct RotatedFiles {
     std::mutex mutex;
     std::set<std::string> paths;
 };
 
-void RotateOnce(const std::string& path, const std::string& historyPath) {
+void RotateOnce(const LogFileNames& names, const std::string& path) {
     RotatedFiles& rotated = Immortal<RotatedFiles>();
     const std::scoped_lock lock(rotated.mutex);
-    try {
-        fs::create_directories(fs::path(path).parent_path());
-        if (!rotated.paths.contains(path) && fs::exists(path)) {
-            fs::rename(path, historyPath);
-        }
-    } catch (const fs::filesystem_error& error) {
-        throw IoError(error.what());
+    if (!rotated.paths.contains(path)) {
+        RenameFile(Engine::Application::PersistentDataPath(), Config::ExternalName(names.current),
+                   Config::ExternalName(names.history));
     }
     rotated.paths.insert(path);
 }
@@ -39,9 +34,15 @@ void RotateOnce(const std::string& path, const std::string& historyPath) {
 
 LogFile::LogFile(const LogFileNames& names)
     : path_(Path::PathCombine(Config::ExternalPath(), names.current)) {
-    RotateOnce(path_, Path::PathCombine(Config::ExternalPath(), names.history));
-    file_.reset(std::fopen(path_.c_str(), "abe"));
-    if (!file_ || std::setvbuf(file_.get(), nullptr, _IONBF, 0) != 0) {
+    RotateOnce(names, path_);
+    Descriptor file =
+        OpenToAppend(Engine::Application::PersistentDataPath(), Config::ExternalName(names.current));
+    file_.reset(fdopen(file.Number(), "ab"));
+    if (!file_) {
+        Fail("open");
+    }
+    file.Release(); // Closed with the stream.
+    if (std::setvbuf(file_.get(), nullptr, _IONBF, 0) != 0) {
         Fail("open");
     }
 }

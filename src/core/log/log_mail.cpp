@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "base/scope_exit.h"
 #include "core/config.h"
 #include "core/log/log.h"
 #include "core/log/log_file.h"
@@ -27,23 +28,48 @@ fs::path HistoryPath(std::string_view name) {
     return Path::PathCombine(Config::ExternalPath(), name);
 }
 
-void WriteGzipFile(const fs::path& path, std::string_view bytes) {
-    gzFile file = gzopen(path.c_str(), "wbe");
-    const bool written = gzfwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (gzclose(file) != Z_OK || !written) {
-        throw IoError(Format("Cannot write {0}", path));
+/// The bytes as one gzip member.
+std::string Gzip(std::string_view bytes) {
+    z_stream stream{};
+    constexpr int kGzipWindow = 15 + 16; // The largest window, and a gzip header and trailer.
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+        throw IoError("Cannot compress a log archive");
     }
+    const ScopeExit end([&] { deflateEnd(&stream); });
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    std::string packed;
+    int result = Z_OK;
+    while (result != Z_STREAM_END) {
+        if (stream.avail_in == 0) { // zlib counts in 32 bits.
+            const std::size_t part = std::min<std::size_t>(bytes.size(), 1U << 30);
+            stream.avail_in = static_cast<uInt>(part);
+            bytes.remove_prefix(part);
+        }
+        Bytef block[64 * 1024];
+        stream.next_out = block;
+        stream.avail_out = sizeof block;
+        result = deflate(&stream, bytes.empty() ? Z_FINISH : Z_NO_FLUSH);
+        if (result == Z_STREAM_ERROR) {
+            throw IoError("Cannot compress a log archive");
+        }
+        packed.append(reinterpret_cast<const char*>(block), sizeof block - stream.avail_out);
+    }
+    return packed;
 }
 
 /// Replaces the archive beside each history. One whose history is gone is only deleted.
 std::vector<Web::MailAttachment> RebuildArchives() {
     std::vector<Web::MailAttachment> archives;
     for (const std::string_view name : kHistories) {
-        const fs::path archive = HistoryPath(name).replace_extension(".gz");
-        fs::remove(archive);
+        const std::string archive = fs::path(name).replace_extension(".gz");
         if (const auto history = ReadFileIfPresent(HistoryPath(name))) {
-            WriteGzipFile(archive, *history);
-            archives.push_back({archive.filename(), "application/gzip", ReadFile(archive)});
+            std::string packed = Gzip(*history);
+            WriteFileAtomically(Engine::Application::PersistentDataPath(), Config::ExternalName(archive),
+                                packed);
+            archives.push_back({archive, "application/gzip", std::move(packed)});
+        } else {
+            RemoveFile(Engine::Application::PersistentDataPath(), Config::ExternalName(archive));
         }
     }
     return archives;

@@ -259,7 +259,8 @@ void DungeonDriver::DumpMap() const {
     for (const Map::Generator::Room& room : Layout().Rooms()) {
         text += Format("id: {0:X}, type: {1}, pos: {2}\n", room.ID, room.Type, room.Area);
     }
-    WriteFileAtomically(Path::PathCombine(Config::ExternalPath(), "dungeon_map.txt"), text);
+    WriteFileAtomically(Engine::Application::PersistentDataPath(), Config::ExternalName("dungeon_map.txt"),
+                        text);
 }
 
 } // namespace Quarlow::G7::Scene

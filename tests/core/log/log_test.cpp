@@ -94,6 +94,34 @@ TEST_F(LogTest, AFileThatCannotBeOpenedRaisesAndLeavesNoSink) {
     EXPECT_FALSE(Log::GetLogger<TextLoggerUseByteBuffer>());
 }
 
+TEST_F(LogTest, NoLinkLeadsALogOut) {
+    const Testing::ScratchFolder outside;
+    outside.Write("target", "kept");
+    std::filesystem::create_symlink(outside.Path(), data.Path("gamedata"));
+    EXPECT_THROW(Log::Init(), IoError);
+    std::filesystem::remove(data.Path("gamedata"));
+
+    // Once rotated, a log goes on with its file: links planted now are replaced, not followed.
+    Log::Init();
+    Log::OpenLogger<TextLoggerUseByteBuffer>();
+    Log::CloseAll();
+    for (const char* log : {"gamedata/applog.txt", "gamedata/engine.txt"}) {
+        std::filesystem::remove(data.Path(log));
+        std::filesystem::create_symlink(outside.Path("target"), data.Path(log));
+    }
+    Log::Init();
+    Log::OpenLogger<TextLoggerUseByteBuffer>();
+    Log::LogInfo("Tag", "line");
+    Console::Log("line");
+    Log::CloseAll();
+    EXPECT_EQ(outside.Read("target"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.Path()), {}), 1);
+    for (const char* log : {"gamedata/applog.txt", "gamedata/engine.txt"}) {
+        EXPECT_FALSE(std::filesystem::is_symlink(data.Path(log))) << log;
+        EXPECT_THAT(Messages(data.Read(log)), testing::Contains("line")) << log;
+    }
+}
+
 TEST_F(LogTest, OpeningAndClosingIsSafeWhileOtherThreadsLog) {
     Console::SetStackTraceEnabled(LogType::Log, false);
     data.Write("gamedata/engine.txt", "previous run");

@@ -1,15 +1,157 @@
 #include "base/files.h"
 
 #include "base/errors.h"
+#include "base/format.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace Base {
 namespace {
 
+namespace fs = std::filesystem;
+
 std::ptrdiff_t CountEntries(const std::string& folder) {
-    return std::distance(std::filesystem::directory_iterator(folder), {});
+    return std::distance(fs::directory_iterator(folder), {});
+}
+
+/// A data folder, a folder beside it that no write may reach, and links from one to the other.
+class FilesAndLinks : public testing::Test {
+protected:
+    FilesAndLinks() {
+        fs::create_directories(scratch_.Path("data/inside"));
+        scratch_.Write("outside/target", "kept");
+    }
+
+    std::string Data() const { return scratch_.Path("data"); }
+    std::string Outside() const { return scratch_.Path("outside"); }
+    void Link(const std::string& name, const std::string& target) const {
+        fs::create_directories(fs::path(scratch_.Path("data/" + name)).parent_path());
+        fs::create_symlink(target, scratch_.Path("data/" + name));
+    }
+    bool IsLink(const std::string& name) const { return fs::is_symlink(scratch_.Path("data/" + name)); }
+    /// Whether the folder outside holds only its first file, as it was.
+    bool OutsideUntouched() const {
+        return CountEntries(Outside()) == 1 && scratch_.Read("outside/target") == "kept";
+    }
+
+    Testing::ScratchFolder scratch_;
+};
+
+TEST_F(FilesAndLinks, NoFolderLinkLeadsAWriteOut) {
+    for (const auto& [name, write] : std::vector<std::pair<std::string, std::string>>{
+             {"linkdir", "linkdir/x.png"},
+             {"inside/deeper/linkdir", "inside/deeper/linkdir/x.png"},
+             {"linkdir", "linkdir/new/folder/x.png"},
+             {"relative", "relative/x.png"},
+             {"dangling", "dangling/x.png"},
+             {"up", "up/data/x.png"}}) {
+        const std::string target = name == "relative"   ? "../outside"
+                                   : name == "dangling" ? Outside() + "/missing"
+                                   : name == "up"       ? scratch_.Path()
+                                                        : Outside();
+        Link(name, target);
+        EXPECT_THROW(WriteFileAtomically(Data(), write, "png"), IoError) << write;
+        EXPECT_THROW(WriteFileAtomically(Data(), write, "png", "x.png.tmp"), IoError) << write;
+        EXPECT_THROW(WriteNewFile(Data(), write, "png"), IoError) << write;
+        EXPECT_THROW(OpenToAppend(Data(), write), IoError) << write;
+        EXPECT_THROW(RemoveFile(Data(), name + "/target"), IoError) << write;
+        EXPECT_THROW(RemoveAll(Data(), name + "/target"), IoError) << write;
+        EXPECT_THROW(CreateNewFile(Data(), write), IoError) << write;
+        EXPECT_THROW(MakeFolder(Data(), write), IoError) << write;
+        EXPECT_THROW(CreateFolders(Data(), write), IoError) << write;
+        scratch_.Write("data/inside/moved", "moved");
+        EXPECT_THROW(RenameFile(Data(), "inside/moved", write), IoError) << write;
+        EXPECT_TRUE(OutsideUntouched()) << write;
+        fs::remove(scratch_.Path("data/" + name));
+    }
+    EXPECT_EQ(CountEntries(scratch_.Path()), 2);
+}
+
+TEST_F(FilesAndLinks, ALinkWithinTheDataFolderIsFollowed) {
+    Link("near", "inside");
+    Link("inside/self", "..");
+    WriteFileAtomically(Data(), "near/new/a.png", "a");
+    WriteFileAtomically(Data(), "inside/self/inside/b.png", "b", "b.tmp");
+    WriteNewFile(Data(), "near/c.png", "c");
+    CreateFolders(Data(), "near/x/y");
+    MakeFolder(Data(), "near/x/y/z");
+    scratch_.Write("data/inside/x/y/z/file", "z");
+    EXPECT_TRUE(fs::is_directory(scratch_.Path("data/inside/x/y/z")));
+    RemoveAll(Data(), "near/x");
+    RemoveAll(Data(), "near/x");
+    EXPECT_FALSE(scratch_.Exists("data/inside/x"));
+    RemoveAll(Data(), "near"); // The link, not what it leads to.
+    EXPECT_FALSE(IsLink("near"));
+    EXPECT_EQ(scratch_.Read("data/inside/c.png"), "c");
+    EXPECT_EQ(scratch_.Read("data/inside/new/a.png"), "a");
+    EXPECT_EQ(scratch_.Read("data/inside/b.png"), "b");
+    EXPECT_EQ(scratch_.Read("data/inside/c.png"), "c");
+
+    // The data folder itself may be reached through links: the user chose it.
+    fs::create_symlink(Data(), scratch_.Path("chosen"));
+    WriteFileAtomically(scratch_.Path("chosen"), "inside/d.png", "d");
+    EXPECT_EQ(scratch_.Read("data/inside/d.png"), "d");
+}
+
+TEST_F(FilesAndLinks, ALinkUnderTheFileNameIsReplacedNotFollowed) {
+    for (const std::string& target : {Outside() + "/target", Outside() + "/missing"}) {
+        Link("shot.png", target);
+        WriteFileAtomically(Data(), "shot.png", "png");
+        EXPECT_FALSE(IsLink("shot.png"));
+        EXPECT_EQ(scratch_.Read("data/shot.png"), "png");
+        fs::remove(scratch_.Path("data/shot.png"));
+
+        Link("shot.png", target);
+        const Descriptor appended = OpenToAppend(Data(), "shot.png");
+        EXPECT_EQ(write(appended.Number(), "png", 3), 3);
+        EXPECT_FALSE(IsLink("shot.png"));
+        EXPECT_EQ(scratch_.Read("data/shot.png"), "png");
+        fs::remove(scratch_.Path("data/shot.png"));
+
+        Link("shot.png", target);
+        EXPECT_TRUE(RenameFile(Data(), "shot.png", "inside/moved.png"));
+        EXPECT_TRUE(IsLink("inside/moved.png"));
+        EXPECT_FALSE(RenameFile(Data(), "shot.png", "inside/moved.png"));
+        fs::remove(scratch_.Path("data/inside/moved.png"));
+
+        Link("shot.png", target);
+        EXPECT_THROW(WriteNewFile(Data(), "shot.png", "png"), IoError);
+        EXPECT_TRUE(IsLink("shot.png"));
+        EXPECT_TRUE(RemoveFile(Data(), "shot.png"));
+        EXPECT_FALSE(RemoveFile(Data(), "shot.png") || RemoveFile(Data(), "missing/shot.png"));
+        EXPECT_TRUE(OutsideUntouched());
+    }
+}
+
+TEST_F(FilesAndLinks, APlantedTemporaryFileIsNeverOpened) {
+    // Links under the names that the next writes would use, and one under the given temporary name.
+    for (int counter = 0; counter < 50; ++counter) {
+        Link(Format("inside/.{0}-{1}.tmp", getpid(), counter), Outside() + "/target");
+    }
+    Link("inside/x.png.tmp", Outside() + "/target");
+    WriteFileAtomically(Data(), "inside/x.png", "png");
+    EXPECT_EQ(scratch_.Read("data/inside/x.png"), "png");
+    WriteFileAtomically(Data(), "inside/y.png", "png", "x.png.tmp");
+    EXPECT_EQ(scratch_.Read("data/inside/y.png"), "png");
+    EXPECT_FALSE(IsLink("inside/x.png.tmp"));
+    EXPECT_FALSE(scratch_.Exists("data/inside/x.png.tmp"));
+    EXPECT_TRUE(OutsideUntouched());
+}
+
+TEST_F(FilesAndLinks, ANameThatLeavesTheFolderIsRefused) {
+    using namespace std::string_view_literals;
+    for (const std::string_view name :
+         {"../outside/target"sv, "/etc/passwd"sv, "a/../../x"sv, ""sv, "."sv, "a\0b"sv}) {
+        EXPECT_THROW(WriteFileAtomically(Data(), name, "x"), ArgumentError) << name;
+        EXPECT_THROW(WriteNewFile(Data(), name, "x"), ArgumentError) << name;
+    }
+    EXPECT_THROW(WriteFileAtomically(Data(), "x", "x", "../y.tmp"), ArgumentError);
+    EXPECT_THROW(WriteFileAtomically(Data(), "x", "x", "inside/y.tmp"), ArgumentError);
+    EXPECT_TRUE(OutsideUntouched());
+    EXPECT_EQ(CountEntries(Data()), 1);
 }
 
 TEST(Files, ReplacesAFileWholeAndLeavesNothingElse) {

@@ -79,9 +79,17 @@ TEST_F(RunnerTest, RefusesABadCommandLine) {
 
 TEST_F(RunnerTest, NamesWhatIsWrongWithThePackage) {
     folder_.Write("package/broken.scene.json", "[");
+    const std::string scene = R"({"objects": [{"name": "Outsider"}]})";
+    folder_.Write("outside.scene.json", scene);
+    folder_.Write("package/inside.scene.json", scene);
+    const std::string outside = R"("firstScene" must be a path inside the package)";
     for (const auto& [manifest, error] : std::vector<std::pair<std::string, std::string>>{
              {"{", "app.json"},
              {R"({"version": 1})", "app.json: \"version\""},
+             {R"({"firstScene": "../outside.scene.json"})", outside},
+             {R"({"firstScene": "sub/../../outside.scene.json"})", outside},
+             {R"({"firstScene": ")" + folder_.Path("outside.scene.json") + "\"}", outside},
+             {R"({"firstScene": "."})", outside},
              {R"({"firstScene": "missing.scene.json"})", "missing.scene.json"},
              {R"({"firstScene": "broken.scene.json"})", "broken.scene.json"}}) {
         folder_.Write("package/app.json", manifest);
@@ -89,6 +97,8 @@ TEST_F(RunnerTest, NamesWhatIsWrongWithThePackage) {
         EXPECT_EQ(result.status, 2) << manifest;
         EXPECT_THAT(result.errors, HasSubstr(error));
     }
+    folder_.Write("package/app.json", R"({"firstScene": "./sub/../inside.scene.json"})");
+    EXPECT_EQ(RunProcess(Command("", {"--frames", "1"})).status, 0);
 }
 
 TEST_F(RunnerTest, AnHttpLimitMustBeAPositiveInteger) {

@@ -68,11 +68,12 @@ int Device::SystemMemorySize() {
 std::string Device::UniqueIdentifier() {
     static std::mutex mutex;
     const std::scoped_lock lock(mutex);
-    const std::string path = Application::PersistentDataPath() + "/device_id.txt";
-    std::string identifier = Base::ReadFileIfPresent(path).value_or("");
+    const std::string name = "device_id.txt";
+    std::string identifier =
+        Base::ReadFileIfPresent(Application::PersistentDataPath() + '/' + name).value_or("");
     if (identifier.size() != kIdentifierLength) {
         identifier = DrawIdentifier();
-        Base::WriteFileAtomically(path, identifier);
+        Base::WriteFileAtomically(Application::PersistentDataPath(), name, identifier);
     }
     return identifier;
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/system/package_manifest.h"
 
+#include "base/confined_path.h"
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/format.h"
@@ -22,6 +23,17 @@ void Expect(bool holds, std::string_view field, std::string_view kind) {
 std::string ReadText(const Json& value, std::string_view field) {
     Expect(value.is_string(), field, "a text");
     return value.get<std::string>();
+}
+
+/// A file of the package, by a path that stays inside it; empty for none.
+std::string ReadContentPath(const Json& value, std::string_view field) {
+    const std::string path = ReadText(value, field);
+    if (path.empty()) {
+        return path;
+    }
+    const std::optional<std::string> confined = Base::ConfinePath(path);
+    Expect(confined.has_value(), field, "a path inside the package");
+    return *confined;
 }
 
 std::vector<std::string> ReadLayers(const Json& value) {
@@ -65,7 +77,7 @@ PackageManifest FromJson(const Json& root) {
         } else if (field == "version") {
             manifest.version = ReadText(value, field);
         } else if (field == "firstScene") {
-            manifest.firstScene = ReadText(value, field);
+            manifest.firstScene = ReadContentPath(value, field);
         } else if (field == "layers") {
             manifest.layers = ReadLayers(value);
         } else if (field == "sortingLayers") {

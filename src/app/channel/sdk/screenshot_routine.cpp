@@ -11,7 +11,7 @@ namespace {
 
 Routine Capture() {
     co_await EndOfFrame{};
-    WriteFileAtomically(Engine::Application::PersistentDataPath() + "/Screenshot",
+    WriteFileAtomically(Engine::Application::PersistentDataPath(), "Screenshot",
                         Engine::ScreenCapture::CaptureToTexture()->EncodePng());
 }
 

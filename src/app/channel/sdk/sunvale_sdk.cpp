@@ -94,7 +94,7 @@ void SunvaleSDK::SystemShare(const std::string& text, Ref<Engine::Texture> image
     std::string imagePath;
     if (image) {
         imagePath = Engine::Application::PersistentDataPath() + "/OqenShare.png";
-        WriteFileAtomically(imagePath, image->EncodePng());
+        WriteFileAtomically(Engine::Application::PersistentDataPath(), "OqenShare.png", image->EncodePng());
     }
     OqenDebug::Log(Format("Engine->systemShare: {0}, {1}", text, imagePath));
     CallWithActivity("systemShare", text, imagePath);

@@ -7,6 +7,7 @@
 #include "core/log/log.h"
 #include "core/path.h"
 #include "core/vocabulary.h"
+#include "engine/scene/system/application.h"
 #include "web/http_client.h"
 
 #include <filesystem>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::chrono::seconds kTimeout{15};
 constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::string_view kFolder = "notice";
 
 /// Held while the folder is changed. Readers need not hold it, since a file appears whole.
 struct CacheMutex : std::mutex {};
@@ -30,19 +32,22 @@ std::string CachePath(std::string_view name) {
 }
 
 /// False when the file is there already.
-bool WriteUnlessCached(const std::string& path, std::string_view bytes) {
+bool WriteUnlessCached(const std::string& name, std::string_view bytes) {
     const std::lock_guard<std::mutex> lock(Immortal<CacheMutex>());
-    if (IsFile(path)) {
+    if (IsFile(CachePath(name))) {
         return false;
     }
-    WriteFileAtomically(path, bytes, path + std::string(kTemporarySuffix));
+    const std::string confined = ConfineName(ImageHttpHelper::BasePath(), name);
+    const std::string temporary = confined.substr(confined.rfind('/') + 1) + std::string(kTemporarySuffix);
+    WriteFileAtomically(Engine::Application::PersistentDataPath(),
+                        Config::ExternalName(Path::PathCombine(kFolder, confined)), bytes, temporary);
     return true;
 }
 
 } // namespace
 
 std::string ImageHttpHelper::BasePath() {
-    return Path::PathCombine(Config::ExternalPath(), "notice");
+    return Path::PathCombine(Config::ExternalPath(), kFolder);
 }
 
 std::string ImageHttpHelper::GetName(std::string_view url) {
@@ -98,8 +103,8 @@ Task<> ImageHttpHelper::WriteToCache(std::string name, std::string bytes, std::s
     }
     try {
         ThrowIfCancelled(stop);
-        const auto writing = RunOnPool(
-            [path = CachePath(name), bytes = std::move(bytes)] { return WriteUnlessCached(path, bytes); });
+        const auto writing =
+            RunOnPool([name, bytes = std::move(bytes)] { return WriteUnlessCached(name, bytes); });
         const bool written = co_await writing;
         if (!written) {
             Log::LogWarning(kNoticeLogTag, "duplicated cache write " + name);
@@ -111,11 +116,7 @@ Task<> ImageHttpHelper::WriteToCache(std::string name, std::string bytes, std::s
 
 void ImageHttpHelper::ClearCache() {
     const std::lock_guard<std::mutex> lock(Immortal<CacheMutex>());
-    std::error_code error;
-    std::filesystem::remove_all(BasePath(), error);
-    if (error) {
-        ThrowFileError("remove", BasePath(), error.value());
-    }
+    RemoveAll(Engine::Application::PersistentDataPath(), Config::ExternalName(kFolder));
 }
 
 } // namespace Quarlow::G7::Platform

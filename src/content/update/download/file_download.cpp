@@ -4,6 +4,9 @@
 #include "content/update/download/update_request.h"
 #include "core/log/log.h"
 #include "core/vocabulary.h"
+#include "engine/scene/system/application.h"
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,18 +19,29 @@ using Status = DownloadFileTaskStatus;
 
 constexpr std::size_t kBufferBytes = 10 * 1024 * 1024;
 
-/// A file that grows at its end. Failures raise `IoError`.
+/// The name in the data folder, where every download goes, of a path in it.
+std::string InDataFolder(const std::string& path) {
+    return fs::path(path).lexically_relative(Engine::Application::PersistentDataPath()).native();
+}
+
+/// A file in the data folder that grows at its end. Failures raise `IoError`, and `ArgumentError` for a path
+/// outside the data folder.
 class PartialFile {
 public:
     explicit PartialFile(std::string path) : path_(std::move(path)) {
-        fs::create_directories(fs::absolute(path_).parent_path());
-        file_.reset(std::fopen(path_.c_str(), "abe"));
+        Descriptor file = OpenToAppend(Engine::Application::PersistentDataPath(), InDataFolder(path_));
+        struct stat status {};
+        if (fstat(file.Number(), &status) != 0) {
+            ThrowFileError("open", path_);
+        }
+        length_ = status.st_size;
+        file_.reset(fdopen(file.Number(), "ab"));
         if (!file_) {
             ThrowFileError("open", path_);
         }
+        file.Release(); // Closed with the stream.
         // Unbuffered, so that `Length` is what the disk has.
         std::setvbuf(file_.get(), nullptr, _IONBF, 0);
-        length_ = static_cast<std::int64_t>(fs::file_size(path_));
     }
 
     std::int64_t Length() const { return length_; }
@@ -60,8 +74,10 @@ std::int64_t LengthOnDisk(const std::string& path) {
 }
 
 void DeleteIfFile(const std::string& path) {
-    if (std::error_code ignored; fs::is_regular_file(path, ignored)) {
-        fs::remove(path, ignored);
+    try {
+        RemoveFile(Engine::Application::PersistentDataPath(), InDataFolder(path));
+    } catch (const Error&) {
+        // A folder in its place, say: opening the file reports it.
     }
 }
 

@@ -171,6 +171,29 @@ TEST_F(ImageTest, FailuresAreLoggedAndLeaveNothingInTheCache) {
     EXPECT_TRUE(appLog.TakeError("Notice: error loading image from " + server.Url("/2.png")));
 }
 
+TEST_F(ImageTest, NoLinkLeadsTheCacheOutOfTheDataFolder) {
+    const Testing::ScratchFolder outside;
+    outside.Write("target", "kept");
+    std::filesystem::create_directories(data.Path("gamedata"));
+    std::filesystem::create_symlink(outside.Path(), data.Path("gamedata/notice"));
+    server.On("/1.png", {.body = Png(3)});
+    RunLua("show(a, '1.png')");
+    ASSERT_TRUE(Shows("a", 3));
+    ASSERT_TRUE(Logs("to cache error:"));
+    EXPECT_TRUE(appLog.TakeError("the link \"gamedata/notice\" leads out of"));
+
+    // Within the folder, the temporary file's name is never followed.
+    std::filesystem::remove(data.Path("gamedata/notice"));
+    std::filesystem::create_directories(data.Path("gamedata/notice"));
+    std::filesystem::create_symlink(outside.Path("target"), data.Path("gamedata/notice/2.png.tmp"));
+    server.On("/2.png", {.body = Png(4)});
+    RunLua("show(b, '2.png')");
+    ASSERT_TRUE(GetsCached("2.png"));
+    EXPECT_EQ(data.Read("gamedata/notice/2.png"), Png(4));
+    EXPECT_EQ(outside.Read("target"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.Path()), {}), 1);
+}
+
 TEST_F(ImageTest, AnExternalImageIsOwnedByItsLoader) {
     data.Write("3.png", Png(3));
     data.Write("4.png", Png(4));

@@ -105,6 +105,22 @@ TEST_F(DownloadTest, AFailedLastWriteIsAnError) {
     EXPECT_TRUE(appLog.TakeError("Cannot write"));
 }
 
+TEST_F(DownloadTest, NoLinkLeadsADownloadOutOfTheDataFolder) {
+    const Testing::ScratchFolder outside;
+    outside.Write("file", "kept");
+    std::filesystem::create_symlink(outside.Path(), data.Path("linked"));
+    std::filesystem::create_symlink(outside.Path("file"), data.Path("file"));
+    EXPECT_EQ(Outcome(Request(Status::ReadyToDownload, content.size(), "linked/file")).status, Status::Error);
+    EXPECT_TRUE(appLog.TakeError("the link \"linked\" leads out of"));
+    EXPECT_EQ(outside.Read("file"), "kept");
+
+    // A link under the file's own name gives way to the download.
+    EXPECT_EQ(Outcome(Request(Status::ReadyToDownload, content.size())).status, Status::Success);
+    EXPECT_EQ(data.Read("file"), content);
+    EXPECT_FALSE(std::filesystem::is_symlink(data.Path("file")));
+    EXPECT_EQ(outside.Read("file"), "kept");
+}
+
 TEST_F(DownloadTest, CancellingKeepsThePartialFileAndSkipsAQueuedOne) {
     const auto running = StartStalled();
     const auto queued = Request(Status::ReadyToDownload, content.size(), "queued");

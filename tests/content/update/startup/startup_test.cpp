@@ -57,6 +57,17 @@ TEST_F(StartUpTest, WithoutAVersionServerTheGameStartsOffline) {
     EXPECT_TRUE(site.server.Requests().empty());
 }
 
+TEST_F(StartUpTest, APackageFolderThatLeadsOutOfTheDataFolderStoresNothing) {
+    PublishNewer();
+    const Testing::ScratchFolder outside;
+    std::filesystem::create_directories(data.Path("gamedata"));
+    std::filesystem::create_symlink(outside.Path(), data.Path("gamedata/main"));
+    EXPECT_EQ(Resume(), Stage::CheckDownloadPatchesError);
+    EXPECT_THAT(appLog.TakeErrors(), ElementsAre(HasSubstr("the link \"gamedata/main\" leads out of"),
+                                                 HasSubstr("\"main\" has no persistent folder")));
+    EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
+}
+
 TEST_F(StartUpTest, AMissingMainPackageIsNeitherMountedNorMountable) {
     std::filesystem::remove_all(package.Path("gamedata/main"));
     EXPECT_EQ(Resume(), Stage::Clean);

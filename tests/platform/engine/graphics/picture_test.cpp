@@ -9,6 +9,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace Engine {
 namespace {
 
@@ -139,6 +141,33 @@ TEST_F(PictureTest, ACaptureIsWrittenOnlyInsideTheDataFolder) {
 
     EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
     EXPECT_FALSE(data.Exists("x.png"));
+    EXPECT_TRUE(Image::Decode(data.Read("shot.png")));
+}
+
+TEST_F(PictureTest, ACaptureFollowsNoLinkOutOfTheDataFolder) {
+    Screen::SetDisplay(2, 1, 2);
+    MakeCamera();
+    const Testing::ScratchFolder outside;
+    outside.Write("target", "kept");
+    std::filesystem::create_symlink(outside.Path(), data.Path("linkdir"));
+    std::filesystem::create_directories(data.Path("inside/deeper"));
+    std::filesystem::create_symlink(outside.Path(), data.Path("inside/deeper/linkdir"));
+    std::filesystem::create_symlink(outside.Path("target"), data.Path("shot.png"));
+    // The names that the next temporary files would take.
+    for (int counter = 0; counter < 50; ++counter) {
+        std::filesystem::create_symlink(outside.Path("target"), data.Path(".") + std::to_string(getpid()) +
+                                                                    '-' + std::to_string(counter) + ".tmp");
+    }
+    RunLua("Engine.ScreenCapture.CaptureToFile('linkdir/x.png') "
+           "Engine.ScreenCapture.CaptureToFile('inside/deeper/linkdir/new/x.png') "
+           "Engine.ScreenCapture.CaptureToFile('shot.png')");
+    Step();
+
+    EXPECT_TRUE(engineLog.TakeError("the link \"linkdir\" leads out of"));
+    EXPECT_TRUE(engineLog.TakeError("the link \"inside/deeper/linkdir\" leads out of"));
+    EXPECT_EQ(outside.Read("target"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.Path()), {}), 1);
+    EXPECT_FALSE(std::filesystem::is_symlink(data.Path("shot.png")));
     EXPECT_TRUE(Image::Decode(data.Read("shot.png")));
 }
 

@@ -61,7 +61,7 @@ protected:
     }
 
     UpdateState StateOn(Mirvfs::Disk& disk) const {
-        return UpdateState("main", Folder(scratch.Path("app/main")), Folder(persistent), disk);
+        return UpdateState("main", Folder(scratch.Path("app/main")), Folder(persistent), &disk);
     }
 
     /// A start of the application, up to its first failure. True when the merge reported success.

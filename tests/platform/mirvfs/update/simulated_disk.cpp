@@ -74,7 +74,7 @@ void SimulatedDisk::CutPower(const std::function<bool(std::size_t)>& survives) c
 
 std::unique_ptr<Mirvfs::Disk::Output> SimulatedDisk::CreateFile(const std::string& path) {
     Step();
-    System().CreateFile(path);
+    real_->CreateFile(path);
     const Node node = AddNode("");
     Record({.node = node, .to = NameOf(path)});
     return std::make_unique<SimulatedOutput>(*this, node, path);
@@ -83,14 +83,14 @@ std::unique_ptr<Mirvfs::Disk::Output> SimulatedDisk::CreateFile(const std::strin
 void SimulatedDisk::MakeFolder(const std::string& path) {
     if (!fs::exists(path)) {
         Step();
-        System().MakeFolder(path);
+        real_->MakeFolder(path);
         Record({.node = AddNode(std::nullopt), .to = NameOf(path)});
     }
 }
 
 void SimulatedDisk::Rename(const std::string& from, const std::string& to) {
     Step();
-    System().Rename(from, to);
+    real_->Rename(from, to);
     Record({current_.at(NameOf(from)), NameOf(from), NameOf(to)});
 }
 
@@ -102,7 +102,7 @@ void SimulatedDisk::Remove(const std::string& path) {
     }
     if (fs::exists(path)) {
         Step(false);
-        System().Remove(path);
+        real_->Remove(path);
         Record({.node = current_.at(NameOf(path)), .from = NameOf(path)});
     }
 }

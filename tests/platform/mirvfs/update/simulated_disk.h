@@ -62,6 +62,7 @@ private:
     void Store(const Names& names, Node folder, const std::string& path) const;
 
     std::string root_;
+    std::unique_ptr<Mirvfs::Disk> real_ = Within(root_);
     Fault fault_;
     int failingStep_;
     int step_ = 0;

@@ -106,6 +106,28 @@ TEST_F(UpdateTest, ALaterUpdateDeletesMergedFilesAndBringsRemovedOnesBack) {
     EXPECT_FALSE(scratch.Exists("data/main/res/brief"));
 }
 
+TEST_F(UpdateTest, NoLinkLeadsAnUpdateOutOfItsFolder) {
+    Define(4, {{"kept", "same"}, {"a", "four"}});
+    Ship(2);
+    ASSERT_TRUE(Restart());
+    const ScratchFolder outside;
+    outside.Write("new", "kept");
+    // Where the update is staged, and a folder of a file that it deletes.
+    fs::create_symlink(outside.Path(), persistent + "/temp");
+    fs::create_directories(persistent + "/res");
+    fs::create_symlink(outside.Path(), persistent + "/res/dir");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(Plan(Hops(4, {CachePatch(2, 4)})), 1);
+        EXPECT_EQ(mirvfs_updatestate_merge(state.Get()), 0);
+        EXPECT_THAT(Snapshot(outside.Path()), ElementsAre(std::pair("new", "kept")));
+        fs::remove_all(persistent + "/temp");
+    }
+    fs::remove(persistent + "/res/dir");
+    ASSERT_EQ(Plan(Hops(4, {CachePatch(2, 4)})), 1);
+    EXPECT_EQ(mirvfs_updatestate_merge(state.Get()), 1);
+    EXPECT_EQ(MountedVersion(), 4);
+}
+
 TEST_F(UpdateTest, ThePlanIsTheSmallestDownloadToTheLastHop) {
     Ship(1);
     ASSERT_TRUE(Restart());
