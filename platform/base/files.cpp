@@ -29,6 +29,18 @@ struct FileCloser {
 
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+std::string ReadToEnd(std::FILE* file, std::string_view path) {
+    std::string bytes;
+    char block[16 * 1024];
+    while (const std::size_t count = std::fread(block, 1, sizeof block, file)) {
+        bytes.append(block, count);
+    }
+    if (std::ferror(file)) {
+        ThrowFileError("read", path);
+    }
+    return bytes;
+}
+
 /// The system would stop at a null character, and so open another file than the one named.
 void CheckPath(std::string_view action, const fs::path& path) {
     if (path.native().find('\0') != std::string::npos) {
@@ -76,9 +88,11 @@ struct Target {
 /// first missing folder, and then holds none.
 class FolderWalk {
 public:
-    FolderWalk(const fs::path& folder, const std::string& path, bool create)
-        : root_(folder.empty() ? fs::path(".") : folder), path_(path), create_(create) {
-        CheckPath("write", folder);
+    /// `action` names what the caller does, for messages.
+    FolderWalk(const fs::path& folder, const std::string& path, bool create,
+               std::string_view action = "write")
+        : root_(folder.empty() ? fs::path(".") : folder), path_(path), create_(create), action_(action) {
+        CheckPath(action_, folder);
         if (create_) {
             std::error_code reported; // By the open below.
             fs::create_directories(root_, reported);
@@ -88,7 +102,7 @@ public:
             return;
         }
         if (!current_ || fstat(current_.Number(), &rootFile_) != 0) {
-            ThrowFileError("write", path_);
+            ThrowFileError(action_, path_);
         }
     }
 
@@ -113,19 +127,19 @@ public:
                 return;
             }
             if (mkdirat(current_.Number(), part.c_str(), 0777) != 0 && errno != EEXIST) {
-                ThrowFileError("write", path_);
+                ThrowFileError(action_, path_);
             }
         }
         // A link, or no folder at all, which the second open tells.
         if (errno != ENOTDIR && errno != ELOOP) {
-            ThrowFileError("write", path_);
+            ThrowFileError(action_, path_);
         }
         Descriptor linked(openat(current_.Number(), part.c_str(), kFolderFlags));
         if (!linked) {
-            ThrowFileError("write", path_);
+            ThrowFileError(action_, path_);
         }
         if (!LiesWithin(linked, rootFile_)) {
-            throw IoError(Format("Cannot write \"{0}\": the link \"{1}\" leads out of \"{2}\".", path_,
+            throw IoError(Format("Cannot {0} \"{1}\": the link \"{2}\" leads out of \"{3}\".", action_, path_,
                                  reached, root_.native()));
         }
         current_ = std::move(linked);
@@ -137,6 +151,7 @@ private:
     fs::path root_;
     const std::string& path_;
     bool create_;
+    std::string_view action_;
     Descriptor current_{-1};
     struct stat rootFile_ {};
 };
@@ -151,11 +166,12 @@ void EnterFolders(FolderWalk& walk, const std::string& confined, std::size_t end
 }
 
 /// Raises `ArgumentError` for a name that leaves `folder`.
-Target OpenTarget(const fs::path& folder, std::string_view name, bool create) {
+Target OpenTarget(const fs::path& folder, std::string_view name, bool create,
+                  std::string_view action = "write") {
     const std::string confined = ConfineName(folder.native(), name);
     const std::size_t nameStart = confined.rfind('/') + 1;
     const std::string path = (folder / confined).native();
-    FolderWalk walk(folder, path, create);
+    FolderWalk walk(folder, path, create, action);
     EnterFolders(walk, confined, nameStart);
     return {.folder = walk.Take(), .fileName = confined.substr(nameStart), .path = path};
 }
@@ -248,15 +264,37 @@ std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
         }
         ThrowFileError("read", path.native());
     }
-    std::string bytes;
-    char block[16 * 1024];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) {
-        bytes.append(block, count);
+    return ReadToEnd(file.get(), path.native());
+}
+
+std::optional<Descriptor> OpenToRead(const fs::path& folder, std::string_view name) {
+    const Target target = OpenTarget(folder, name, false, "read");
+    if (!target.folder) {
+        return std::nullopt;
     }
-    if (std::ferror(file.get())) {
-        ThrowFileError("read", path.native());
+    Descriptor file(
+        openat(target.folder.Number(), target.fileName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!file) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        ThrowFileError("read", target.path);
     }
-    return bytes;
+    return file;
+}
+
+std::optional<std::string> ReadFileIfPresent(const fs::path& folder, std::string_view name) {
+    std::optional<Descriptor> descriptor = OpenToRead(folder, name);
+    if (!descriptor) {
+        return std::nullopt;
+    }
+    const std::string path = (folder / name).native();
+    const File file(fdopen(descriptor->Number(), "rb"));
+    if (!file) {
+        ThrowFileError("read", path);
+    }
+    descriptor->Release();
+    return ReadToEnd(file.get(), path);
 }
 
 void WriteFileAtomically(const fs::path& folder, std::string_view name, std::string_view bytes) {

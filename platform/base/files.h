@@ -19,6 +19,13 @@ std::string ReadFile(const std::filesystem::path& path);
 /// Absent when there is no such file; any other failure raises `IoError`.
 std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path);
 
+/// Opens the file `name` in `folder` for reading, both as `WriteFileAtomically` takes them, for files that
+/// leave the device, such as logs: no link leads it out of `folder`, and a link under the file's own name is
+/// refused, never followed. Absent when there is no such file or folder; any other failure raises `IoError`.
+std::optional<Descriptor> OpenToRead(const std::filesystem::path& folder, std::string_view name);
+/// The bytes of that file, opened as `OpenToRead` opens it.
+std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& folder, std::string_view name);
+
 /// Replaces the file `name` in `folder` so that a reader, or the next run after a crash, finds all of the old
 /// bytes or all of the new. Every write into the data folder goes through here, or through `WriteNewFile`.
 /// `name` may come from elsewhere: it is checked as `PathInFolder` checks it, and raises `ArgumentError` when

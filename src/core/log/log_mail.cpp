@@ -63,7 +63,8 @@ std::vector<Web::MailAttachment> RebuildArchives() {
     std::vector<Web::MailAttachment> archives;
     for (const std::string_view name : kHistories) {
         const std::string archive = fs::path(name).replace_extension(".gz");
-        if (const auto history = ReadFileIfPresent(HistoryPath(name))) {
+        if (const auto history =
+                ReadFileIfPresent(Engine::Application::PersistentDataPath(), Config::ExternalName(name))) {
             std::string packed = Gzip(*history);
             WriteFileAtomically(Engine::Application::PersistentDataPath(), Config::ExternalName(archive),
                                 packed);

@@ -154,6 +154,26 @@ TEST_F(FilesAndLinks, ANameThatLeavesTheFolderIsRefused) {
     EXPECT_EQ(CountEntries(Data()), 1);
 }
 
+TEST_F(FilesAndLinks, AReadOfFilesThatLeaveTheDeviceFollowsNoLinkOut) {
+    Link("linkdir", Outside());
+    Link("relative", "../outside");
+    Link("up", scratch_.Path());
+    Link("secret", Outside() + "/target");
+    Link("near", "inside");
+    Link("inside/named", "kept");
+    scratch_.Write("data/inside/kept", "here");
+    for (const std::string name :
+         {"linkdir/target", "relative/target", "up/outside/target", "secret", "near/named", "inside/named"}) {
+        EXPECT_THROW(ReadFileIfPresent(Data(), name), IoError) << name;
+        EXPECT_THROW(OpenToRead(Data(), name), IoError) << name;
+    }
+    EXPECT_EQ(ReadFileIfPresent(Data(), "near/kept"), "here");
+    EXPECT_EQ(ReadFileIfPresent(Data(), "inside/missing"), std::nullopt);
+    EXPECT_EQ(ReadFileIfPresent(Data(), "missing/kept"), std::nullopt);
+    EXPECT_THROW(ReadFileIfPresent(Data(), "../outside/target"), ArgumentError);
+    EXPECT_TRUE(OutsideUntouched());
+}
+
 TEST(Files, ReplacesAFileWholeAndLeavesNothingElse) {
     const Testing::ScratchFolder folder;
     const std::string path = folder.Path("new/folder/file");

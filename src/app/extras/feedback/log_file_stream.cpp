@@ -7,18 +7,24 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace Quarlow::G7::Feedback {
 
-LogFileStream::LogFileStream(std::string filepath, std::int64_t length)
-    : path_(std::move(filepath)), fileLength_(length) {
+LogFileStream::LogFileStream(const std::filesystem::path& folder, std::string_view name, std::int64_t length)
+    : path_((folder / name).native()), fileLength_(length) {
     if (length < 0) {
         throw ArgumentOutOfRange(Format("The length {0} is negative.", length));
     }
-    file_.reset(std::fopen(path_.c_str(), "rbe"));
+    std::optional<Descriptor> descriptor = OpenToRead(folder, name);
+    if (!descriptor) {
+        ThrowFileError("open", path_, ENOENT);
+    }
+    file_.reset(fdopen(descriptor->Number(), "rb"));
     if (!file_) {
         ThrowFileError("open", path_);
     }
+    descriptor->Release();
 }
 
 std::int64_t LogFileStream::Available() const {

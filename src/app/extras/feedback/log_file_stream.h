@@ -3,9 +3,11 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace Quarlow::G7::Feedback {
 
@@ -13,8 +15,9 @@ namespace Quarlow::G7::Feedback {
 /// with the file. One thread at a time reads or closes it; any may ask for its length and position.
 class LogFileStream {
 public:
+    /// Opens the file `name` in `folder` as `Base::OpenToRead` does, so that no link leads it elsewhere.
     /// Raises `IoError` when the file cannot be opened, and `ArgumentOutOfRange` for a negative length.
-    LogFileStream(std::string filepath, std::int64_t length);
+    LogFileStream(const std::filesystem::path& folder, std::string_view name, std::int64_t length);
 
     std::int64_t Length() const { return fileLength_; }
     /// The bytes read so far; 0 once closed.

@@ -7,6 +7,7 @@
 #include "core/log/log_file.h"
 #include "core/path.h"
 #include "core/vocabulary.h"
+#include "engine/scene/system/application.h"
 #include "web/http_client.h"
 
 #include <filesystem>
@@ -100,7 +101,8 @@ ResponseData ReadAnswer(Web::HttpResponse response) {
 
 std::shared_ptr<LogFileStream> OpenLog(std::string_view name, std::int64_t length) {
     try {
-        return std::make_shared<LogFileStream>(LogPath(name), length);
+        return std::make_shared<LogFileStream>(Engine::Application::PersistentDataPath(),
+                                               Config::ExternalName(name), length);
     } catch (const Error& error) {
         throw ReportFailure(Format("LogFileStream Exception = {0}", error));
     }

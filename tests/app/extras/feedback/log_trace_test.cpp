@@ -207,7 +207,8 @@ TEST_F(LogTraceTest, EveryErrorEndsTheReportInItsPhaseAndShowsNoSecret) {
 TEST(LogFileStreamTest, ItEndsAtItsLengthOrWithTheFile) {
     const Testing::ScratchFolder folder;
     for (const std::string text : {"0123456789 and more", "012345"}) {
-        LogFileStream stream(folder.Write("log", text), 10);
+        folder.Write("log", text);
+        LogFileStream stream(folder.Path(), "log", 10);
         std::string read;
         char block[4];
         while (const std::size_t count = stream.Read(block)) {
