@@ -1,0 +1,20 @@
+#include "support/memory.h"
+
+#include <fstream>
+#include <limits>
+#include <string>
+
+namespace Bench {
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    double kilobytes = 0;
+    while (status >> field && field != "VmRSS:") {
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+} // namespace Bench

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Bench {
+
+/// Of the whole process.
+double ResidentMegabytes();
+
+} // namespace Bench
