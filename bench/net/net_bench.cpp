@@ -96,13 +96,8 @@ void PollNewObjects(benchmark::State& state) {
         Scripting::Environment lua;
         const auto frame = lua.Run<Scripting::LuaFunction>(
             "return function() local message = Quarlow.Net.ProtocolBuffer.Create(64, 10) end", "bench");
-        for (int i = 1; i <= 1'000'000; ++i) {
-            frame();
-            if (i == 10'000) {
-                state.counters["MB after 10,000"] = Bench::ResidentMegabytes();
-            }
-        }
-        state.counters["MB after 1,000,000"] = Bench::ResidentMegabytes();
+        Bench::CountResidentMemory(
+            state, [&frame] { frame(); }, 10'000, 1'000'000);
     }
 }
 
