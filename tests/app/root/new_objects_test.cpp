@@ -3,27 +3,16 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/system/screen.h"
 #include "support/client/client_test.h"
+#include "support/heap_bytes.h"
 
 #include <algorithm>
 #include <array>
-#include <malloc.h>
-
-// The sanitizers keep the heap, and count what is in use in it; without them the C library does.
-// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming)
-extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace Quarlow {
 namespace {
 
 using NewObjects = Testing::ClientTest;
-
-std::size_t HeapBytes() {
-    if (__sanitizer_get_current_allocated_bytes) {
-        return __sanitizer_get_current_allocated_bytes();
-    }
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-}
+using Testing::HeapBytes;
 
 /// A call that gives the script a new object or asset of its own, and what it needs set first. Scene objects
 /// and physics bodies are not among them: they stay in their scene or world until they are destroyed.
