@@ -23,6 +23,7 @@ struct Maker {
 
 const std::array kMakers = {
     Maker{"Engine.ScreenCapture.CaptureToTexture()", ""},
+    Maker{"Engine.Shader.Find('Sprites/Default')", ""},
     Maker{"Engine.RenderTexture(256, 256, 24)", ""},
     Maker{"Engine.Material(shader)", "shader = Engine.Shader.Find('Sprites/Default')"},
     Maker{"Engine.Material(material)",
