@@ -1,11 +1,15 @@
 #include "base/async/main_thread.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/registration.h"
 #include "engine/graphics/rendering.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/system/screen.h"
 #include "engine/scene/world.h"
+#include "lua/environment.h"
+#include "lua/registry.h"
+#include "support/memory.h"
 #include "support/ratio.h"
 
 namespace {
@@ -39,10 +43,26 @@ void CameraFrame(benchmark::State& state) {
 }
 BENCHMARK(CameraFrame)->Arg(180)->Arg(4320);
 
+/// A script that captures a screen of 640 x 360 every frame, and drops the texture.
+void PollCaptures(benchmark::State& state) {
+    Screen::SetResolution(640, 360, true);
+    for (auto _ : state) {
+        Scripting::Environment lua;
+        const auto frame = lua.Run<Scripting::LuaFunction>(
+            "return function() local capture = Engine.ScreenCapture.CaptureToTexture() end", "bench");
+        Bench::CountResidentMemory(
+            state, [&frame] { frame(); }, 1'000, 100'000);
+    }
+}
+BENCHMARK(PollCaptures)->Iterations(1)->Repetitions(1);
+
 } // namespace
 
 int main(int argc, char** argv) {
     MainThread::Claim();
+    BindGraphics(Scripting::Registry::Default());
     return Bench::Run(argc, argv,
-                      {{"camera frame, 4320 rows / 180", "CameraFrame/4320", "CameraFrame/180", 1.1}});
+                      {{"camera frame, 4320 rows / 180", "CameraFrame/4320", "CameraFrame/180", 1.1},
+                       {"resident memory polling screen captures, 100,000 / 1,000",
+                        "PollCaptures:MB after 100,000", "PollCaptures:MB after 1,000", 1.1}});
 }

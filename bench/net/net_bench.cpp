@@ -3,10 +3,9 @@
 #include "lua/registry.h"
 #include "net/registration.h"
 #include "net/tcp/framing.h"
+#include "support/memory.h"
 #include "support/ratio.h"
 
-#include <fstream>
-#include <limits>
 #include <openssl/evp.h>
 #include <string>
 #include <zlib.h>
@@ -91,31 +90,14 @@ void PackedFields(benchmark::State& state) {
         end)");
 }
 
-/// Of the whole process.
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string field;
-    double kilobytes = 0;
-    while (status >> field && field != "VmRSS:") {
-        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
-
 /// A script that takes a new message from a binding every frame, and drops it.
 void PollNewObjects(benchmark::State& state) {
     for (auto _ : state) {
         Scripting::Environment lua;
         const auto frame = lua.Run<Scripting::LuaFunction>(
             "return function() local message = Quarlow.Net.ProtocolBuffer.Create(64, 10) end", "bench");
-        for (int i = 1; i <= 1'000'000; ++i) {
-            frame();
-            if (i == 10'000) {
-                state.counters["MB after 10,000"] = ResidentMegabytes();
-            }
-        }
-        state.counters["MB after 1,000,000"] = ResidentMegabytes();
+        Bench::CountResidentMemory(
+            state, [&frame] { frame(); }, 10'000, 1'000'000);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/object_table.h"
+
 #include <atomic>
 #include <cstddef>
 #include <lua.hpp>
@@ -54,6 +56,8 @@ struct Context : std::enable_shared_from_this<Context> {
     int sharedObjects = LUA_NOREF;
     /// What scripts took over from C++ and the collector has not yet been charged with: under a kilobyte.
     std::size_t unchargedBytes = 0;
+    /// Assets that have new values, whose charge waits until what handed them over has let go of them.
+    std::vector<Engine::ObjectId> unchargedAssets;
 
 private:
     void Acquire();

@@ -1,6 +1,7 @@
 #include "lua/dispatch.h"
 
 #include "base/async/main_thread.h"
+#include "lua/userdata.h"
 #include "lua/values.h"
 
 #include <algorithm>
@@ -99,7 +100,9 @@ int CallMember(lua_State* state, const Member& member) {
         if (!Base::MainThread::IsCurrent() && !overload.threadSafe) [[unlikely]] {
             throw Base::InvalidOperation("can be used only on the main thread");
         }
-        return overload.invoke(state);
+        const int results = overload.invoke(state);
+        ChargeForNewAssets(state);
+        return results;
     });
 }
 

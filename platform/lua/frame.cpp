@@ -3,6 +3,7 @@
 #include "base/async/main_thread.h"
 #include "lua/context.h"
 #include "lua/environment.h"
+#include "lua/userdata.h"
 
 #include <cstring>
 
@@ -85,6 +86,7 @@ Frame::Frame(Environment& environment, int values) : Frame(*environment.context_
 Frame::~Frame() {
     if (state_) {
         lua_settop(state_, handler_ - 1);
+        ChargeForNewAssets(state_);
     }
 }
 

@@ -153,7 +153,9 @@ int CallClosure(lua_State* state) {
     return Guarded(state, nullptr, [state] {
         const auto* closure =
             static_cast<Closure*>(Stack::ReadPlain(state, lua_upvalueindex(1), typeid(Closure)));
-        return closure->invoke(state, closure->target.get());
+        const int results = closure->invoke(state, closure->target.get());
+        ChargeForNewAssets(state);
+        return results;
     });
 }
 
@@ -169,6 +171,21 @@ std::string DescribeValue(lua_State* state, int index) {
 }
 
 } // namespace
+
+/// An asset that others hold too, such as a bundle or a renderer, lives as long without the script; a new
+/// one that the script alone holds dies only with its value, and the collector should count all of it.
+void ChargeForNewAssets(lua_State* state, Context& context) {
+    std::size_t bytes = 0;
+    for (const Engine::ObjectId id : context.unchargedAssets) {
+        bytes += sizeof(EngineBox);
+        if (ObjectTable::HolderCount(id) == 1) {
+            const auto& asset = static_cast<const Engine::Asset&>(*ObjectTable::Find(id));
+            bytes += asset.Type().size + asset.HeldBytes();
+        }
+    }
+    context.unchargedAssets.clear();
+    ChargeCollector(state, bytes);
+}
 
 std::string PlainTypeName(lua_State* state, const std::type_info& type) {
     const ClassBinding* binding = Context::Of(state).registry.Find(type);
@@ -200,7 +217,7 @@ void PushObject(lua_State* state, Engine::ObjectId id) {
     lua_rawseti(state, -3, key);
     lua_replace(state, -2);
     if (finalised) {
-        ChargeCollector(state, sizeof(EngineBox));
+        Context::Of(state).unchargedAssets.push_back(id);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lua/context.h"
 #include "lua/stack.h"
 
 #include <cstdint>
@@ -49,6 +50,18 @@ Box* FindBox(lua_State* state, int index) {
 inline SharedBox* FindSharedBox(lua_State* state, int index) {
     auto* box = FindBox<PlainBox>(state, index);
     return box && box->shared && box->object ? static_cast<SharedBox*>(box) : nullptr;
+}
+
+void ChargeForNewAssets(lua_State* state, Context& context);
+
+/// Charges the collector for the assets that got new values since the last call, each with itself and what it
+/// holds if that value alone holds it: the temporaries that handed them over are gone once a call into C++
+/// has returned, or a visit of C++ ends.
+inline void ChargeForNewAssets(lua_State* state) {
+    Context& context = Context::Of(state);
+    if (!context.unchargedAssets.empty()) [[unlikely]] {
+        ChargeForNewAssets(state, context);
+    }
 }
 
 /// The name by which error messages call a plain class.

@@ -21,6 +21,8 @@ public:
     Ref<Shader> GetShader() const { return shader_; }
     void SetShader(AssetRef<Shader> shader) { shader_ = std::move(shader); }
 
+    std::size_t HeldBytes() const override { return ShaderValues::HeldBytes(); }
+
 private:
     AssetRef<Shader> shader_;
 };

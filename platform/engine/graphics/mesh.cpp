@@ -251,4 +251,10 @@ void Mesh::Append(const Mesh& other, const Matrix4x4& transform) {
     }
 }
 
+std::size_t Mesh::HeldBytes() const {
+    const auto bytes = [](const auto& list) { return list.capacity() * sizeof(list[0]); };
+    return bytes(vertices_) + bytes(uv_) + bytes(colors_) + bytes(normals_) + bytes(tangents_) +
+           bytes(triangles_) + bytes(subMeshSizes_);
+}
+
 } // namespace Engine

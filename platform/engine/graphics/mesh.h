@@ -64,6 +64,9 @@ public:
     /// From the texture coordinates; missing normals are computed first.
     void RecalculateTangents();
 
+    /// Its vertex lists and indices.
+    std::size_t HeldBytes() const override;
+
 private:
     void SetShape(MeshShape shape);
     void SetSubMeshSizes(std::vector<std::uint32_t> sizes);

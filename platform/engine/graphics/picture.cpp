@@ -76,6 +76,10 @@ Image Picture::Read(const std::shared_ptr<Picture>& picture, int width, int heig
     return picture ? picture->Pixels().Resized(width, height) : Image(width, height);
 }
 
+std::size_t Picture::HeldBytes() const {
+    return (pixels_ ? pixels_->Pixels().size_bytes() : 0) + strokes_.capacity() * sizeof(Stroke);
+}
+
 bool Picture::Nest(const Picture& other) {
     if (other.nesting_ >= kMaxNesting) {
         return false;

@@ -53,6 +53,9 @@ public:
     /// A copy at that size. A null picture is transparent.
     static Image Read(const std::shared_ptr<Picture>& picture, int width, int height);
 
+    /// Its pixels and draws, without the pictures that they show.
+    std::size_t HeldBytes() const;
+
 private:
     /// Whether this picture may build on the other.
     bool Nest(const Picture& other);

@@ -2,6 +2,8 @@
 
 #include "engine/scene/declaration.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 Description<RenderTexture> RenderTexture::Describe() {
@@ -22,6 +24,11 @@ Description<RenderTextureDescriptor> RenderTextureDescriptor::Describe() {
 RenderTexture::RenderTexture(const RenderTextureDescriptor& descriptor) : descriptor_(descriptor) {
     CheckSize();
     wrapMode = WrapMode::Clamp;
+}
+
+std::size_t RenderTexture::HeldBytes() const {
+    const auto pixels = static_cast<std::size_t>(descriptor_.width) * descriptor_.height * sizeof(Color32);
+    return std::max(pixels, Texture::HeldBytes());
 }
 
 void RenderTexture::CheckSize() {

@@ -59,6 +59,9 @@ public:
     /// The picture is stretched over the texture.
     void SetContents(std::shared_ptr<Picture> picture) { contents_ = std::move(picture); }
 
+    /// At least its pixels, which it has as soon as it is drawn into and read.
+    std::size_t HeldBytes() const override;
+
 private:
     void CheckSize();
 

@@ -109,6 +109,14 @@ std::vector<std::string> ShaderValues::Keywords() const {
     return names;
 }
 
+std::size_t ShaderValues::HeldBytes() const {
+    std::size_t bytes = properties_.capacity() * sizeof(Property) + keywords_.capacity() * sizeof(Keyword);
+    for (const Keyword& keyword : keywords_) {
+        bytes += keyword.name.capacity();
+    }
+    return bytes;
+}
+
 void ShaderValues::Override(const ShaderValues& other) {
     for (const Property& property : other.properties_) {
         Entry(property.id) = property.value;

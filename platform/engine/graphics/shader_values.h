@@ -65,6 +65,9 @@ public:
     /// Takes over the other's properties, and keeps those that it lacks.
     void Override(const ShaderValues& other);
 
+    /// Those of its properties and keywords.
+    std::size_t HeldBytes() const;
+
 private:
     struct TextureSlot {
         AssetRef<Texture> texture;

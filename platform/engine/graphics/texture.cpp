@@ -47,6 +47,10 @@ Description<Texture> Texture::Describe() {
         .Field("anisoLevel", &Texture::anisoLevel);
 }
 
+std::size_t Texture::HeldBytes() const {
+    return contents_ ? contents_->HeldBytes() : 0;
+}
+
 Image Texture::ReadPixels() const {
     return Picture::Read(contents_, Width(), Height());
 }

@@ -23,6 +23,9 @@ public:
     /// What it shows now, unaffected by later changes. Null is transparent.
     const std::shared_ptr<Picture>& Contents() const { return contents_; }
 
+    /// Its picture's, which it may share.
+    std::size_t HeldBytes() const override;
+
     FilterMode filterMode = FilterMode::Bilinear;
     WrapMode wrapMode = WrapMode::Repeat;
     int anisoLevel = 1;

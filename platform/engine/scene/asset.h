@@ -12,6 +12,11 @@ public:
     const std::string& Name() const override { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
+    /// The memory that it holds besides itself, such as a texture's pixels, where that may be much. Scripts'
+    /// collector counts it for an asset that a script alone holds, and so keeps pace with a script that makes
+    /// one every frame.
+    virtual std::size_t HeldBytes() const { return 0; }
+
 protected:
     void Dispose() override;
 

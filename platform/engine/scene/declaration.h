@@ -17,6 +17,7 @@ public:
         TypeInfo& info = description_.info;
         info.name = name;
         info.base = &base;
+        info.size = sizeof(T);
         info.construct = nullptr;
         if constexpr (std::is_default_constructible_v<T>) {
             info.construct = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };

@@ -42,6 +42,8 @@ public:
     /// Count the holders of an asset, which is destroyed with its last one. Other objects ignore them.
     static void AddHolder(ObjectId id);
     static void RemoveHolder(ObjectId id);
+    /// 0 for a dead object.
+    static std::uint32_t HolderCount(ObjectId id) { return Find(id) ? slots_[id.slot].holders : 0; }
 
     static std::size_t LiveCount();
     static std::vector<ObjectId> LiveIds();

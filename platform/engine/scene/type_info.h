@@ -30,6 +30,8 @@ struct TypeInfo {
     const TypeInfo* base = nullptr;
     /// Null for a type that cannot be made from nothing.
     std::unique_ptr<Object> (*construct)() = nullptr;
+    /// Of one object; 0 for a record.
+    std::size_t size = 0;
 
     // These hold the entries of the base types too.
     FieldSet fields;

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <initializer_list>
 #include <utility>
 
 namespace Scripting {
@@ -78,6 +79,19 @@ void SqliteDatabase::Close() {
     sqlite3_close_v2(std::exchange(handle_, nullptr));
 }
 
+std::size_t SqliteDatabase::HeldBytes() const {
+    std::size_t bytes = 0;
+    for (const int part :
+         {SQLITE_DBSTATUS_CACHE_USED, SQLITE_DBSTATUS_SCHEMA_USED, SQLITE_DBSTATUS_STMT_USED}) {
+        int current = 0;
+        int highest = 0;
+        if (handle_ && sqlite3_db_status(handle_, part, &current, &highest, 0) == SQLITE_OK) {
+            bytes += static_cast<std::size_t>(current);
+        }
+    }
+    return bytes;
+}
+
 sqlite3* SqliteDatabase::Handle() const {
     if (!handle_) {
         throw Base::InvalidOperation("the database is closed");
@@ -111,6 +125,10 @@ void SqliteStatement::Bind(std::span<const LuaValue> values) {
             database_->ThrowLastError();
         }
     }
+}
+
+std::size_t SqliteStatement::HeldBytes() const {
+    return handle_ ? static_cast<std::size_t>(sqlite3_stmt_status(handle_, SQLITE_STMTSTATUS_MEMUSED, 0)) : 0;
 }
 
 void SqliteStatement::Rewind() {

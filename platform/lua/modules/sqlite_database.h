@@ -37,6 +37,9 @@ public:
     /// Finalises its statements too, so that the file is free at once.
     void Close();
 
+    /// What the library says it holds: its page cache, schema and statements.
+    std::size_t HeldBytes() const;
+
 private:
     friend class SqliteStatement;
 
@@ -63,6 +66,9 @@ public:
     std::vector<LuaValue> Values() const;
     std::vector<std::string> ColumnNames() const;
     void Finalize();
+
+    /// What the library says it holds.
+    std::size_t HeldBytes() const;
 
 private:
     sqlite3_stmt* Handle() const;

@@ -43,6 +43,7 @@ void BindSqliteModule(Registry& registry) {
         return std::make_shared<SqliteDatabase>(path);
     });
     registry.Class<SqliteDatabase>("lsqlite3.Database")
+        .HeldBytes<&SqliteDatabase::HeldBytes>()
         .ThreadSafe()
         .Method<&SqliteDatabase::Execute>("exec")
         .Method<&SqliteDatabase::Prepare>("prepare")
@@ -50,6 +51,7 @@ void BindSqliteModule(Registry& registry) {
         .Method<&QueryRows<ReadByName>>("nrows")
         .Method<&SqliteDatabase::Close>("close");
     registry.Class<SqliteStatement>("lsqlite3.Statement")
+        .HeldBytes<&SqliteStatement::HeldBytes>()
         .ThreadSafe()
         .Method("bind_values",
                 [](SqliteStatement& statement, Variadic<LuaValue> values) { statement.Bind(values); })

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace Scripting {
@@ -116,6 +117,22 @@ public:
 class Picture : public Asset {
 public:
     static Description<Picture> Describe() { return Declare<Picture, Asset>("T.Picture"); }
+};
+
+/// An asset that holds far more than its own size.
+class Drawing : public Asset {
+public:
+    static Description<Drawing> Describe() { return Declare<Drawing, Asset>("T.Drawing"); }
+
+    explicit Drawing(std::size_t size = 0) : pixels_(size) {}
+    std::size_t HeldBytes() const override { return pixels_.size(); }
+
+    /// One that C++ holds too.
+    static inline AssetRef<Drawing> shelved;
+
+private:
+    Census census_;
+    std::vector<std::byte> pixels_;
 };
 
 class Classes : public ScriptFixture {
@@ -286,6 +303,52 @@ TEST_F(Classes, ObjectsThatScriptsTakeOverAreCollectedAtTheirPace) {
     Lua().Run("collectgarbage() collectgarbage('stop')");
     poll("Parcel()", 100);
     EXPECT_EQ(Census::live, 100) << "a collector that a script stopped stays stopped";
+}
+
+TEST_F(Classes, AssetsThatScriptsAloneHoldAreCollectedAtTheirPace) {
+    Drawing::shelved = MakeAsset<Drawing>(1024 * 1024);
+    registry.Class("T.Make")
+        .Static("Picture", [] { return MakeAsset<Picture>(); })
+        .Static("Drawing", [] { return MakeAsset<Drawing>(64 * 1024); })
+        .Static("Drawings", [] { return std::vector{MakeAsset<Drawing>(64 * 1024)}; })
+        .Static("Shelved", []() -> const AssetRef<Drawing>& { return Drawing::shelved; });
+    // Each collection cycle runs the finaliser of the last sentinel, which leaves another.
+    Lua().Run(R"(
+        cycles, peak = 0, 0
+        local function Sentinel() setmetatable({}, {__gc = function() cycles = cycles + 1 Sentinel() end}) end
+        Sentinel()
+    )");
+    // One call a frame, since a destroyed asset keeps its memory until the call from C++ has returned. Gives
+    // the collector's cycles and the most memory that Lua had.
+    const auto poll = [this](const std::string& made, int frames) {
+        const auto frame = Lua().Run<LuaFunction>(Base::Format(R"(
+            cycles, peak = 0, 0
+            return function()
+                local made = T.Make.{0}()
+                peak = math.max(peak, collectgarbage("count"))
+            end)",
+                                                               made));
+        for (int i = 0; i < frames; ++i) {
+            frame();
+        }
+        return std::tuple(Lua().Global<int>("cycles"), Lua().Global<double>("peak"));
+    };
+
+    // However it comes, a new one is charged with what it holds, as it dies only with its value.
+    for (const std::string made : {"Drawing", "Drawings"}) {
+        Census::peak = Census::live;
+        poll(made, 2000);
+        EXPECT_LE(Census::peak - 1, 24) << made;
+    }
+
+    // One that C++ holds too is charged for its value alone, which makes the collector run hardly at all.
+    EXPECT_LE(std::get<0>(poll("Shelved", 2000)), 2);
+
+    // A new value keeps a place in the table of values until its finaliser has run, a cycle later; were the
+    // asset charged as its box alone, the collector's pause would grow with each cycle's garbage.
+    const double settled = std::get<1>(poll("Picture", 20'000));
+    EXPECT_LE(std::get<1>(poll("Picture", 200'000)), settled * 1.25);
+    Drawing::shelved = nullptr;
 }
 
 TEST_F(Classes, ATypeHasOneName) {

@@ -1,6 +1,8 @@
 #include "lua/modules/pipes.h"
 #include "support/engine_test.h"
+#include "support/heap_bytes.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
@@ -128,6 +130,20 @@ TEST_F(BuiltInModules, SqliteStoresBoundValuesInAFile) {
         collectgarbage()
         assert(query:rows()()[2] == 2 and query:rows()()[2] == 2)
         raises("unable to open", sqlite.open, path .. "/below"))lua");
+}
+
+TEST_F(BuiltInModules, NewDatabasesAreCollectedAtThePaceOfWhatTheyHold) {
+    Environment lua;
+    // Among a few megabytes of live data, as a game has, the collector would wait for thousands.
+    lua.Run("kept = {} for i = 1, 30000 do kept[i] = {i} end sqlite = require 'lsqlite3'");
+    const auto open = lua.Run<LuaFunction>("return function() local database = sqlite.open(':memory:') end");
+    const std::size_t before = Testing::HeapBytes();
+    std::size_t peak = before;
+    for (int i = 0; i < 20'000; ++i) {
+        open();
+        peak = std::max(peak, Testing::HeapBytes());
+    }
+    EXPECT_LE(peak - before, 40U << 20);
 }
 
 TEST_F(BuiltInModules, ABallComesToRestOnABox) {
