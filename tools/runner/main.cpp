@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <iostream>
 #include <string>
 
@@ -38,13 +39,13 @@ void HandleSignals() {
 }
 
 /// The system keeps only the low 8 bits of a status, so that 256 would pass for success.
-int ExitStatusOf(int quitStatus) {
+int ExitStatusOf(std::int64_t quitStatus) {
     if (quitStatus < 0 || quitStatus > 255) {
         std::cerr << "thornwake: the application quit with status " + std::to_string(quitStatus) +
                          ", outside 0 to 255\n";
         return kFailed;
     }
-    return quitStatus;
+    return static_cast<int>(quitStatus);
 }
 
 /// The exit status, once the run is over.
@@ -56,7 +57,7 @@ std::optional<int> Outcome(const std::optional<Driver>& driver, bool outOfFrames
     if (driver && driver->GetState() == Driver::State::Failed) {
         return kFailed;
     }
-    if (const std::optional<int> status = Application::QuitStatus()) {
+    if (const std::optional<std::int64_t> status = Application::QuitStatus()) {
         return ExitStatusOf(*status);
     }
     if (const int signal = interruption) {

@@ -7,6 +7,10 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace Testing {
 namespace {
@@ -181,6 +185,75 @@ TEST_F(StartupTest, ADestroyDelegateThatRaisesStopsNeitherTheWorkersEndNorTheLog
     EXPECT_THAT(Play("await_game()").errors, HasSubstr("stumbled"));
     EXPECT_THAT(data.Read("gamedata/engine.txt"), HasSubstr("stumbled"));
     EXPECT_THAT(data.Read("gamedata/applog.txt"), HasSubstr("Script  last words\r\n"));
+}
+
+/// A port of the loopback address that refuses every connection for as long as it lives.
+class ClosedPort {
+public:
+    ClosedPort() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address); // NOLINT: the sockets interface.
+        EXPECT_EQ(bind(socket_, generic, size), 0);
+        EXPECT_EQ(getsockname(socket_, generic, &size), 0);
+        port_ = ntohs(address.sin_port);
+    }
+    ~ClosedPort() { close(socket_); }
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
+
+TEST_F(StartupTest, OsExitTakesTheOrdinaryShutdownInEveryEnvironment) {
+    const ClosedPort closed;
+    package.Write("gamedata/main/luacode/exiting_worker.lua", "function update() os.exit(7) end");
+    package.Write("gamedata/main/luacode/exiting_state.lua", "os.exit(7)");
+    const auto startModule = [&closed](const std::string& exit) {
+        return R"(
+            local LuaManager = Quarlow.Lua.LuaManager
+            for _ = 1, 20 do
+                Quarlow.NetManager.HttpGetRequestAsync(")" +
+               closed.Url() + R"(", function() end)
+            end
+            LuaManager.SetLuaDestroyDelegate(function()
+                Quarlow.Log.LogInfo("Script", "last words")
+                print("last words")
+            end)
+            local frames = 0
+            LuaManager.SetLuaUpdateDelegate(function()
+                frames = frames + 1
+                if frames == 5 then )" +
+               exit + R"( end
+            end)
+            LuaManager.CloseUpdateDialog())";
+    };
+    const struct {
+        std::string exit;
+        std::string driver;
+        int runs;
+    } cases[] = {
+        {"os.exit(7)", "", 5},
+        {"LuaManager.NewThread('exiting_worker', 0, 0)", "", 1},
+        {"LuaManager.NewLuaState('exiting_state')", "", 1},
+        {"", "await_game() device.wait(5) os.exit(7)", 1},
+    };
+    for (const auto& [exit, driver, runs] : cases) {
+        SCOPED_TRACE(exit + driver);
+        package.Write("gamedata/main/luacode/luamaininit.lua", startModule(exit));
+        for (int run = 0; run < runs; ++run) {
+            const ProcessResult result =
+                RunProcess(Command(driver.empty() ? "device.wait(math.maxinteger)" : driver));
+            EXPECT_EQ(result.status, 7) << result.errors;
+            EXPECT_EQ(result.output, "last words\n");
+            EXPECT_THAT(data.Read("gamedata/applog.txt"), HasSubstr("Script  last words\r\n"));
+            std::filesystem::remove(data.Path("gamedata/applog.txt"));
+        }
+    }
 }
 
 } // namespace

@@ -44,6 +44,13 @@ TEST_F(RunnerTest, StatusTellsHowTheRunEnded) {
         {"Engine.Application.Quit(-1)", 1, "status -1"},
         {"os.execute('kill -TERM $PPID') device.wait(9)", 143, ""}, // Which ignores SIGINT while it runs.
         {"Engine.Application.Quit(0) os.execute('kill -TERM $PPID')", 0, ""},
+        {"os.exit() device.wait(9)", 0, ""},
+        {"os.exit(true, true) device.wait(9)", 0, ""},
+        {"os.exit(false) device.wait(9)", 1, ""},
+        {"os.exit(7) os.exit(8) Engine.Application.Quit(9) device.wait(9)", 7, ""},
+        {"os.exit(2^53) device.wait(9)", 1, "status 9007199254740992"},
+        {"os.exit(-1) device.wait(9)", 1, "status -1"},
+        {"os.exit(0.5)", 1, "number has no integer representation"},
         {"Engine.Application.Quit() error('too late')", 1, "too late"},
         {"device.wait()\nerror('lost')", 1, "driver.lua:2: lost\nstack traceback:"},
         {"not lua", 1, "driver.lua:1:"},
