@@ -58,6 +58,13 @@ protected:
                 scripts.Write("driver.lua", kDriverTools + driver)};
     }
 
+    std::vector<std::string> Command(const std::string& driver,
+                                     const std::vector<std::string>& options) const {
+        std::vector<std::string> command = Command(driver);
+        command.insert(command.end(), options.begin(), options.end());
+        return command;
+    }
+
     ProcessResult Play(const std::string& driver) const {
         const ProcessResult result = RunProcess(Command(driver));
         EXPECT_EQ(result.status, 0) << result.errors;
@@ -252,6 +259,64 @@ TEST_F(StartupTest, OsExitTakesTheOrdinaryShutdownInEveryEnvironment) {
             EXPECT_EQ(result.output, "last words\n");
             EXPECT_THAT(data.Read("gamedata/applog.txt"), HasSubstr("Script  last words\r\n"));
             std::filesystem::remove(data.Path("gamedata/applog.txt"));
+        }
+    }
+}
+
+TEST_F(StartupTest, EveryShutdownEndsWithTheStatusOfItsFirstCause) {
+    package.Write("gamedata/main/luacode/waiter.lua",
+                  "function update(pipe) require('threadsafepipe').pop(pipe) end");
+    package.Write("gamedata/main/luacode/spinner.lua", "function update() while true do end end");
+    constexpr const char* kQuit =
+        "LuaManager.SetLuaUpdateDelegate(function() Engine.Application.Quit(3) end)";
+    constexpr const char* kSpin =
+        "LuaManager.SetLuaDestroyDelegate(function() print('destroying') while true do end end)";
+    constexpr const char* kLeave = R"(LuaManager.SetLuaDestroyDelegate(function()
+        Quarlow.Log.LogInfo("Script", "last words")
+        print('destroying')
+    end))";
+    /// Each signal waits until the output ends with its text.
+    using Signals = std::vector<std::pair<std::string, int>>;
+    const struct {
+        std::string startModule;
+        Signals signals;
+        int status;
+        std::string error;
+    } cases[] = {
+        {std::string(kQuit) + " LuaManager.NewThread('waiter', pipe, pipe)",
+         {},
+         3,
+         "within 1 s; it was waiting for destroying the objects: the Lua worker \"waiter\""},
+        {std::string(kQuit) + " LuaManager.NewThread('spinner', pipe, pipe)",
+         {},
+         3,
+         "the Lua worker \"spinner\""},
+        {std::string(kQuit) + kSpin, {}, 3, "the Lua destroy function"},
+        {std::string(kQuit) + kLeave + " LuaManager.NewThread('waiter', pipe, pipe)",
+         {{"destroying\n", SIGTERM}},
+         3,
+         "a signal came while the run was ending"},
+        {kSpin, {{"playing\n", SIGINT}, {"destroying\n", SIGTERM}}, 128 + SIGINT, "a signal came"},
+        {kLeave, {{"playing\n", SIGHUP}}, 128 + SIGHUP, ""},
+    };
+    for (const auto& [startModule, signals, status, error] : cases) {
+        SCOPED_TRACE(startModule);
+        package.Write("gamedata/main/luacode/luamaininit.lua", R"(
+            local LuaManager, pipe = Quarlow.Lua.LuaManager, require("threadsafepipe").create()
+            LuaManager.CloseUpdateDialog()
+            )" + startModule);
+        ChildProcess run(Command("await_game() print('playing') device.wait(math.maxinteger)",
+                                 {"--shutdown-limit", signals.empty() ? "1" : "300"}));
+        for (const auto& [output, signal] : signals) {
+            ASSERT_TRUE(WaitUntil([&run, &output] { return run.Output().ends_with(output); }));
+            run.SendSignal(signal);
+        }
+        const ProcessResult result = run.Wait();
+        EXPECT_EQ(result.status, status);
+        EXPECT_THAT(result.errors, HasSubstr(error));
+        if (error.empty()) {
+            EXPECT_EQ(result.errors, "");
+            EXPECT_THAT(data.Read("gamedata/applog.txt"), HasSubstr("Script  last words\r\n"));
         }
     }
 }

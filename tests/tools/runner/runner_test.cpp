@@ -43,7 +43,11 @@ TEST_F(RunnerTest, StatusTellsHowTheRunEnded) {
         {"Engine.Application.Quit(256)", 1, "status 256"},
         {"Engine.Application.Quit(-1)", 1, "status -1"},
         {"os.execute('kill -TERM $PPID') device.wait(9)", 143, ""}, // Which ignores SIGINT while it runs.
+        {"os.execute('kill -HUP $PPID') device.wait(9)", 129, ""},
         {"Engine.Application.Quit(0) os.execute('kill -TERM $PPID')", 0, ""},
+        {"os.execute('kill -TERM $PPID') Engine.Application.Quit(0)", 143, ""},
+        {"os.execute('kill -TERM $PPID') os.execute('kill -HUP $PPID') device.wait(9)", 143,
+         "a signal came while the run was ending"},
         {"os.exit() device.wait(9)", 0, ""},
         {"os.exit(true, true) device.wait(9)", 0, ""},
         {"os.exit(false) device.wait(9)", 1, ""},
@@ -71,6 +75,8 @@ TEST_F(RunnerTest, RefusesABadCommandLine) {
                                             {"--screen", "0x1080"},
                                             {"--step", "0"},
                                             {"--step", "nan"},
+                                            {"--shutdown-limit", "0"},
+                                            {"--shutdown-limit", "3601"},
                                             {"--driver", folder_.Path("missing.lua")},
                                             {"--fast"}}) {
         options.insert(options.end(), {"--frames", "1"});
@@ -104,13 +110,31 @@ TEST_F(RunnerTest, ASignalTakesTheOrdinaryShutdown) {
         Engine.StoredSettings.SetInt("runs", runs)
         print(runs)
         device.wait(math.maxinteger))";
-    for (const auto& [signal, output] : {std::pair{SIGINT, "1\n"}, {SIGTERM, "2\n"}, {SIGINT, "3\n"}}) {
+    for (const auto& [signal, output] :
+         {std::pair{SIGINT, "1\n"}, {SIGTERM, "2\n"}, {SIGHUP, "3\n"}, {SIGINT, "4\n"}}) {
         ChildProcess runner(Command(count, {}));
         ASSERT_TRUE(WaitUntil([&] { return !runner.Output().empty(); }));
         runner.SendSignal(signal);
         const ProcessResult result = runner.Wait();
         EXPECT_EQ(result.status, 128 + signal) << result.errors;
         EXPECT_EQ(result.output, output);
+    }
+}
+
+TEST_F(RunnerTest, AFrameThatNeverEndsAfterASignalIsCutShort) {
+    // The handler has run once the signal's sender has ended.
+    const std::string driver = "os.execute('kill -TERM $PPID') print('asked') while true do end";
+    for (const int second : {0, SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(second);
+        ChildProcess runner(Command(driver, {"--step", "0.02", "--shutdown-limit", second ? "300" : "0.5"}));
+        ASSERT_TRUE(WaitUntil([&] { return !runner.Output().empty(); }));
+        if (second) {
+            runner.SendSignal(second);
+        }
+        const ProcessResult result = runner.Wait();
+        EXPECT_EQ(result.status, 128 + SIGTERM);
+        EXPECT_THAT(result.errors, HasSubstr(second ? "a signal came while the run was ending"
+                                                    : "within 0.5 s; it was waiting for the frame to end"));
     }
 }
 
