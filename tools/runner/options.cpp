@@ -48,7 +48,8 @@ void DeclareOptions(CLI::App& parser, Options& options) {
         ->check(CLI::Range(std::int64_t{0}, INT64_MAX).description(""))
         ->type_name("N");
     parser
-        .add_option_function<double>("--step", setStep, "Advance time by this much each frame, never waiting")
+        .add_option_function<double>("--step", setStep,
+                                     "Advance time by this much each frame, never waiting (see below)")
         ->type_name("SECONDS");
     parser
         .add_option_function<double>("--shutdown-limit", setShutdownLimit,
@@ -66,6 +67,10 @@ void DeclareOptions(CLI::App& parser, Options& options) {
 std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv) {
     CLI::App parser("Runs an application package, headless.", "thornwake");
     parser.footer(
+        "With --step no frame waits for work in the background, such as loading and downloads, so the start\n"
+        "module runs at no fixed frame, and a run cut short by --frames may end with 0 before it has run it.\n"
+        "A driver or a test waits for a condition (device.wait_until), never for a count of frames.\n"
+        "\n"
         "Exit status, from the first that applies:\n"
         "  1    the start module or the driver raised\n"
         "  N    whichever asked for the shutdown first: the application, which quit with status N (1 for one\n"

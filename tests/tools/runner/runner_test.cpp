@@ -88,6 +88,7 @@ TEST_F(RunnerTest, RefusesABadCommandLine) {
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.output, HasSubstr("--package DIR"));
     EXPECT_THAT(help.output, HasSubstr("128 plus"));
+    EXPECT_THAT(help.output, HasSubstr("never for a count of frames"));
 }
 
 TEST_F(RunnerTest, NamesWhatIsWrongWithThePackage) {
