@@ -8,12 +8,14 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
 #include <optional>
 #include <poll.h>
 #include <span>
 #include <sstream>
+#include <sys/syscall.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -74,8 +76,11 @@ int CurrentStatus() {
 
 [[noreturn]] void EndNow(const std::string& why) {
     std::cerr << "thornwake: " + why + '\n';
-    // The other threads still run, so the static objects that they may use must not be destroyed.
-    _exit(CurrentStatus());
+    // The other threads still run, so the static objects that they may use must not be destroyed. The call
+    // goes straight to the system, as a kill would, since a sanitizer's exit would report those threads
+    // and change the status.
+    syscall(SYS_exit_group, CurrentStatus());
+    std::abort(); // Never reached.
 }
 
 } // namespace

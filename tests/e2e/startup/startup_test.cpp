@@ -269,8 +269,12 @@ TEST_F(StartupTest, EveryShutdownEndsWithTheStatusOfItsFirstCause) {
     package.Write("gamedata/main/luacode/spinner.lua", "function update() while true do end end");
     constexpr const char* kQuit =
         "LuaManager.SetLuaUpdateDelegate(function() Engine.Application.Quit(3) end)";
-    constexpr const char* kSpin =
-        "LuaManager.SetLuaDestroyDelegate(function() print('destroying') while true do end end)";
+    // It calls out as it loops: under the thread sanitizer a signal waits for a call. The runner's own tests
+    // loop without one.
+    constexpr const char* kSpin = R"(LuaManager.SetLuaDestroyDelegate(function()
+        print('destroying')
+        while true do require('thread').sleep(0.01) end
+    end))";
     constexpr const char* kLeave = R"(LuaManager.SetLuaDestroyDelegate(function()
         Quarlow.Log.LogInfo("Script", "last words")
         print('destroying')
@@ -286,7 +290,7 @@ TEST_F(StartupTest, EveryShutdownEndsWithTheStatusOfItsFirstCause) {
         {std::string(kQuit) + " LuaManager.NewThread('waiter', pipe, pipe)",
          {},
          3,
-         "within 1 s; it was waiting for destroying the objects: the Lua worker \"waiter\""},
+         "within 2 s; it was waiting for destroying the objects: the Lua worker \"waiter\""},
         {std::string(kQuit) + " LuaManager.NewThread('spinner', pipe, pipe)",
          {},
          3,
@@ -306,7 +310,7 @@ TEST_F(StartupTest, EveryShutdownEndsWithTheStatusOfItsFirstCause) {
             LuaManager.CloseUpdateDialog()
             )" + startModule);
         ChildProcess run(Command("await_game() print('playing') device.wait(math.maxinteger)",
-                                 {"--shutdown-limit", signals.empty() ? "1" : "300"}));
+                                 {"--shutdown-limit", signals.empty() ? "2" : "300"}));
         for (const auto& [output, signal] : signals) {
             ASSERT_TRUE(WaitUntil([&run, &output] { return run.Output().ends_with(output); }));
             run.SendSignal(signal);
