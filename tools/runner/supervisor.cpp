@@ -8,12 +8,13 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <iostream>
 #include <optional>
 #include <poll.h>
-#include <span>
 #include <sstream>
 #include <sys/syscall.h>
 #include <system_error>
@@ -27,28 +28,39 @@ using Engine::Application;
 
 constexpr std::array kTerminations = {SIGINT, SIGTERM, SIGHUP};
 
-/// What the pipe carries besides the numbers of signals, which are below these.
-enum Note : unsigned char { kShutdownBegun = 254, kShutdownEnded = 255 };
+/// A signal that comes again this soon from the same sender is the same request: `timeout`, for one, sends
+/// it to the process and then to its group.
+constexpr std::chrono::milliseconds kEcho{20};
 
-/// The pipe through which the handler and the main thread wake the watcher. Both ends stay open for the
-/// process's life, since a signal may still come as it exits.
+/// What wakes the watcher. A pipe passes each whole, since it is far below `PIPE_BUF`.
+struct Note {
+    enum Kind : std::int32_t { kShutdownBegun = -1, kShutdownEnded = -2 };
+
+    std::int32_t kind = 0; ///< A `Kind`, or the number of a signal.
+    std::int32_t sender = 0;
+    std::int64_t nanoseconds = 0; ///< When a signal came, on the steady clock.
+};
+
+/// Both ends stay open for the process's life, since a signal may still come as it exits.
 std::array<int, 2> wakeUp = {-1, -1};
 /// The status of the run, once its shutdown has begun; -1 until then.
 std::atomic<int> shutdownStatus = -1;
 std::atomic<bool> signalled = false;
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
-void Send(unsigned char note) {
-    // The pipe can hold far more notes than a run sends, and the watcher needs only one of each kind.
-    [[maybe_unused]] const ssize_t written = write(wakeUp[1], &note, 1);
+void Send(const Note& note) {
+    // The pipe can hold far more notes than a run sends.
+    [[maybe_unused]] const ssize_t written = write(wakeUp[1], &note, sizeof note);
 }
 
-void OnSignal(int signal) {
+void OnSignal(int signal, siginfo_t* info, void*) {
     const int savedErrno = errno;
     if (!signalled.exchange(true)) {
         Application::Quit(kSignalled + signal);
     }
-    Send(static_cast<unsigned char>(signal));
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now); // The steady clock's, and safe in a handler.
+    Send({signal, info->si_pid, std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec});
     errno = savedErrno;
 }
 
@@ -57,8 +69,8 @@ void HandleSignals() {
         throw std::system_error(errno, std::generic_category(), "thornwake: cannot make a pipe");
     }
     struct sigaction action {};
-    action.sa_handler = OnSignal;
-    action.sa_flags = SA_RESTART;
+    action.sa_sigaction = OnSignal;
+    action.sa_flags = SA_RESTART | SA_SIGINFO;
     sigfillset(&action.sa_mask);
     for (const int signal : kTerminations) {
         sigaction(signal, &action, nullptr);
@@ -83,6 +95,11 @@ int CurrentStatus() {
     std::abort(); // Never reached.
 }
 
+bool IsEcho(const Note& signal, const Note& first) {
+    return signal.kind == first.kind && signal.sender == first.sender &&
+           std::chrono::nanoseconds(signal.nanoseconds - first.nanoseconds) < kEcho;
+}
+
 } // namespace
 
 Supervisor::Supervisor(std::chrono::milliseconds limit) : limit_(limit) {
@@ -91,16 +108,17 @@ Supervisor::Supervisor(std::chrono::milliseconds limit) : limit_(limit) {
 }
 
 Supervisor::~Supervisor() {
-    Send(kShutdownEnded);
+    Send({Note::kShutdownEnded});
 }
 
 void Supervisor::BeginShutdown(int status) {
     shutdownStatus = status;
-    Send(kShutdownBegun);
+    Send({Note::kShutdownBegun});
 }
 
 void Supervisor::Watch() {
     std::optional<Clock::time_point> deadline;
+    std::optional<Note> firstSignal;
     for (;;) {
         int timeout = -1;
         if (deadline) {
@@ -118,20 +136,24 @@ void Supervisor::Watch() {
             timeout = static_cast<int>(left.count());
         }
         pollfd ready{.fd = wakeUp[0], .events = POLLIN};
-        if (poll(&ready, 1, timeout) <= 0) {
+        Note note;
+        if (poll(&ready, 1, timeout) <= 0 || read(wakeUp[0], &note, sizeof note) != sizeof note) {
             continue;
         }
-        std::array<unsigned char, 64> notes{};
-        const ssize_t count = read(wakeUp[0], notes.data(), notes.size());
-        for (const unsigned char note : std::span(notes).first(count > 0 ? count : 0)) {
-            if (note == kShutdownEnded) {
-                return;
+        if (note.kind == Note::kShutdownEnded) {
+            return;
+        }
+        if (note.kind != Note::kShutdownBegun) {
+            if (firstSignal && IsEcho(note, *firstSignal)) {
+                continue;
             }
-            if (note != kShutdownBegun && (deadline || shutdownStatus >= 0)) {
+            // The notes keep the order in which they were sent, which the status may not show yet.
+            if (deadline) {
                 EndNow("a signal came while the run was ending");
             }
-            deadline = deadline.value_or(Clock::now() + limit_);
+            firstSignal = note;
         }
+        deadline = deadline.value_or(Clock::now() + limit_);
     }
 }
 

@@ -111,14 +111,25 @@ TEST_F(RunnerTest, ASignalTakesTheOrdinaryShutdown) {
         Engine.StoredSettings.SetInt("runs", runs)
         print(runs)
         device.wait(math.maxinteger))";
-    for (const auto& [signal, output] :
-         {std::pair{SIGINT, "1\n"}, {SIGTERM, "2\n"}, {SIGHUP, "3\n"}, {SIGINT, "4\n"}}) {
-        ChildProcess runner(Command(count, {}));
+    // `timeout` passes a signal on twice, to the runner and to its group, which is still one request.
+    const struct {
+        int signal;
+        bool forwarded;
+    } runs[] = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false},
+                {SIGTERM, true}, {SIGHUP, true},   {SIGINT, false}};
+    int runCount = 0;
+    for (const auto& [signal, forwarded] : runs) {
+        SCOPED_TRACE(testing::Message() << signal << (forwarded ? " forwarded" : ""));
+        Words command = Command(count, {});
+        if (forwarded) {
+            command.insert(command.begin(), {"/usr/bin/timeout", "300"});
+        }
+        ChildProcess runner(command);
         ASSERT_TRUE(WaitUntil([&] { return !runner.Output().empty(); }));
         runner.SendSignal(signal);
         const ProcessResult result = runner.Wait();
         EXPECT_EQ(result.status, 128 + signal) << result.errors;
-        EXPECT_EQ(result.output, output);
+        EXPECT_EQ(result.output, std::to_string(++runCount) + '\n');
     }
 }
 
