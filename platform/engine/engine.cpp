@@ -5,6 +5,7 @@
 #include "base/async/shutdown.h"
 #include "base/async/unhandled_error.h"
 #include "base/errors.h"
+#include "base/format.h"
 #include "engine/animation/registration.h"
 #include "engine/bundles/registration.h"
 #include "engine/figures/registration.h"
@@ -27,8 +28,10 @@
 #include "engine/toolkit/registration.h"
 #include "lua/modules/registration.h"
 #include "web/answer_limit.h"
+#include "web/http_client.h"
 #include "web/shutdown.h"
 
+#include <string_view>
 #include <utility>
 
 namespace Engine {
@@ -60,13 +63,19 @@ void NameLayers() {
     }
 }
 
-void LimitAnswers() {
-    const std::int64_t bytes =
-        Application::Settings().Integer("http.maxAnswerBytes", Web::kDefaultAnswerLimit);
-    if (bytes < 1) {
-        throw Base::FormatError("app.json: the setting \"http.maxAnswerBytes\" must be a positive integer");
+std::int64_t PositiveSetting(std::string_view key, std::int64_t fallback) {
+    const std::int64_t value = Application::Settings().Integer(key, fallback);
+    if (value < 1) {
+        throw Base::FormatError(
+            Base::Format("app.json: the setting \"{0}\" must be a positive integer", key));
     }
-    Web::SetAnswerLimit(bytes);
+    return value;
+}
+
+void LimitHttp() {
+    Web::SetAnswerLimit(PositiveSetting("http.maxAnswerBytes", Web::kDefaultAnswerLimit));
+    Web::SetMaxRequestsInFlight(
+        PositiveSetting("http.maxRequestsInFlight", Web::kDefaultMaxRequestsInFlight));
 }
 
 template <class Step>
@@ -89,7 +98,7 @@ void Start(const StartOptions& options) {
     SetUnhandledErrorHook(&EngineLog::Exception);
     Screen::SetDisplay(options.screenWidth, options.screenHeight, options.screenWidth);
     Application::Open(options.packagePath, options.dataPath, options.seed);
-    LimitAnswers();
+    LimitHttp();
     StoredSettings::Open(Application::PersistentDataPath() + "/stored_settings.txt");
     NameLayers();
     Resources::Open(Application::StreamingAssetsPath() + "/resources");

@@ -1,34 +1,97 @@
 #include "web/http_client.h"
 
+#include "base/immortal.h"
 #include "web/http_stream.h"
 #include "web/shutdown.h"
 
+#include <deque>
+#include <mutex>
 #include <utility>
 
 namespace Web {
 namespace {
 
 using Base::Task;
+using Base::TaskSource;
 
-/// Passes on the outcome of `work`. After an abort it stays suspended, until `ShutdownAsync` frees it.
-Task<HttpResponse> UnlessAborted(Task<HttpResponse> work) {
-    try {
-        co_await Task<>(work);
-    } catch (...) { // NOLINT(bugprone-empty-catch): `Result` raises it again.
+/// The turns to send, first come, first served. Any thread.
+class Turns {
+public:
+    void SetLimit(std::int64_t count) {
+        const std::scoped_lock lock(mutex_);
+        limit_ = count;
     }
-    if (AbortToken().stop_requested()) {
-        const Base::TaskSource<> never;
-        co_await never.GetTask();
+
+    std::int64_t Limit() {
+        const std::scoped_lock lock(mutex_);
+        return limit_;
     }
-    co_return work.Result();
+
+    /// Completes when the caller may send: at once while fewer than the limit are sending.
+    Task<> Wait() {
+        const TaskSource<> turn;
+        const std::scoped_lock lock(mutex_);
+        if (sending_ < limit_) {
+            ++sending_;
+            turn.SetResult();
+        } else {
+            waiting_.push_back(turn);
+        }
+        return turn.GetTask();
+    }
+
+    /// Hands the caller's turn to the first in line. After an abort nobody gets one.
+    void Pass() {
+        const std::scoped_lock lock(mutex_);
+        if (AbortToken().stop_requested()) {
+            return;
+        }
+        if (waiting_.empty()) {
+            --sending_;
+            return;
+        }
+        waiting_.front().SetResult();
+        waiting_.pop_front();
+    }
+
+private:
+    std::mutex mutex_;
+    std::int64_t limit_ = kDefaultMaxRequestsInFlight;
+    std::int64_t sending_ = 0;
+    std::deque<TaskSource<>> waiting_;
+};
+
+Turns& SharedTurns() {
+    return Base::Immortal<Turns>();
 }
 
+/// Passes on the outcome of the request. After an abort it stays suspended, until `ShutdownAsync` frees it.
 Task<HttpResponse> SendAsync(HttpRequest request) {
-    return UnlessAborted(Base::RunOnPool(
-        [request = std::move(request)]() mutable { return HttpStream(std::move(request)).ReadToEnd(); }));
+    const Task<> turn = SharedTurns().Wait();
+    co_await turn;
+    auto work = Base::RunOnPool(
+        [request = std::move(request)]() mutable { return HttpStream(std::move(request)).ReadToEnd(); });
+    try {
+        co_await Task<>(work);
+    } catch (...) { // NOLINT(bugprone-empty-catch): `TakeResult` raises it again.
+    }
+    SharedTurns().Pass();
+    if (AbortToken().stop_requested()) {
+        const TaskSource<> never;
+        co_await never.GetTask();
+    }
+    co_return std::move(work).TakeResult();
 }
 
 } // namespace
+
+std::int64_t MaxRequestsInFlight() {
+    return SharedTurns().Limit();
+}
+
+void SetMaxRequestsInFlight(std::int64_t count) {
+    SharedTurns().SetLimit(count);
+}
 
 Task<HttpResponse> HttpClient::GetAsync(std::string url, std::stop_token stop) const {
     return SendAsync(MakeRequest(HttpMethod::Get, std::move(url), std::move(stop)));

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 namespace Web {
 namespace {
@@ -44,8 +45,13 @@ std::optional<ByteRange> HttpResponseHead::ContentRange() const {
     return ByteRange{*first, *last};
 }
 
-std::string HttpResponse::Text() const {
+std::string HttpResponse::Text() const& {
     return std::string(Base::WithoutByteOrderMark(body));
+}
+
+std::string HttpResponse::Text() && {
+    body.erase(0, body.size() - Base::WithoutByteOrderMark(body).size());
+    return std::move(body);
 }
 
 } // namespace Web

@@ -70,7 +70,9 @@ struct HttpResponse : HttpResponseHead {
     std::string body;
 
     /// The body without a leading UTF-8 byte-order mark.
-    std::string Text() const;
+    std::string Text() const&;
+    /// The same, taking the body.
+    std::string Text() &&;
 };
 
 } // namespace Web

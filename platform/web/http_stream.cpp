@@ -197,7 +197,10 @@ std::size_t HttpStream::Read(std::span<char> buffer) {
 
 HttpResponse HttpStream::ReadToEnd() {
     HttpResponse response{Head(), {}};
-    CheckAnswerSize(response.ContentLength().value_or(0));
+    const std::int64_t declared = response.ContentLength().value_or(0);
+    CheckAnswerSize(declared);
+    // Growing by doubling would hold the body about twice over; one that comes short fails the request.
+    response.body.reserve(static_cast<std::size_t>(declared));
     for (std::string_view data = exchange_->Peek(); !data.empty(); data = exchange_->Peek()) {
         CheckAnswerSize(std::ssize(response.body) + std::ssize(data));
         response.body += data;

@@ -75,6 +75,33 @@ class LevelsTest(unittest.TestCase):
                 {"src/new/n.h": "#pragma once\n"},
                 "src/new/n.h:1: its folder has no row in the level table",
             ),
+            "an upward include in angle brackets": (
+                {"src/low/l.h": "#pragma once\n#include <top/t.h>\n"},
+                "src/low/l.h:2: includes top/t.h, from `low` at level 2 up to `top` at level 3; "
+                "the table of upward includes does not list that pair",
+            ),
+            "an include that a backslash continues, in a header of another suffix": (
+                {"src/low/l.inl": '#include \\\n  "top/t.h"\n'},
+                "src/low/l.inl:1: includes top/t.h, from `low` at level 2 up to `top` at level 3; "
+                "the table of upward includes does not list that pair",
+            ),
+            "the platform including the client in angle brackets": (
+                {"platform/base/c.cpp": "#include <low/l.h>\n"},
+                "platform/base/c.cpp:1: includes low/l.h, which is in src/",
+            ),
+            "a row for a folder that does not exist": (
+                {"docs/architecture.md": DOC.replace("| 3 | `top` |", "| 3 | `top`, `gone` |")},
+                "docs/architecture.md:7: `gone` is no folder of sources in src/",
+            ),
+            "a folder at two levels": (
+                {"docs/architecture.md": DOC.replace("| 2 | `low` |", "| 2 | `low`, `top` |")},
+                "docs/architecture.md:8: `top` stands at level 3 already, on line 7",
+            ),
+            "a repeated row of the upward table": (
+                {"docs/architecture.md": DOC.replace("| `low/up` | `top` | a reason |",
+                                                     "| `low/up` | `top` | a reason |\n| `low/up` | `top` | too |")},
+                "docs/architecture.md:14: repeats the row of line 13",
+            ),
         }
         for case, (changes, fault) in cases.items():
             with self.subTest(case):
@@ -82,6 +109,37 @@ class LevelsTest(unittest.TestCase):
                 self.assertEqual(status, 1)
                 self.assertEqual(len(errors.splitlines()), 1, errors)
                 self.assertIn(fault, errors)
+
+    def test_includes_that_the_compiler_never_reads_do_not_count(self):
+        hidden = "\n".join([
+            '/* #include "top/t.h"',
+            '#include "top/t.h" */',
+            '// #include "top/t.h"',
+            "// a comment that goes on \\",
+            '#include "top/t.h"',
+            'const char* a = "/*"; const char b = \'"\';',
+            'const char* c = R"text(',
+            '#include "top/t.h"',
+            ')text";',
+            "#if 0",
+            "#ifdef ANYTHING",
+            "#else",
+            "#include <top/t.h>",
+            "#endif",
+            '#include "top/t.h"',
+            "#else",
+            '#include "low/l.h"',
+            "#endif",
+            'const char* d = R"(a)"; // it\'s "/*"',
+            "int e = 1'000; /* it's",
+            '#include "top/t.h" */',
+            '/* one */ #include "top/t.h"',
+        ])
+        status, errors = run({"src/low/l.cpp": hidden + "\n"})
+        self.assertEqual(status, 1)
+        self.assertEqual(errors.splitlines(), [
+            "src/low/l.cpp:22: includes top/t.h, from `low` at level 2 up to `top` at level 3; "
+            "the table of upward includes does not list that pair"])
 
 
 if __name__ == "__main__":

@@ -47,6 +47,12 @@ const Detail::TaskReader& Task<void>::Reader() const {
     return *reader_;
 }
 
+void Task<void>::CheckOnlyHandle() const {
+    if (Reader(); reader_.use_count() != 1) {
+        throw InvalidOperation("Another handle shares the task.");
+    }
+}
+
 Task<> WhenAll(std::vector<Task<>> tasks) {
     std::exception_ptr firstError;
     for (const Task<>& task : tasks) {

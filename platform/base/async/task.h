@@ -78,6 +78,8 @@ public:
 
 protected:
     const Detail::TaskReader& Reader() const;
+    /// Raises `InvalidOperation` when another handle shares the task.
+    void CheckOnlyHandle() const;
 
 private:
     template <class T>
@@ -96,6 +98,13 @@ public:
     /// Raises what the task raised, or `InvalidOperation` while it is still running. The value lives as long
     /// as the task has a handle.
     const T& Result() const { return **static_cast<const std::optional<T>*>(Reader().ReadResult()); }
+
+    /// Moves the value out, where `Result` would copy it: for a large result, through a chain of tasks.
+    /// Raises `InvalidOperation` when any other handle shares the task, since it would see the value gone.
+    T TakeResult() && {
+        CheckOnlyHandle();
+        return std::move(**static_cast<std::optional<T>*>(Reader().ReadResult()));
+    }
 
     Detail::TaskAwaiter<T> operator co_await() const { return {*this}; }
 };

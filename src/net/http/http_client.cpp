@@ -26,10 +26,11 @@ Task<> Deliver(Task<Web::HttpResponse> request, std::string url, Wording wording
                HttpClient::ResponseDelegate callback) {
     std::optional<std::string> result(wording.failureResult);
     try {
-        const Web::HttpResponse response = co_await request;
+        co_await Task<>(request);
+        Web::HttpResponse response = std::move(request).TakeResult();
         Log::LogInfoFormat(kTag, wording.answered, response.status, url);
         if (response.IsSuccess()) {
-            result = response.Text();
+            result = std::move(response).Text();
         }
     } catch (const std::exception& error) {
         Log::LogErrorFormat(kTag, wording.requestFailed, url);

@@ -105,6 +105,21 @@ TEST_F(RunnerTest, NamesWhatIsWrongWithThePackage) {
     }
 }
 
+TEST_F(RunnerTest, AnHttpLimitMustBeAPositiveInteger) {
+    for (const std::string key : {"maxAnswerBytes", "maxRequestsInFlight"}) {
+        for (const std::string value : {"{}", "{\"a\": 1}", "0", "-1", "1.5", "\"6\"", "true"}) {
+            folder_.Write("package/app.json", R"({"settings": {"http": {")" + key + "\": " + value + "}}}");
+            const ProcessResult result = RunProcess(Command("", {"--frames", "1"}));
+            EXPECT_EQ(result.status, 2) << key << ": " << value;
+            EXPECT_THAT(result.errors, HasSubstr("\"http." + key + '"')) << value;
+        }
+        folder_.Write("package/app.json", R"({"settings": {"http": {")" + key + "\": 1}}}");
+        EXPECT_EQ(RunProcess(Command("", {"--frames", "1"})).status, 0) << key;
+    }
+    folder_.Write("package/app.json", R"({"settings": {"http": 6}})");
+    EXPECT_EQ(RunProcess(Command("", {"--frames", "1"})).status, 2);
+}
+
 TEST_F(RunnerTest, ASignalTakesTheOrdinaryShutdown) {
     const std::string count = R"(
         local runs = Engine.StoredSettings.GetInt("runs") + 1

@@ -39,6 +39,7 @@ void ReadSettings(const Json& object, const std::string& prefix, PackageSettings
     for (const auto& [name, value] : object.items()) {
         const std::string key = prefix + name;
         if (value.is_object()) {
+            settings.Set(key, PackageSettings::Object{});
             ReadSettings(value, key + '.', settings);
         } else if (value.is_boolean()) {
             settings.Set(key, value.get<bool>());

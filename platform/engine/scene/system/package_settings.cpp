@@ -11,6 +11,13 @@ void PackageSettings::Set(std::string key, Value value) {
 
 template <class T>
 T PackageSettings::Get(std::string_view key, T fallback, const char* kind) const {
+    for (std::size_t dot = key.find('.'); dot != std::string_view::npos; dot = key.find('.', dot + 1)) {
+        const auto outer = values_.find(key.substr(0, dot));
+        if (outer != values_.end() && !std::holds_alternative<Object>(outer->second)) {
+            throw Base::FormatError(
+                Base::Format("app.json: the setting \"{0}\" must be an object", key.substr(0, dot)));
+        }
+    }
     const auto found = values_.find(key);
     if (found == values_.end()) {
         return fallback;

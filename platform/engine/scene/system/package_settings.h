@@ -11,10 +11,14 @@ namespace Engine {
 /// The "settings" of app.json: values of the deployment, such as keys and addresses, that the application
 /// reads and cannot change. A member of a nested object is named by its dotted path.
 ///
-/// An absent setting gives the fallback; one of the wrong kind raises `FormatError`.
+/// An absent setting gives the fallback; one of the wrong kind raises `FormatError`, and so does one read
+/// below a member that is not an object.
 class PackageSettings {
 public:
-    using Value = std::variant<bool, int64_t, double, std::string>;
+    /// Stands for a nested object, empty or not, which no read accepts.
+    struct Object {};
+
+    using Value = std::variant<bool, int64_t, double, std::string, Object>;
 
     void Set(std::string key, Value value);
 

@@ -83,11 +83,11 @@ std::vector<RequestDataFileInfo> PrepareFiles() {
     return files;
 }
 
-ResponseData ReadAnswer(const Web::HttpResponse& response) {
+ResponseData ReadAnswer(Web::HttpResponse response) {
     if (!response.IsOk()) {
         throw ReportFailure(Format("response.StatusCode = {0}", response.status));
     }
-    const std::string text = response.Text();
+    const std::string text = std::move(response).Text();
     std::optional<ResponseData> answer = ResponseData::Parse(text);
     if (!answer) {
         throw ReportFailure("parse response fail.");
@@ -167,10 +167,11 @@ Task<> SendFeedback(StoreKind store, std::optional<std::string> url, RequestData
         if (!url) {
             throw ArgumentNull("The report has no address.");
         }
-        const Task<Web::HttpResponse> post =
+        Task<Web::HttpResponse> post =
             Web::HttpClient(kReportTimeout)
                 .PostAsync(*url, report.ToJson(), "application/json; charset=utf-8");
-        const ResponseData answer = ReadAnswer(co_await post);
+        co_await Task<>(post);
+        const ResponseData answer = ReadAnswer(std::move(post).TakeResult());
 
         failure = Status::UploadingFileFail;
         uploads = OpenUploads(report.files, answer);

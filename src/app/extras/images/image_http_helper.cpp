@@ -56,8 +56,9 @@ ImageTask ImageHttpHelper::Get(std::string url, std::stop_token stop) {
         co_return cached;
     }
     try {
-        const Task<Web::HttpResponse> request = Web::HttpClient(kTimeout).GetAsync(url);
-        Web::HttpResponse response = co_await request;
+        Task<Web::HttpResponse> request = Web::HttpClient(kTimeout).GetAsync(url);
+        co_await Task<>(request);
+        Web::HttpResponse response = std::move(request).TakeResult();
         if (!response.IsOk()) {
             throw Web::TransferError(Format("The server answered with status {0}.", response.status));
         }

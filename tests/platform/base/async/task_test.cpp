@@ -39,6 +39,23 @@ Task<std::string> Doubled(std::string text) {
     co_return co_await work;
 }
 
+/// Counts the copies made of it.
+struct Counted {
+    explicit Counted(std::shared_ptr<int> copies) : copies(std::move(copies)) {}
+    Counted(const Counted& other) : copies(other.copies) { ++*copies; }
+    Counted(Counted&&) = default;
+    Counted& operator=(const Counted&) = delete;
+    Counted& operator=(Counted&&) = delete;
+    ~Counted() = default;
+
+    std::shared_ptr<int> copies;
+};
+
+Task<Counted> PassedOn(Task<Counted> input) {
+    co_await Task<>(input);
+    co_return std::move(input).TakeResult();
+}
+
 Task<> Fail(std::string message) {
     throw IoError(message);
     co_return;
@@ -109,6 +126,19 @@ TEST_F(TaskTest, PoolWorkThatOwnsSomethingIsAwaitedByName) {
     static_assert(!Awaitable<decltype(RunOnPool(owning))>);
     static_assert(Awaitable<decltype(RunOnPool([] {}))>);
     EXPECT_EQ(Finish(Doubled(text)), text + text);
+}
+
+TEST_F(TaskTest, TheOnlyHandleTakesTheResultWithoutACopy) {
+    const auto copies = std::make_shared<int>(0);
+    Task<Counted> chain = PassedOn(PassedOn(RunOnPool([copies] { return Counted(copies); })));
+    Finish(Task<>(chain));
+    {
+        const Task<Counted> other = chain;
+        EXPECT_THROW(std::move(chain).TakeResult(), InvalidOperation);
+    }
+    EXPECT_EQ(std::move(chain).TakeResult().copies, copies);
+    EXPECT_EQ(*copies, 0);
+    EXPECT_THROW(Task<Counted>().TakeResult(), NullReference);
 }
 
 TEST_F(TaskTest, OneDrainResumesEveryWaiterAndTheirChains) {

@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Engine {
 namespace {
 
@@ -32,6 +34,29 @@ TEST_F(ApplicationTest, ReadsSettingsByDottedPathAndKind) {
     EXPECT_EQ(settings.Text("absent", "fallback"), "fallback");
     EXPECT_THROW(settings.Integer("radius"), Base::FormatError);
     EXPECT_EQ(Application::PersistentDataPath(), folder_.Path("data"));
+}
+
+TEST_F(ApplicationTest, EveryReadRefusesASettingOfTheWrongKind) {
+    Open(
+        R"({"settings": {"empty": {}, "full": {"a": 1}, "flag": true, "count": 2, "ratio": 0.5, "name": "x"}})");
+    const PackageSettings& settings = Application::Settings();
+    const std::pair<std::function<void()>, std::string> reads[] = {
+        {[&] { settings.Integer("empty"); }, "\"empty\" must be an integer"},
+        {[&] { settings.Number("full"); }, "\"full\" must be a number"},
+        {[&] { settings.Text("empty"); }, "\"empty\" must be a text"},
+        {[&] { settings.Integer("flag"); }, "\"flag\" must be an integer"},
+        {[&] { settings.Number("flag"); }, "\"flag\" must be a number"},
+        {[&] { settings.Text("count"); }, "\"count\" must be a text"},
+        {[&] { settings.Integer("ratio"); }, "\"ratio\" must be an integer"},
+        {[&] { settings.Number("name"); }, "\"name\" must be a number"},
+        {[&] { settings.Integer("count.inner", 1); }, "\"count\" must be an object"},
+        {[&] { settings.Text("name.inner.deeper"); }, "\"name\" must be an object"},
+    };
+    for (const auto& [read, error] : reads) {
+        EXPECT_THAT(read, testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr(error)));
+    }
+    EXPECT_EQ(settings.Integer("empty.absent", 3), 3);
+    EXPECT_EQ(settings.Integer("full.a"), 1);
 }
 
 TEST_F(ApplicationTest, ABrokenManifestNamesTheField) {

@@ -1,6 +1,6 @@
 #include "base/errors.h"
 #include "base/random.h"
-#include "navigation_fixture.h"
+#include "platform/engine/navigation/navigation_fixture.h"
 
 #include <gmock/gmock.h>
 

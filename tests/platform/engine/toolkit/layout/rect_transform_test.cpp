@@ -1,5 +1,5 @@
 #include "engine/scene/content/instantiate.h"
-#include "toolkit_test.h"
+#include "platform/engine/toolkit/toolkit_test.h"
 
 namespace Testing {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/toolkit/canvas/raw_image.h"
 #include "engine/toolkit/canvas/soft_mask.h"
 #include "engine/toolkit/canvas/sorting_layers.h"
+#include "platform/engine/toolkit/toolkit_test.h"
 #include "support/allocation_counter.h"
-#include "toolkit_test.h"
 
 namespace Testing {
 namespace {

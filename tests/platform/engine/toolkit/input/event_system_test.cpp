@@ -5,7 +5,7 @@
 #include "engine/toolkit/widgets/button.h"
 #include "engine/toolkit/widgets/input_field.h"
 #include "engine/toolkit/widgets/toggle.h"
-#include "toolkit_test.h"
+#include "platform/engine/toolkit/toolkit_test.h"
 
 namespace Testing {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/declaration.h"
 #include "engine/toolkit/text/text.h"
-#include "toolkit_test.h"
+#include "platform/engine/toolkit/toolkit_test.h"
 
 namespace Testing {
 namespace {
