@@ -78,6 +78,12 @@ void LimitHttp() {
         PositiveSetting("http.maxRequestsInFlight", Web::kDefaultMaxRequestsInFlight));
 }
 
+template <class Step>
+void Stage(std::string what, Step step) {
+    const Base::ShutdownStage stage(std::move(what));
+    step();
+}
+
 } // namespace
 
 void RegisterEngine() {
@@ -113,12 +119,12 @@ void SetPaused(bool paused) {
 
 void Shutdown() {
     // Objects go first: their last callbacks stop the application's threads, which may need the pool to end.
-    DestroyWorld();
+    Stage("destroying the objects", DestroyWorld);
     // Transfers block pool threads, so they are aborted before the pool is joined.
-    Guarded(Web::Shutdown);
-    Guarded(ShutdownAsync);
-    ShutDownModules();
-    Guarded(StoredSettings::Save);
+    Stage("ending the HTTP transfers", [] { Guarded(Web::Shutdown); });
+    Stage("joining the task pool", [] { Guarded(ShutdownAsync); });
+    Stage("shutting down the modules", ShutDownModules);
+    Stage("saving the stored settings", [] { Guarded(StoredSettings::Save); });
 }
 
 } // namespace Engine

@@ -1,11 +1,13 @@
 #include "lua/environment.h"
 
 #include "base/async/main_thread.h"
+#include "engine/scene/system/application.h"
 #include "lua/context.h"
 #include "lua/dispatch.h"
 #include "lua/metatables.h"
 #include "lua/registry.h"
 
+#include <cstdint>
 #include <new>
 
 namespace Scripting {
@@ -69,6 +71,23 @@ void ConfinePackageLibrary(lua_State* state) {
     lua_pop(state, 1);
 }
 
+/// `os.exit([code [, close]])`. Lua's own would end the process under the threads that still run, skipping
+/// the shutdown; this one asks for the shutdown as `Engine.Application.Quit` does, and returns. The code
+/// means what it means to Lua: none or true is 0, false is 1, an integer is itself.
+int Exit(lua_State* state) {
+    const std::int64_t status =
+        lua_isboolean(state, 1) ? (lua_toboolean(state, 1) ? 0 : 1) : luaL_optinteger(state, 1, 0);
+    Engine::Application::Quit(status);
+    return 0;
+}
+
+void ReplaceExit(lua_State* state) {
+    lua_getglobal(state, LUA_OSLIBNAME);
+    lua_pushcfunction(state, Exit);
+    lua_setfield(state, -2, "exit");
+    lua_pop(state, 1);
+}
+
 void PushChunk(lua_State* state, std::string_view text, std::string_view name) {
     if (luaL_loadbuffer(state, text.data(), text.size(), ('@' + std::string(name)).c_str()) != LUA_OK) {
         throw LuaError(lua_tostring(state, -1));
@@ -119,6 +138,7 @@ Environment::Environment(const Registry& registry) : context_(std::make_shared<C
     context_->sharedObjects = NewWeakTable(state);
     luaL_openlibs(state);
     ConfinePackageLibrary(state);
+    ReplaceExit(state);
     InstallRegistry(state, registry);
 }
 

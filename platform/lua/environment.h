@@ -13,7 +13,8 @@ namespace Scripting {
 
 class Registry;
 
-/// One Lua state with the standard libraries and the classes and modules of a registry.
+/// One Lua state with the standard libraries and the classes and modules of a registry. Its `os.exit` asks
+/// for the ordinary shutdown, as `Engine.Application.Quit` does, rather than ending the process.
 ///
 ///     Environment lua;
 ///     lua.AddLoader(ReadModule, [](const std::string& name) { return "file '" + name + ".lua'"; });

@@ -8,9 +8,9 @@
 #include "runner/driver.h"
 #include "runner/frame_clock.h"
 #include "runner/options.h"
+#include "runner/supervisor.h"
 
-#include <atomic>
-#include <csignal>
+#include <cstdint>
 #include <iostream>
 #include <string>
 
@@ -19,32 +19,13 @@ namespace {
 
 using Engine::Application;
 
-/// The first signal that asked for the shutdown; 0 while none has.
-std::atomic<int> interruption = 0;
-static_assert(std::atomic<int>::is_always_lock_free, "a signal handler sets it");
-
-/// The first signal asks for the ordinary shutdown; the same one again ends a process that is stuck.
-void HandleSignals() {
-    struct sigaction action {};
-    action.sa_handler = [](int signal) {
-        int none = 0;
-        interruption.compare_exchange_strong(none, signal);
-    };
-    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-    // A peer that has gone is an error for the writer to handle.
-    std::signal(SIGPIPE, SIG_IGN);
-}
-
 /// The system keeps only the low 8 bits of a status, so that 256 would pass for success.
-int ExitStatusOf(int quitStatus) {
-    if (quitStatus < 0 || quitStatus > 255) {
+int ReportQuitStatus(std::int64_t quitStatus) {
+    if (ExitStatusOf(quitStatus) != quitStatus) {
         std::cerr << "thornwake: the application quit with status " + std::to_string(quitStatus) +
                          ", outside 0 to 255\n";
-        return kFailed;
     }
-    return quitStatus;
+    return ExitStatusOf(quitStatus);
 }
 
 /// The exit status, once the run is over.
@@ -56,11 +37,9 @@ std::optional<int> Outcome(const std::optional<Driver>& driver, bool outOfFrames
     if (driver && driver->GetState() == Driver::State::Failed) {
         return kFailed;
     }
-    if (const std::optional<int> status = Application::QuitStatus()) {
-        return ExitStatusOf(*status);
-    }
-    if (const int signal = interruption) {
-        return kSignalled + signal;
+    // A signal quits too, so that whichever came first holds.
+    if (const std::optional<std::int64_t> status = Application::QuitStatus()) {
+        return ReportQuitStatus(*status);
     }
     if (driver ? driver->GetState() == Driver::State::Finished : outOfFrames) {
         return kSuccess;
@@ -73,10 +52,14 @@ std::optional<int> Outcome(const std::optional<Driver>& driver, bool outOfFrames
 }
 
 int Run(const Options& options) {
-    HandleSignals();
+    Supervisor supervisor(options.shutdownLimit);
     Quarlow::RegisterClient();
     Engine::Start(options.engine);
-    const Base::ScopeExit shutdown([] { Engine::Shutdown(); });
+    int status = kCannotStart; // Unless the first scene loads.
+    const Base::ScopeExit shutdown([&] {
+        supervisor.BeginShutdown(status);
+        Engine::Shutdown();
+    });
 
     std::optional<Driver> driver;
     if (options.driverPath) {
@@ -87,8 +70,9 @@ int Run(const Options& options) {
 
     FrameClock clock(options.step);
     for (std::int64_t frames = 0;; ++frames) {
-        if (const std::optional<int> status = Outcome(driver, frames == options.frameLimit)) {
-            return *status;
+        if (const std::optional<int> outcome = Outcome(driver, frames == options.frameLimit)) {
+            status = *outcome;
+            return status;
         }
         Engine::FrameLoop::RunFrame(clock.AwaitFrame());
     }

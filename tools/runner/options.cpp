@@ -7,7 +7,14 @@
 namespace Runner {
 namespace {
 
-constexpr double kLongestStep = 3600; ///< Seconds.
+constexpr double kLongestTime = 3600; ///< Seconds.
+
+double CheckSeconds(const std::string& option, double seconds) {
+    if (!(seconds > 0 && seconds <= kLongestTime)) {
+        throw CLI::ValidationError(option, "expected more than 0 seconds and at most an hour");
+    }
+    return seconds;
+}
 
 int ParseScreenSide(std::string_view text) {
     const int pixels = Base::TryParse<int>(text).value_or(0);
@@ -24,11 +31,10 @@ void DeclareOptions(CLI::App& parser, Options& options) {
         options.engine.screenHeight =
             ParseScreenSide(cross == std::string::npos ? "" : size.substr(cross + 1));
     };
-    const auto setStep = [&options](double seconds) {
-        if (!(seconds > 0 && seconds <= kLongestStep)) {
-            throw CLI::ValidationError("--step", "expected more than 0 seconds and at most an hour");
-        }
-        options.step = seconds;
+    const auto setStep = [&options](double seconds) { options.step = CheckSeconds("--step", seconds); };
+    const auto setShutdownLimit = [&options](double seconds) {
+        options.shutdownLimit = std::chrono::ceil<std::chrono::milliseconds>(
+            std::chrono::duration<double>(CheckSeconds("--shutdown-limit", seconds)));
     };
     parser.add_option("--package", options.engine.packagePath, "The application package")
         ->type_name("DIR")
@@ -42,7 +48,13 @@ void DeclareOptions(CLI::App& parser, Options& options) {
         ->check(CLI::Range(std::int64_t{0}, INT64_MAX).description(""))
         ->type_name("N");
     parser
-        .add_option_function<double>("--step", setStep, "Advance time by this much each frame, never waiting")
+        .add_option_function<double>("--step", setStep,
+                                     "Advance time by this much each frame, never waiting (see below)")
+        ->type_name("SECONDS");
+    parser
+        .add_option_function<double>("--shutdown-limit", setShutdownLimit,
+                                     "End a shutdown that has not ended this long after it was asked for; 10 "
+                                     "by default")
         ->type_name("SECONDS");
     parser
         .add_option_function<std::string>("--screen", setScreen, "The display's size; 1920x1080 by default")
@@ -54,13 +66,20 @@ void DeclareOptions(CLI::App& parser, Options& options) {
 
 std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv) {
     CLI::App parser("Runs an application package, headless.", "thornwake");
-    parser.footer("Exit status, from the first that applies:\n"
-                  "  1    the start module or the driver raised\n"
-                  "  N    the application quit with status N, or 1 for one outside 0 to 255\n"
-                  "  130  SIGINT, or 143 SIGTERM, asked for the shutdown: 128 plus the signal's number\n"
-                  "  0    the driver ended, or without a driver the frame limit was reached\n"
-                  "  1    the frame limit cut the driver short\n"
-                  "  2    a bad command line or an unreadable package");
+    parser.footer(
+        "With --step no frame waits for work in the background, such as loading and downloads, so the start\n"
+        "module runs at no fixed frame, and a run cut short by --frames may end with 0 before it has run it.\n"
+        "A driver or a test waits for a condition (device.wait_until), never for a count of frames.\n"
+        "\n"
+        "Exit status, from the first that applies:\n"
+        "  1    the start module or the driver raised\n"
+        "  N    whichever asked for the shutdown first: the application, which quit with status N (1 for one\n"
+        "       outside 0 to 255), or a signal, 128 plus its number: 130 SIGINT, 143 SIGTERM, 129 SIGHUP\n"
+        "  0    the driver ended, or without a driver the frame limit was reached\n"
+        "  1    the frame limit cut the driver short\n"
+        "  2    a bad command line or an unreadable package\n"
+        "A second signal, or one that comes during the shutdown, ends the process at once, as does the end of\n"
+        "--shutdown-limit; the status is the one that the run had.");
     Options options;
     DeclareOptions(parser, options);
     try {

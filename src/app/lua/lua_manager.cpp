@@ -2,6 +2,7 @@
 
 #include "app/lua/lua_worker.h"
 #include "app/lua/mirv_fs_helper.h"
+#include "base/async/shutdown.h"
 #include "base/immortal.h"
 #include "base/text.h"
 #include "core/log/log.h"
@@ -16,6 +17,7 @@ namespace Quarlow::Lua {
 namespace {
 
 using Hook = LuaManager::Hook;
+using Base::ShutdownStage;
 using Scripting::Environment;
 
 struct Host {
@@ -58,6 +60,7 @@ std::unique_ptr<Environment> MakeEnvironment() {
 
 void JoinWorkers() {
     for (LuaWorker& worker : TheHost().workers) {
+        const ShutdownStage stage("the Lua worker \"" + worker.ModuleName() + '"');
         worker.Join();
     }
 }
@@ -110,6 +113,7 @@ void LuaManager::OnDestroy() {
         return;
     }
     try {
+        const ShutdownStage stage("the Lua destroy function");
         CallDelegate(Hook::Destroy);
     } catch (...) {
         AbortWorkers();
@@ -181,7 +185,7 @@ void LuaManager::NewThread(const std::string& fileName, int pipe1, int pipe2) {
     std::unique_ptr<Environment> lua = MakeEnvironment();
     lua->AllowInterrupts();
     lua->Require(fileName);
-    TheHost().workers.emplace_back(std::move(lua), pipe1, pipe2);
+    TheHost().workers.emplace_back(fileName, std::move(lua), pipe1, pipe2);
 }
 
 lua_State* LuaManager::NewLuaState(const std::string& fileName) {

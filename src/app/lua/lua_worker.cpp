@@ -17,8 +17,9 @@ void RunUpdate(Scripting::Environment& lua, int pipe1, int pipe2, std::promise<v
 
 } // namespace
 
-LuaWorker::LuaWorker(std::unique_ptr<Scripting::Environment> lua, int pipe1, int pipe2)
-    : lua_(std::move(lua)) {
+LuaWorker::LuaWorker(std::string moduleName, std::unique_ptr<Scripting::Environment> lua, int pipe1,
+                     int pipe2)
+    : moduleName_(std::move(moduleName)), lua_(std::move(lua)) {
     std::promise<void> owning;
     const std::future<void> takenOver = owning.get_future();
     lua_->DetachFromThread();

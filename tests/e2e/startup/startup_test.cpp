@@ -7,6 +7,10 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace Testing {
 namespace {
@@ -52,6 +56,13 @@ protected:
                 data.Path(),
                 "--driver",
                 scripts.Write("driver.lua", kDriverTools + driver)};
+    }
+
+    std::vector<std::string> Command(const std::string& driver,
+                                     const std::vector<std::string>& options) const {
+        std::vector<std::string> command = Command(driver);
+        command.insert(command.end(), options.begin(), options.end());
+        return command;
     }
 
     ProcessResult Play(const std::string& driver) const {
@@ -181,6 +192,137 @@ TEST_F(StartupTest, ADestroyDelegateThatRaisesStopsNeitherTheWorkersEndNorTheLog
     EXPECT_THAT(Play("await_game()").errors, HasSubstr("stumbled"));
     EXPECT_THAT(data.Read("gamedata/engine.txt"), HasSubstr("stumbled"));
     EXPECT_THAT(data.Read("gamedata/applog.txt"), HasSubstr("Script  last words\r\n"));
+}
+
+/// A port of the loopback address that refuses every connection for as long as it lives.
+class ClosedPort {
+public:
+    ClosedPort() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address); // NOLINT: the sockets interface.
+        EXPECT_EQ(bind(socket_, generic, size), 0);
+        EXPECT_EQ(getsockname(socket_, generic, &size), 0);
+        port_ = ntohs(address.sin_port);
+    }
+    ~ClosedPort() { close(socket_); }
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
+
+TEST_F(StartupTest, OsExitTakesTheOrdinaryShutdownInEveryEnvironment) {
+    const ClosedPort closed;
+    package.Write("gamedata/main/luacode/exiting_worker.lua", "function update() os.exit(7) end");
+    package.Write("gamedata/main/luacode/exiting_state.lua", "os.exit(7)");
+    const auto startModule = [&closed](const std::string& exit) {
+        return R"(
+            local LuaManager = Quarlow.Lua.LuaManager
+            for _ = 1, 20 do
+                Quarlow.NetManager.HttpGetRequestAsync(")" +
+               closed.Url() + R"(", function() end)
+            end
+            LuaManager.SetLuaDestroyDelegate(function()
+                Quarlow.Log.LogInfo("Script", "last words")
+                print("last words")
+            end)
+            local frames = 0
+            LuaManager.SetLuaUpdateDelegate(function()
+                frames = frames + 1
+                if frames == 5 then )" +
+               exit + R"( end
+            end)
+            LuaManager.CloseUpdateDialog())";
+    };
+    const struct {
+        std::string exit;
+        std::string driver;
+        int runs;
+    } cases[] = {
+        {"os.exit(7)", "", 5},
+        {"LuaManager.NewThread('exiting_worker', 0, 0)", "", 1},
+        {"LuaManager.NewLuaState('exiting_state')", "", 1},
+        {"", "await_game() device.wait(5) os.exit(7)", 1},
+    };
+    for (const auto& [exit, driver, runs] : cases) {
+        SCOPED_TRACE(exit + driver);
+        package.Write("gamedata/main/luacode/luamaininit.lua", startModule(exit));
+        for (int run = 0; run < runs; ++run) {
+            const ProcessResult result =
+                RunProcess(Command(driver.empty() ? "device.wait(math.maxinteger)" : driver));
+            EXPECT_EQ(result.status, 7) << result.errors;
+            EXPECT_EQ(result.output, "last words\n");
+            EXPECT_THAT(data.Read("gamedata/applog.txt"), HasSubstr("Script  last words\r\n"));
+            std::filesystem::remove(data.Path("gamedata/applog.txt"));
+        }
+    }
+}
+
+TEST_F(StartupTest, EveryShutdownEndsWithTheStatusOfItsFirstCause) {
+    package.Write("gamedata/main/luacode/waiter.lua",
+                  "function update(pipe) require('threadsafepipe').pop(pipe) end");
+    package.Write("gamedata/main/luacode/spinner.lua", "function update() while true do end end");
+    constexpr const char* kQuit =
+        "LuaManager.SetLuaUpdateDelegate(function() Engine.Application.Quit(3) end)";
+    // It calls out as it loops: under the thread sanitizer a signal waits for a call. The runner's own tests
+    // loop without one.
+    constexpr const char* kSpin = R"(LuaManager.SetLuaDestroyDelegate(function()
+        print('destroying')
+        while true do require('thread').sleep(0.01) end
+    end))";
+    constexpr const char* kLeave = R"(LuaManager.SetLuaDestroyDelegate(function()
+        Quarlow.Log.LogInfo("Script", "last words")
+        print('destroying')
+    end))";
+    /// Each signal waits until the output ends with its text.
+    using Signals = std::vector<std::pair<std::string, int>>;
+    const struct {
+        std::string startModule;
+        Signals signals;
+        int status;
+        std::string error;
+    } cases[] = {
+        {std::string(kQuit) + " LuaManager.NewThread('waiter', pipe, pipe)",
+         {},
+         3,
+         "within 2 s; it was waiting for destroying the objects: the Lua worker \"waiter\""},
+        {std::string(kQuit) + " LuaManager.NewThread('spinner', pipe, pipe)",
+         {},
+         3,
+         "the Lua worker \"spinner\""},
+        {std::string(kQuit) + kSpin, {}, 3, "the Lua destroy function"},
+        {std::string(kQuit) + kLeave + " LuaManager.NewThread('waiter', pipe, pipe)",
+         {{"destroying\n", SIGTERM}},
+         3,
+         "a signal came while the run was ending"},
+        {kSpin, {{"playing\n", SIGINT}, {"destroying\n", SIGTERM}}, 128 + SIGINT, "a signal came"},
+        {kLeave, {{"playing\n", SIGHUP}}, 128 + SIGHUP, ""},
+    };
+    for (const auto& [startModule, signals, status, error] : cases) {
+        SCOPED_TRACE(startModule);
+        package.Write("gamedata/main/luacode/luamaininit.lua", R"(
+            local LuaManager, pipe = Quarlow.Lua.LuaManager, require("threadsafepipe").create()
+            LuaManager.CloseUpdateDialog()
+            )" + startModule);
+        ChildProcess run(Command("await_game() print('playing') device.wait(math.maxinteger)",
+                                 {"--shutdown-limit", signals.empty() ? "2" : "300"}));
+        for (const auto& [output, signal] : signals) {
+            ASSERT_TRUE(WaitUntil([&run, &output] { return run.Output().ends_with(output); }));
+            run.SendSignal(signal);
+        }
+        const ProcessResult result = run.Wait();
+        EXPECT_EQ(result.status, status);
+        EXPECT_THAT(result.errors, HasSubstr(error));
+        if (error.empty()) {
+            EXPECT_EQ(result.errors, "");
+            EXPECT_THAT(data.Read("gamedata/applog.txt"), HasSubstr("Script  last words\r\n"));
+        }
+    }
 }
 
 } // namespace

@@ -43,7 +43,18 @@ TEST_F(RunnerTest, StatusTellsHowTheRunEnded) {
         {"Engine.Application.Quit(256)", 1, "status 256"},
         {"Engine.Application.Quit(-1)", 1, "status -1"},
         {"os.execute('kill -TERM $PPID') device.wait(9)", 143, ""}, // Which ignores SIGINT while it runs.
+        {"os.execute('kill -HUP $PPID') device.wait(9)", 129, ""},
         {"Engine.Application.Quit(0) os.execute('kill -TERM $PPID')", 0, ""},
+        {"os.execute('kill -TERM $PPID') Engine.Application.Quit(0)", 143, ""},
+        {"os.execute('kill -TERM $PPID') os.execute('kill -HUP $PPID') device.wait(9)", 143,
+         "a signal came while the run was ending"},
+        {"os.exit() device.wait(9)", 0, ""},
+        {"os.exit(true, true) device.wait(9)", 0, ""},
+        {"os.exit(false) device.wait(9)", 1, ""},
+        {"os.exit(7) os.exit(8) Engine.Application.Quit(9) device.wait(9)", 7, ""},
+        {"os.exit(2^53) device.wait(9)", 1, "status 9007199254740992"},
+        {"os.exit(-1) device.wait(9)", 1, "status -1"},
+        {"os.exit(0.5)", 1, "number has no integer representation"},
         {"Engine.Application.Quit() error('too late')", 1, "too late"},
         {"device.wait()\nerror('lost')", 1, "driver.lua:2: lost\nstack traceback:"},
         {"not lua", 1, "driver.lua:1:"},
@@ -64,6 +75,8 @@ TEST_F(RunnerTest, RefusesABadCommandLine) {
                                             {"--screen", "0x1080"},
                                             {"--step", "0"},
                                             {"--step", "nan"},
+                                            {"--shutdown-limit", "0"},
+                                            {"--shutdown-limit", "3601"},
                                             {"--driver", folder_.Path("missing.lua")},
                                             {"--fast"}}) {
         options.insert(options.end(), {"--frames", "1"});
@@ -75,6 +88,7 @@ TEST_F(RunnerTest, RefusesABadCommandLine) {
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.output, HasSubstr("--package DIR"));
     EXPECT_THAT(help.output, HasSubstr("128 plus"));
+    EXPECT_THAT(help.output, HasSubstr("never for a count of frames"));
 }
 
 TEST_F(RunnerTest, NamesWhatIsWrongWithThePackage) {
@@ -122,13 +136,42 @@ TEST_F(RunnerTest, ASignalTakesTheOrdinaryShutdown) {
         Engine.StoredSettings.SetInt("runs", runs)
         print(runs)
         device.wait(math.maxinteger))";
-    for (const auto& [signal, output] : {std::pair{SIGINT, "1\n"}, {SIGTERM, "2\n"}, {SIGINT, "3\n"}}) {
-        ChildProcess runner(Command(count, {}));
+    // `timeout` passes a signal on twice, to the runner and to its group, which is still one request.
+    const struct {
+        int signal;
+        bool forwarded;
+    } runs[] = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false},
+                {SIGTERM, true}, {SIGHUP, true},   {SIGINT, false}};
+    int runCount = 0;
+    for (const auto& [signal, forwarded] : runs) {
+        SCOPED_TRACE(testing::Message() << signal << (forwarded ? " forwarded" : ""));
+        Words command = Command(count, {});
+        if (forwarded) {
+            command.insert(command.begin(), {"/usr/bin/timeout", "300"});
+        }
+        ChildProcess runner(command);
         ASSERT_TRUE(WaitUntil([&] { return !runner.Output().empty(); }));
         runner.SendSignal(signal);
         const ProcessResult result = runner.Wait();
         EXPECT_EQ(result.status, 128 + signal) << result.errors;
-        EXPECT_EQ(result.output, output);
+        EXPECT_EQ(result.output, std::to_string(++runCount) + '\n');
+    }
+}
+
+TEST_F(RunnerTest, AFrameThatNeverEndsAfterASignalIsCutShort) {
+    // The handler has run once the signal's sender has ended.
+    const std::string driver = "os.execute('kill -TERM $PPID') print('asked') while true do end";
+    for (const int second : {0, SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(second);
+        ChildProcess runner(Command(driver, {"--step", "0.02", "--shutdown-limit", second ? "300" : "0.5"}));
+        ASSERT_TRUE(WaitUntil([&] { return !runner.Output().empty(); }));
+        if (second) {
+            runner.SendSignal(second);
+        }
+        const ProcessResult result = runner.Wait();
+        EXPECT_EQ(result.status, 128 + SIGTERM);
+        EXPECT_THAT(result.errors, HasSubstr(second ? "a signal came while the run was ending"
+                                                    : "within 0.5 s; it was waiting for the frame to end"));
     }
 }
 

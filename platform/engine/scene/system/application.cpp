@@ -4,7 +4,9 @@
 #include "base/format.h"
 #include "engine/scene/system/package_manifest.h"
 
+#include <atomic>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <random>
 
@@ -22,7 +24,11 @@ std::string lastOpenedUrl;
 
 std::mutex mutex;
 std::optional<std::mt19937_64> repeatableSeeds; ///< Under `mutex`.
-std::optional<int> quitStatus;                  ///< Under `mutex`.
+
+/// The status of the first `Quit`, or `kNoQuit`. Lock-free, since a signal handler may quit.
+constexpr std::int64_t kNoQuit = std::numeric_limits<std::int64_t>::min();
+std::atomic<std::int64_t> quitStatus = kNoQuit;
+static_assert(std::atomic<std::int64_t>::is_always_lock_free);
 
 std::string CreateDataFolder(const std::string& path) {
     try {
@@ -42,8 +48,8 @@ void Application::Open(const std::string& packagePath, const std::string& dataPa
     packageFolder = fs::canonical(packagePath);
     dataFolder = CreateDataFolder(dataPath);
 
+    quitStatus = kNoQuit;
     const std::scoped_lock lock(mutex);
-    quitStatus.reset();
     repeatableSeeds.reset();
     if (seed) {
         repeatableSeeds.emplace(*seed);
@@ -107,14 +113,15 @@ int32_t Application::NextSeed() {
     return static_cast<int32_t>(repeatableSeeds ? (*repeatableSeeds)() : std::random_device()());
 }
 
-void Application::Quit(int status) {
-    const std::scoped_lock lock(mutex);
-    quitStatus = quitStatus.value_or(status);
+void Application::Quit(std::int64_t status) {
+    std::int64_t none = kNoQuit;
+    // The one status that stands for none is as far out of range as its neighbour.
+    quitStatus.compare_exchange_strong(none, status == kNoQuit ? status + 1 : status);
 }
 
-std::optional<int> Application::QuitStatus() {
-    const std::scoped_lock lock(mutex);
-    return quitStatus;
+std::optional<std::int64_t> Application::QuitStatus() {
+    const std::int64_t status = quitStatus;
+    return status == kNoQuit ? std::nullopt : std::optional(status);
 }
 
 } // namespace Engine

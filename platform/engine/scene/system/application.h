@@ -61,10 +61,11 @@ public:
     /// A seed for a generator that is "seeded from the clock".
     static int32_t NextSeed();
 
-    /// Asks for the ordinary shutdown once the current frame has ended. The first request's status holds.
-    static void Quit(int status = 0);
+    /// Asks for the ordinary shutdown once the current frame has ended. The first request's status holds,
+    /// whatever comes after it. Any thread, and safe in a signal handler.
+    static void Quit(std::int64_t status = 0);
     /// The status of the first `Quit`; empty while nobody has asked.
-    static std::optional<int> QuitStatus();
+    static std::optional<std::int64_t> QuitStatus();
 };
 
 } // namespace Engine
