@@ -2,13 +2,16 @@
 
 #include "base/immortal.h"
 #include "base/json.h"
+#include "base/scope_exit.h"
 #include "content/update/download/update_request.h"
 #include "content/update/download/web_request_agent.h"
 #include "core/log/log.h"
 #include "core/vocabulary.h"
 #include "web/answer_limit.h"
+#include "web/http_client.h"
 
 #include <algorithm>
+#include <condition_variable>
 
 namespace Quarlow::FileSystem::Download {
 namespace {
@@ -22,8 +25,37 @@ struct Waiter {
     TaskSource<DownloadFileTasks> result;
 };
 
+/// Each metadata fetch blocks a pool thread and holds its whole answer, so no more of them run at once than
+/// requests of `Web::HttpClient` may. Any thread.
+class FetchTurns {
+public:
+    /// Waits for a turn; false when `stop` came first.
+    bool Take(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        if (!free_.wait(lock, stop, [this] { return running_ < Web::MaxRequestsInFlight(); })) {
+            return false;
+        }
+        ++running_;
+        return true;
+    }
+
+    void Give() {
+        {
+            const std::scoped_lock lock(mutex_);
+            --running_;
+        }
+        free_.notify_one();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any free_;
+    std::int64_t running_ = 0; ///< Under `mutex_`.
+};
+
 struct Service {
     std::stop_source gameOver;
+    FetchTurns fetchTurns;
     const std::unique_ptr<IAgent> downloadAgent = std::make_unique<WebRequestAgent>();
 
     std::mutex mutex; ///< Guards the rest. Never held across a call to the agent.
@@ -82,8 +114,13 @@ std::optional<std::string> ReadDeclaredBody(Web::HttpStream& answer) {
 
 std::optional<std::string> FetchText(const std::string& url) {
     try {
-        const std::stop_token stop = Immortal<Service>().gameOver.get_token();
+        Service& service = Immortal<Service>();
+        const std::stop_token stop = service.gameOver.get_token();
         ThrowIfCancelled(stop);
+        if (!service.fetchTurns.Take(stop)) {
+            return std::nullopt;
+        }
+        const ScopeExit giveBack([&service] { service.fetchTurns.Give(); });
         Web::HttpStream answer = OpenUpdateRequest(url, stop);
         return ReadDeclaredBody(answer);
     } catch (const OperationCancelled&) {

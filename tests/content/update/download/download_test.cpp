@@ -4,11 +4,16 @@
 #include "support/http/loopback_server.h"
 #include "support/patience.h"
 #include "support/update/update_site.h"
+#include "web/http_client.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace Quarlow::FileSystem::Download {
 namespace {
@@ -184,6 +189,36 @@ TEST_F(DownloadTest, MetadataNeedsAUsableLengthAndTheRightForm) {
         EXPECT_EQ(DownloadService::DownloadPatchMeta(server.Url("/patch.meta")), nullptr);
         EXPECT_TRUE(!error || appLog.TakeError(error)) << error;
     }
+}
+
+TEST_F(DownloadTest, MetadataFetchesTakeTurnsAsScriptsRequestsDo) {
+    Web::SetMaxRequestsInFlight(2);
+    std::mutex mutex;
+    int fetching = 0;
+    int mostFetching = 0;
+    server.OnOtherRequests([&](const Testing::ReceivedRequest&) {
+        {
+            const std::scoped_lock lock(mutex);
+            mostFetching = std::max(mostFetching, ++fetching);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::scoped_lock lock(mutex);
+        --fetching;
+        return Testing::Reply{.body = "[]"};
+    });
+    std::atomic<int> fetched = 0;
+    {
+        std::vector<std::jthread> fetches;
+        for (int index = 0; index < 6; ++index) {
+            fetches.emplace_back([&, index] {
+                fetched +=
+                    DownloadService::DownloadPatchMeta(server.Url("/" + std::to_string(index))) != nullptr;
+            });
+        }
+    }
+    EXPECT_EQ(fetched, 6);
+    EXPECT_EQ(server.Requests().size(), 6U);
+    EXPECT_EQ(mostFetching, 2);
 }
 
 TEST_F(DownloadTest, TheServerProgramServesItsFolderOnAFreePortUntilItIsTerminated) {
