@@ -218,6 +218,7 @@ TEST_F(DownloadTest, MetadataFetchesTakeTurnsAsScriptsRequestsDo) {
     }
     EXPECT_EQ(fetched, 6);
     EXPECT_EQ(server.Requests().size(), 6U);
+    const std::scoped_lock lock(mutex);
     EXPECT_EQ(mostFetching, 2);
 }
 
