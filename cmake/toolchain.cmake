@@ -39,11 +39,11 @@ if(CCACHE_PROGRAM)
     endif()
 endif()
 
-find_program(MOLD_PROGRAM mold)
-if(MOLD_PROGRAM AND THORNWAKE_SANITIZERS)
-    # mold 1.10 now and then starts the RELRO segment on an unmapped page, and the program does not load.
-    # So it links only the sanitized builds, which can do without that protection.
-    add_link_options(-fuse-ld=mold LINKER:-z,norelro)
+if(THORNWAKE_SANITIZERS)
+    # The sanitized builds link some seventy programs against one large library, which gold does in seconds.
+    # Debian 12's mold is not used: it hangs in its allocator on some of these links, and now and then starts
+    # the RELRO segment on an unmapped page.
+    add_link_options(-fuse-ld=gold)
 endif()
 
 # A sanitized link of the whole client takes a lot of memory.
