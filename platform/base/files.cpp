@@ -383,17 +383,28 @@ Descriptor OpenToAppend(const fs::path& folder, std::string_view name) {
     ThrowFileError("open", target.path);
 }
 
-bool RenameFile(const fs::path& folder, std::string_view from, std::string_view to) {
-    const Target source = OpenTarget(folder, from, true);
-    const Target target = OpenTarget(folder, to, true);
-    if (renameat(source.folder.Number(), source.fileName.c_str(), target.folder.Number(),
-                 target.fileName.c_str()) == 0) {
+namespace {
+
+/// For a system call's result: true when it did its work, false when it found no such file. Any other
+/// failure raises `IoError`.
+bool Succeeded(int result, std::string_view action, std::string_view path) {
+    if (result == 0) {
         return true;
     }
     if (errno == ENOENT) {
         return false;
     }
-    ThrowFileError("rename", source.path);
+    ThrowFileError(action, path);
+}
+
+} // namespace
+
+bool RenameFile(const fs::path& folder, std::string_view from, std::string_view to) {
+    const Target source = OpenTarget(folder, from, true);
+    const Target target = OpenTarget(folder, to, true);
+    return Succeeded(renameat(source.folder.Number(), source.fileName.c_str(), target.folder.Number(),
+                              target.fileName.c_str()),
+                     "rename", source.path);
 }
 
 bool RemoveFile(const fs::path& folder, std::string_view name) {
@@ -401,13 +412,7 @@ bool RemoveFile(const fs::path& folder, std::string_view name) {
     if (!target.folder) {
         return false;
     }
-    if (unlinkat(target.folder.Number(), target.fileName.c_str(), 0) == 0) {
-        return true;
-    }
-    if (errno == ENOENT) {
-        return false;
-    }
-    ThrowFileError("remove", target.path);
+    return Succeeded(unlinkat(target.folder.Number(), target.fileName.c_str(), 0), "remove", target.path);
 }
 
 void RemoveAll(const fs::path& folder, std::string_view name) {
