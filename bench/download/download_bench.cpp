@@ -13,7 +13,7 @@ namespace {
 
 using namespace Quarlow::FileSystem::Download;
 
-constexpr std::int64_t kFileBytes = 200'000'000;
+const std::int64_t kFileBytes = Bench::Sized<std::int64_t>(200'000'000, 4'000'000);
 
 /// The package "app", its data folder "data", where every download must go, and the server's files in "site".
 const Testing::ScratchFolder scratch;
@@ -30,7 +30,7 @@ void Measure(benchmark::State& state, Download download) {
     const std::string copy = scratch.Path("data/copy.zip");
     for (auto _ : state) {
         std::string failure = download(server.Url("/patch.zip"), copy);
-        if (failure.empty() && std::filesystem::file_size(copy) != kFileBytes) {
+        if (failure.empty() && static_cast<std::int64_t>(std::filesystem::file_size(copy)) != kFileBytes) {
             failure = "the file has the wrong size";
         }
         if (!failure.empty()) {
