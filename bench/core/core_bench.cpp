@@ -9,6 +9,7 @@
 #include "support/ratio.h"
 
 #include <fmt/chrono.h>
+#include <fstream>
 #include <lua.hpp>
 #include <unistd.h>
 
@@ -77,14 +78,26 @@ void OnThreads(std::int64_t count, const std::function<void(int)>& logLine) {
     }
 }
 
+/// -1 when there is no such file.
+std::int64_t CountLines(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return file ? std::count(std::istreambuf_iterator<char>(file), {}, '\n') : -1;
+}
+
 /// Like its yardstick, it counts the time until the last line is in the file.
 void LogLines(benchmark::State& state) {
+    const std::string path = DataFile("gamedata/applog.txt");
     for (auto _ : state) {
         Log::OpenLogger<Logger::TextLoggerUseByteBuffer>();
         OnThreads(state.range(0),
                   [](int line) { Log::LogInfoFormat("Bench", "loaded {0} of {1}", line, "main"); });
         Log::CloseAll();
-        std::filesystem::remove(DataFile("gamedata/applog.txt"));
+        state.PauseTiming();
+        if (CountLines(path) != state.range(0) * kLinesPerThread) {
+            return state.SkipWithError("The log does not hold every line.");
+        }
+        state.ResumeTiming();
+        std::filesystem::remove(path);
     }
 }
 BENCHMARK(LogLines)->Arg(1)->Arg(4)->UseRealTime();
@@ -93,6 +106,9 @@ void FormatAndWrite(benchmark::State& state) {
     std::mutex mutex;
     for (auto _ : state) {
         std::FILE* file = std::fopen(DataFile("plain.txt").c_str(), "w");
+        if (!file) {
+            return state.SkipWithError("Cannot open the file.");
+        }
         OnThreads(state.range(0), [&](int line) {
             const auto now = chrono::floor<chrono::milliseconds>(chrono::system_clock::now());
             const std::string text =

@@ -15,7 +15,7 @@ using namespace Quarlow;
 using Clock = std::chrono::steady_clock;
 namespace Content = Testing::DungeonContent;
 
-constexpr int kDungeons = 8;
+const int kDungeons = Bench::Sized(8, 2);
 constexpr int kMiniMapSides[] = {50, 200};
 
 /// Seconds up to the last progress report, and from there on, which is the bake.

@@ -17,6 +17,7 @@
 
 #include <fstream>
 #include <random>
+#include <stdexcept>
 
 namespace {
 
@@ -25,9 +26,9 @@ using Base::Format;
 using Base::Json;
 using Quarlow::FileSystem::MirvFS;
 
-constexpr int kSmallFiles = 20'000;
+const int kSmallFiles = Bench::Sized(20'000, 500);
 constexpr int kSmallSize = 8 * 1024;
-constexpr int kLargeFiles = 400;
+const int kLargeFiles = Bench::Sized(400, 8);
 constexpr int kLargeSize = 512 * 1024;
 
 const Testing::ScratchFolder scratch;
@@ -88,10 +89,16 @@ const std::vector<SmallFile>& SmallFiles() {
                 made.back().nativePath = scratch.Path("data/gamedata/main/res/" + path);
             }
         }
-        Merge("main", CachePatch("main"));
+        if (!Merge("main", CachePatch("main"))) {
+            throw std::runtime_error("Cannot merge the patch of \"main\".");
+        }
         Quarlow::FileSystem::Update::UpdateManager::SetMainUpdateStateCheck(true);
-        for (const auto mounting = MirvFS::CreateResOverLayFileSystem("main"); !mounting.IsCompleted();) {
+        const auto mounting = MirvFS::CreateResOverLayFileSystem("main");
+        while (!mounting.IsCompleted()) {
             Base::MainThread::Drain();
+        }
+        if (!mounting.Result()) {
+            throw std::runtime_error("Cannot mount \"main\".");
         }
         return made;
     }();
@@ -171,6 +178,9 @@ void UnpackAndSync(benchmark::State& state) {
         for (const Base::ZipEntry& entry : archive.Entries()) {
             const std::string path = Format("{0}/{1}", folder, entry.index);
             const Base::Descriptor output(open(path.c_str(), O_WRONLY | O_CREAT, 0666));
+            if (!output) {
+                return state.SkipWithError("Cannot write.");
+            }
             archive.Stream(entry, [&](std::string_view block) {
                 benchmark::DoNotOptimize(write(output.Number(), block.data(), block.size()));
             });

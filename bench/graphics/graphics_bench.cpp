@@ -51,7 +51,7 @@ void PollCaptures(benchmark::State& state) {
         const auto frame = lua.Run<Scripting::LuaFunction>(
             "return function() local capture = Engine.ScreenCapture.CaptureToTexture() end", "bench");
         Bench::CountResidentMemory(
-            state, [&frame] { frame(); }, 1'000, 100'000);
+            state, [&frame] { frame(); }, Bench::Sized(1'000, 100), Bench::Sized(100'000, 1'000));
     }
 }
 BENCHMARK(PollCaptures)->Iterations(1)->Repetitions(1);
@@ -63,6 +63,6 @@ int main(int argc, char** argv) {
     BindGraphics(Scripting::Registry::Default());
     return Bench::Run(argc, argv,
                       {{"camera frame, 4320 rows / 180", "CameraFrame/4320", "CameraFrame/180", 1.1},
-                       {"resident memory polling screen captures, 100,000 / 1,000",
-                        "PollCaptures:MB after 100,000", "PollCaptures:MB after 1,000", 1.1}});
+                       {"resident memory polling screen captures, 100,000 / 1,000", "PollCaptures:MB late",
+                        "PollCaptures:MB early", 1.1}});
 }

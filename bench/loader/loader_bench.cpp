@@ -22,15 +22,20 @@ Assets::LoadHandle Load(const std::string& bundle) {
     return ResourceLoader::LoadAssetSync<Engine::TextAsset>(bundle, "text").handle;
 }
 
-void KeepLoaded(std::int64_t bundles) {
+/// Whether every one loaded.
+bool KeepLoaded(std::int64_t bundles) {
     ResourceLoader::OnDestroy();
+    bool loaded = true;
     for (std::int64_t i = 0; i < bundles; ++i) {
-        Load(std::to_string(i));
+        loaded = ResourceLoader::LoadAssetSync<Engine::TextAsset>(std::to_string(i), "text").asset && loaded;
     }
+    return loaded;
 }
 
 void WarmLoadAndRelease(benchmark::State& state) {
-    KeepLoaded(state.range(0));
+    if (!KeepLoaded(state.range(0))) {
+        return state.SkipWithError("Cannot load the bundles.");
+    }
     for (auto _ : state) {
         ResourceLoader::ReleaseAsset(Load("10"));
     }
@@ -38,7 +43,9 @@ void WarmLoadAndRelease(benchmark::State& state) {
 BENCHMARK(WarmLoadAndRelease)->Arg(20)->Arg(kMostBundles);
 
 void IdleFrame(benchmark::State& state) {
-    KeepLoaded(state.range(0));
+    if (!KeepLoaded(state.range(0))) {
+        return state.SkipWithError("Cannot load the bundles.");
+    }
     std::size_t allocations = 0;
     for (auto _ : state) {
         const Testing::AllocationCounter counter;

@@ -97,7 +97,7 @@ void PollNewObjects(benchmark::State& state) {
         const auto frame = lua.Run<Scripting::LuaFunction>(
             "return function() local message = Quarlow.Net.ProtocolBuffer.Create(64, 10) end", "bench");
         Bench::CountResidentMemory(
-            state, [&frame] { frame(); }, 10'000, 1'000'000);
+            state, [&frame] { frame(); }, Bench::Sized(10'000, 1'000), Bench::Sized(1'000'000, 10'000));
     }
 }
 
@@ -116,6 +116,6 @@ int main(int argc, char** argv) {
                       {{"secure frame of 64 bytes", "SecureFrame/64", "LibraryFrame/64", 1.0},
                        {"secure frame of 4 KiB", "SecureFrame/4096", "LibraryFrame/4096", 6.0},
                        {"20 fields from Lua", "CodecFields", "PackedFields", 1.5},
-                       {"resident memory polling new objects, 1,000,000 / 10,000",
-                        "PollNewObjects:MB after 1,000,000", "PollNewObjects:MB after 10,000", 1.1}});
+                       {"resident memory polling new objects, 1,000,000 / 10,000", "PollNewObjects:MB late",
+                        "PollNewObjects:MB early", 1.1}});
 }

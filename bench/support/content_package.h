@@ -8,6 +8,9 @@
 #include "engine/scene/transform.h"
 #include "support/scratch_folder.h"
 
+#include <optional>
+#include <stdexcept>
+
 // For the benchmarks that load from bundles. They link the client and compile the scratch folder themselves.
 
 namespace Bench {
@@ -24,21 +27,28 @@ inline void WriteContent(const Testing::ScratchFolder& package, Engine::BundlePa
     packer.Write(package.Path("gamedata/main/resources"));
 }
 
-/// Mounts it, and steps until the resource loader has read its manifest.
+/// Mounts it, and steps until the resource loader has read its manifest. Raises when either fails.
 inline void StartLoader() {
     using namespace Quarlow;
     using FileSystem::MirvFS;
     FileSystem::Update::UpdateManager::SetMainUpdateStateCheck(true);
     MirvFS::InitLogDelegate();
-    for (const Task<bool> mounting = MirvFS::CreateResOverLayFileSystem("main"); !mounting.IsCompleted();) {
+    const Task<bool> mounting = MirvFS::CreateResOverLayFileSystem("main");
+    while (!mounting.IsCompleted()) {
         Step();
     }
+    if (!mounting.Result()) {
+        throw std::runtime_error("Cannot mount the package \"main\".");
+    }
     const Ref<Component> host = SceneObject::Create().GetTransform();
-    bool started = false;
+    std::optional<bool> started;
     Assets::ResourceLoader::Init([host](Routine routine) { return host->StartRoutine(std::move(routine)); },
-                                 [&started](bool) { started = true; });
+                                 [&started](bool success) { started = success; });
     while (!started) {
         Step();
+    }
+    if (!*started) {
+        throw std::runtime_error("The resource loader cannot read its manifest.");
     }
 }
 

@@ -5,17 +5,6 @@
 #include <string>
 
 namespace Bench {
-namespace {
-
-std::string CounterName(int frames) {
-    std::string digits = std::to_string(frames);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(at, ",");
-    }
-    return "MB after " + digits;
-}
-
-} // namespace
 
 double ResidentMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -32,10 +21,10 @@ void CountResidentMemory(benchmark::State& state, const std::function<void()>& f
     for (int i = 1; i <= frames; ++i) {
         frame();
         if (i == early) {
-            state.counters[CounterName(early)] = ResidentMegabytes();
+            state.counters["MB early"] = ResidentMegabytes();
         }
     }
-    state.counters[CounterName(frames)] = ResidentMegabytes();
+    state.counters["MB late"] = ResidentMegabytes();
 }
 
 } // namespace Bench

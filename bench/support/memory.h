@@ -9,8 +9,8 @@ namespace Bench {
 /// Of the whole process.
 double ResidentMegabytes();
 
-/// Runs `frame` that many times, and sets the counters "MB after <early>" and "MB after <frames>" to the
-/// resident memory then, with the counts written as "1,000".
+/// Runs `frame` that many times, and sets the counters "MB early", after the first `early` frames, and "MB
+/// late", after all, to the resident memory then.
 void CountResidentMemory(benchmark::State& state, const std::function<void()>& frame, int early, int frames);
 
 } // namespace Bench

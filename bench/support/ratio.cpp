@@ -1,12 +1,28 @@
 #include "support/ratio.h"
 
+#include "base/errors.h"
+#include "engine/scene/system/engine_log.h"
+
 #include <fmt/format.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <string_view>
 
 namespace Bench {
 namespace {
+
+/// Errors, failed assertions and exceptions in the engine log, which echoes each to standard error. Counted
+/// from before `main`, so that those of a benchmark's setup count too.
+std::atomic<int> loggedFailures = 0;
+[[maybe_unused]] const int failureObserver =
+    Engine::EngineLog::AddObserver([](std::string_view, std::string_view, Engine::LogType type) {
+        if (Engine::IsFailure(type)) {
+            ++loggedFailures;
+        }
+    });
 
 struct Measurement {
     double seconds = 0; ///< Per iteration.
@@ -22,7 +38,7 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred) {
                 fmt::print(stderr, "{} failed: {}\n", run.benchmark_name(), run.error_message);
-                failed = true;
+                failed.insert(Name(run));
             } else if (run.run_type == Run::RT_Iteration) {
                 Keep(run);
             }
@@ -30,15 +46,19 @@ public:
     }
 
     std::map<std::string, Measurement> best;
-    bool failed = false;
+    /// The benchmarks of which a run failed.
+    std::set<std::string> failed;
 
 private:
-    void Keep(const Run& run) {
+    /// As a ratio names it.
+    static std::string Name(const Run& run) {
         const benchmark::BenchmarkName& name = run.run_name;
+        return name.function_name + (name.args.empty() ? "" : "/" + name.args);
+    }
+
+    void Keep(const Run& run) {
         const Measurement now{run.real_accumulated_time / static_cast<double>(run.iterations), run.counters};
-        Measurement& kept =
-            best.try_emplace(name.function_name + (name.args.empty() ? "" : "/" + name.args), now)
-                .first->second;
+        Measurement& kept = best.try_emplace(Name(run), now).first->second;
         if (now.seconds < kept.seconds) {
             kept = now;
         }
@@ -83,6 +103,10 @@ struct Side {
 void Print(const Ratio& ratio, const BestRuns& runs) {
     const Side subject(ratio.subject);
     const Side yardstick(ratio.yardstick);
+    if (runs.failed.contains(subject.benchmark) || runs.failed.contains(yardstick.benchmark)) {
+        fmt::print("{:<56} failed\n", ratio.title);
+        return;
+    }
     const Measurement* measured = subject.Find(runs);
     const Measurement* against = yardstick.Find(runs);
     if (!measured || !against) {
@@ -90,8 +114,13 @@ void Print(const Ratio& ratio, const BestRuns& runs) {
         return;
     }
     const double value = subject.Value(*measured) / yardstick.Value(*against);
-    fmt::print("{:<56} {:>10} / {:>10} = {:6.2f}  (goal {:g}{})", ratio.title, subject.Text(*measured),
-               yardstick.Text(*against), value, ratio.goal, value <= ratio.goal ? "" : ", MISSED");
+    fmt::print("{:<56} {:>10} / {:>10} = {:6.2f}  ", ratio.title, subject.Text(*measured),
+               yardstick.Text(*against), value);
+    if (Brief()) {
+        fmt::print("(brief run)");
+    } else {
+        fmt::print("(goal {:g}{})", ratio.goal, value <= ratio.goal ? "" : ", MISSED");
+    }
     for (const auto& [name, counter] : measured->counters) {
         fmt::print("  {} {:g}", name, counter.value);
     }
@@ -101,8 +130,9 @@ void Print(const Ratio& ratio, const BestRuns& runs) {
 } // namespace
 
 int Run(int argc, char** argv, const std::vector<Ratio>& ratios) {
-    std::string repetitions = "--benchmark_repetitions=5";
-    std::string minimumTime = "--benchmark_min_time=0.1";
+    // A minimum time of 0 stops each benchmark after its first iteration.
+    std::string repetitions = Brief() ? "--benchmark_repetitions=1" : "--benchmark_repetitions=5";
+    std::string minimumTime = Brief() ? "--benchmark_min_time=0" : "--benchmark_min_time=0.1";
     std::string interleaving = "--benchmark_enable_random_interleaving=true";
     std::vector<char*> arguments{argv[0], repetitions.data(), minimumTime.data(), interleaving.data()};
     arguments.insert(arguments.end(), argv + 1, argv + argc);
@@ -113,13 +143,31 @@ int Run(int argc, char** argv, const std::vector<Ratio>& ratios) {
     }
 
     BestRuns runs;
-    benchmark::RunSpecifiedBenchmarks(&runs);
+    bool stopped = false;
+    try {
+        benchmark::RunSpecifiedBenchmarks(&runs);
+    } catch (...) {
+        fmt::print(stderr, "The benchmarks stopped: {}\n", Base::DescribeCurrentException());
+        stopped = true;
+    }
     benchmark::Shutdown();
 
     for (const Ratio& ratio : ratios) {
         Print(ratio, runs);
     }
-    return runs.failed ? 1 : 0;
+    if (loggedFailures > 0) {
+        const int failures = loggedFailures;
+        fmt::print(stderr, "The engine logged {} {}.\n", failures, failures == 1 ? "failure" : "failures");
+    }
+    return stopped || !runs.failed.empty() || loggedFailures > 0 ? 1 : 0;
+}
+
+bool Brief() {
+    static const bool brief = [] {
+        const char* value = std::getenv("THORNWAKE_BENCH_BRIEF");
+        return value && std::string_view(value) == "1";
+    }();
+    return brief;
 }
 
 } // namespace Bench
