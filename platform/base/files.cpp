@@ -48,7 +48,7 @@ std::string Refusal(const struct stat& status, const ReadRule& rule) {
     if (!S_ISREG(status.st_mode)) {
         return Format("it is {0}", KindOf(status.st_mode));
     }
-    if (rule.leavesDevice && status.st_nlink > 1) {
+    if (rule.singleLink && status.st_nlink > 1) {
         return Format("it has {0} names, and may be another's file linked in", status.st_nlink);
     }
     if (static_cast<std::uint64_t>(status.st_size) > rule.limit) {

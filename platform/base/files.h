@@ -25,9 +25,9 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path);
 
 /// What a read of a file that the client wrote itself takes back.
 struct ReadRule {
-    /// For bytes that leave the device: a file of more than one name, which may be an outside file linked in
-    /// by another, is refused.
-    bool leavesDevice = false;
+    /// A file of more than one name, which may be an outside file that another linked in, is refused: for
+    /// bytes that leave the device, and for a file that is to be added to.
+    bool singleLink = false;
     /// What the rule refuses counts as no file rather than raising.
     bool refusedAsAbsent = false;
     /// A larger file is refused.

@@ -63,7 +63,7 @@ std::string Gzip(std::string_view bytes) {
 std::optional<std::string> ReadHistory(std::string_view name) {
     try {
         return ReadFileIfPresent(Engine::Application::PersistentDataPath(), Config::ExternalName(name),
-                                 {.leavesDevice = true});
+                                 {.singleLink = true});
     } catch (const IoError& error) {
         Log::LogWarningFormat(kTag, "The mail leaves out {0}: {1}", name, error.Message());
         return std::nullopt;

@@ -218,9 +218,9 @@ TEST_F(FilesAndLinks, WhatStandsInAFilesPlaceIsReadOnlyWhenAPlainFile) {
             EXPECT_EQ(ReadFileIfPresent(Data(), name, {.refusedAsAbsent = true}), std::nullopt);
         }
         if (sent) {
-            EXPECT_EQ(ReadFileIfPresent(Data(), name, {.leavesDevice = true}), "bytes");
+            EXPECT_EQ(ReadFileIfPresent(Data(), name, {.singleLink = true}), "bytes");
         } else {
-            EXPECT_THROW(ReadFileIfPresent(Data(), name, {.leavesDevice = true}), IoError);
+            EXPECT_THROW(ReadFileIfPresent(Data(), name, {.singleLink = true}), IoError);
         }
         if (appended) {
             const Descriptor file = OpenToAppend(Data(), name);

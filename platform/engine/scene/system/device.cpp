@@ -72,7 +72,7 @@ std::string Device::UniqueIdentifier() {
     // It is sent at login: anything but a file of the client's own, such as a pipe, a link or a file linked in
     // from outside, is replaced by a new one.
     std::string identifier = Base::ReadFileIfPresent(Application::PersistentDataPath(), name,
-                                                     {.leavesDevice = true,
+                                                     {.singleLink = true,
                                                       .refusedAsAbsent = true,
                                                       .limit = kIdentifierLength})
                                  .value_or("");

@@ -26,7 +26,7 @@ LogFileStream::LogFileStream(Descriptor file, std::string path, std::int64_t len
 namespace {
 
 Descriptor OpenLog(const std::filesystem::path& folder, std::string_view name) {
-    std::optional<Descriptor> file = OpenToRead(folder, name, {.leavesDevice = true});
+    std::optional<Descriptor> file = OpenToRead(folder, name, {.singleLink = true});
     if (!file) {
         ThrowFileError("open", (folder / name).native(), ENOENT);
     }

@@ -80,7 +80,7 @@ std::vector<PreparedLog> PrepareFiles(std::vector<RequestDataFileInfo>& files) {
         const std::string path = Config::ExternalName(name);
         try {
             std::optional<Descriptor> file =
-                OpenToRead(Engine::Application::PersistentDataPath(), path, {.leavesDevice = true});
+                OpenToRead(Engine::Application::PersistentDataPath(), path, {.singleLink = true});
             if (const std::uint64_t size = file ? SizeOf(*file, path) : 0; size > 0) {
                 files.push_back({std::string(name), static_cast<std::int64_t>(size)});
                 prepared.push_back({std::string(name), std::move(*file)});
