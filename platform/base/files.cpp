@@ -182,6 +182,10 @@ public:
             ThrowFileError(action_, path_);
         }
         Descriptor linked(openat(current_.Number(), part.c_str(), kFolderFlags));
+        if (!linked && errno == ENOTDIR && !create_) {
+            current_ = Descriptor(-1); // A file: the folder is missing.
+            return;
+        }
         if (!linked) {
             ThrowFileError(action_, path_);
         }
