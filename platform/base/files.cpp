@@ -28,18 +28,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+/// A device that stands in a file's place is opened before it is refused, and must not become the terminal.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 /// What a read refuses, for messages.
 std::string_view KindOf(mode_t mode) {
     switch (mode & S_IFMT) {
-    case S_IFDIR: return "a folder";
-    case S_IFIFO: return "a named pipe";
+    case S_IFDIR:
+        return "a folder";
+    case S_IFIFO:
+        return "a named pipe";
     case S_IFCHR:
-    case S_IFBLK: return "a device";
-    case S_IFSOCK: return "a socket";
-    case S_IFLNK: return "a link";
-    default: return "no plain file";
+    case S_IFBLK:
+        return "a device";
+    case S_IFSOCK:
+        return "a socket";
+    case S_IFLNK:
+        return "a link";
+    default:
+        return "no plain file";
     }
 }
 
@@ -317,9 +324,13 @@ bool MoveUnlessTaken(const Descriptor& folder, const std::string& from, const st
     if (errno != EINVAL && errno != ENOSYS) {
         return false;
     }
-    // A file system without such renames: a second name, which only a free one can be. The caller removes
-    // the first.
-    return linkat(folder.Number(), from.c_str(), folder.Number(), to.c_str(), 0) == 0;
+    // A file system without such renames: a second name, which only a free one can be, then without the
+    // first.
+    if (linkat(folder.Number(), from.c_str(), folder.Number(), to.c_str(), 0) != 0) {
+        return false;
+    }
+    unlinkat(folder.Number(), from.c_str(), 0);
+    return true;
 }
 
 // A writer holds an exclusive lock on its temporary file from its creation to its rename, and a sweep
@@ -333,11 +344,12 @@ Descriptor CreateTemporary(const Descriptor& folder, const std::string& name) {
     if (!file) {
         return file;
     }
-    if (flock(file.Number(), LOCK_EX | LOCK_NB) != 0 && errno != EWOULDBLOCK) {
+    const bool locked = flock(file.Number(), LOCK_EX | LOCK_NB) == 0;
+    if (!locked && errno != EWOULDBLOCK) {
         return file; // A file system without locks: its sweeps, which need one, remove nothing.
     }
     // Without the lock, a sweep holds the file and removes it, or has done so already.
-    if (errno == EWOULDBLOCK || !StillNamed(folder, name, file)) {
+    if (!locked || !StillNamed(folder, name, file)) {
         errno = EEXIST;
         return Descriptor(-1);
     }
@@ -563,13 +575,14 @@ void WriteNewFile(const fs::path& folder, std::string_view name, std::string_vie
         ThrowFileError("create", target.path, ENOENT);
     }
     auto [temporaryName, temporary] = CreateTemporaryBeside(target);
-    const ScopeExit discard([&] { unlinkat(target.folder.Number(), temporaryName.c_str(), 0); });
+    ScopeExit discard([&] { unlinkat(target.folder.Number(), temporaryName.c_str(), 0); });
     if (!WriteAll(temporary.Number(), bytes) || fsync(temporary.Number()) != 0) {
         ThrowFileError("write", target.path);
     }
     if (!MoveUnlessTaken(target.folder, temporaryName, target.fileName)) {
         ThrowFileError("create", target.path);
     }
+    discard.Dismiss();
 }
 
 Descriptor CreateNewFile(const fs::path& folder, std::string_view name) {
@@ -597,7 +610,8 @@ Descriptor OpenToAppend(const fs::path& folder, std::string_view name) {
     const Target target = OpenTarget(folder, name, true);
     for (int round = 0; round < 8; ++round) {
         Descriptor file(openat(target.folder.Number(), target.fileName.c_str(),
-                               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+                               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                               0666));
         struct stat status {};
         if (file && fstat(file.Number(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
             return file;

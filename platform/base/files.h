@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <limits>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,8 +72,8 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 /// Raises `IoError` when the file or a link by its name exists already, or its folder does not. The file
 /// appears whole, by way of a temporary file as `WriteFileAtomically` makes them, or not at all.
 void WriteNewFile(const std::filesystem::path& folder, std::string_view name, std::string_view bytes);
-/// Creates the new file `name` in `folder`, as `WriteNewFile` takes them, empty, and opens it for writing: for
-/// a file in a folder that is itself temporary, such as an update's stage.
+/// Creates the new file `name` in `folder`, as `WriteNewFile` takes them, empty, and opens it for writing:
+/// for a file in a folder that is itself temporary, such as an update's stage.
 Descriptor CreateNewFile(const std::filesystem::path& folder, std::string_view name);
 
 /// Makes the folder `name` in `folder` and those above it, all as `WriteFileAtomically` makes them.

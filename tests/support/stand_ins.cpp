@@ -21,12 +21,14 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
 
 std::string_view NameOf(StandIn standIn) {
     constexpr std::array<std::string_view, kStandIns.size()> kNames = {
-        "a file",         "a link inside", "a link outside", "a link to /dev/zero",       "a named pipe",
-        "a device",       "a folder",      "a hard link to an outside file", "a dangling link"};
+        "a file",         "a link inside", "a link outside", "a link to /dev/zero",
+        "a named pipe",   "a device",      "a folder",       "a hard link to an outside file",
+        "a dangling link"};
     return kNames.at(static_cast<std::size_t>(standIn));
 }
 
-bool Plant(StandIn standIn, const std::string& path, const std::string& outsideFolder, std::string_view bytes) {
+bool Plant(StandIn standIn, const std::string& path, const std::string& outsideFolder,
+           std::string_view bytes) {
     const fs::path place(path);
     fs::create_directories(place.parent_path());
     const fs::path outside = fs::path(outsideFolder) / place.filename();

@@ -187,23 +187,23 @@ TEST_F(FilesAndLinks, AReadOfFilesThatLeaveTheDeviceFollowsNoLinkOut) {
 /// What `OpenToRead` and `OpenToAppend` find in a file's place, and what the rules make of it.
 struct StandInCase {
     Testing::StandIn standIn;
-    bool read;        ///< Else refused.
-    bool sent;        ///< Read for bytes that leave the device.
-    bool appended;    ///< Else appending raises.
+    bool read;     ///< Else refused.
+    bool sent;     ///< Read for bytes that leave the device.
+    bool appended; ///< Else appending raises.
 };
 
 TEST_F(FilesAndLinks, WhatStandsInAFilesPlaceIsReadOnlyWhenAPlainFile) {
     using enum Testing::StandIn;
-    for (const auto& [standIn, read, sent, appended] : std::vector<StandInCase>{
-             {File, true, true, true},
-             {LinkInside, false, false, true},
-             {LinkOutside, false, false, true},
-             {LinkToDevice, false, false, true},
-             {NamedPipe, false, false, true},
-             {Device, false, false, true},
-             {Folder, false, false, false},
-             {HardLinkOutside, true, false, true},
-             {DanglingLink, false, false, true}}) {
+    for (const auto& [standIn, read, sent, appended] :
+         std::vector<StandInCase>{{File, true, true, true},
+                                  {LinkInside, false, false, true},
+                                  {LinkOutside, false, false, true},
+                                  {LinkToDevice, false, false, true},
+                                  {NamedPipe, false, false, true},
+                                  {Device, false, false, true},
+                                  {Folder, false, false, false},
+                                  {HardLinkOutside, true, false, true},
+                                  {DanglingLink, false, false, true}}) {
         const std::string name = "inside/log.txt";
         SCOPED_TRACE(Testing::NameOf(standIn));
         if (!Testing::Plant(standIn, scratch_.Path("data/" + name), Outside(), "bytes")) {
@@ -298,7 +298,8 @@ TEST(Temporaries, OnlyThoseThatNoWriterHoldsAreRemoved) {
     folder.Write("gamedata/.4242-7.tmp", "left");
     fs::create_symlink(folder.Write("outside", "kept"), folder.Path("gamedata/.1111111111111111.tmp"));
     // Names that only look alike, and a file that another writer keeps under its own temporary name.
-    for (const std::string_view name : {".tmp", ".0123.tmp", "x.0123456789abcdef.tmp", ".-1.tmp", "a.png.tmp"}) {
+    for (const std::string_view name :
+         {".tmp", ".0123.tmp", "x.0123456789abcdef.tmp", ".-1.tmp", "a.png.tmp"}) {
         folder.Write("gamedata/" + std::string(name), "mine");
     }
     const Descriptor writer(open(held.c_str(), O_RDONLY | O_CLOEXEC));
@@ -309,9 +310,11 @@ TEST(Temporaries, OnlyThoseThatNoWriterHoldsAreRemoved) {
               (std::set<std::string>{".0123456789abcdef.tmp", ".tmp", ".0123.tmp", "x.0123456789abcdef.tmp",
                                      ".-1.tmp", "a.png.tmp"}));
     EXPECT_EQ(folder.Read("outside"), "kept");
-    RemoveLeftTemporaries(folder.Path(), "gamedata", [](std::string_view name) { return name.ends_with(".png.tmp"); });
+    RemoveLeftTemporaries(folder.Path(), "gamedata",
+                          [](std::string_view name) { return name.ends_with(".png.tmp"); });
     EXPECT_FALSE(folder.Exists("gamedata/a.png.tmp"));
-    EXPECT_THROW(WriteFileAtomically(folder.Path(), "gamedata/a.png", "png", ".0123456789abcdef.tmp"), IoError)
+    EXPECT_THROW(WriteFileAtomically(folder.Path(), "gamedata/a.png", "png", ".0123456789abcdef.tmp"),
+                 IoError)
         << "another writer's temporary file";
     EXPECT_THROW(WriteFileAtomically(folder.Path(), "gamedata/.0123456789abcdef.tmp", "x"), ArgumentError);
     EXPECT_THROW(WriteNewFile(folder.Path(), ".4242-7.tmp", "x"), ArgumentError);

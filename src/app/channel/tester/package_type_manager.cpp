@@ -43,8 +43,8 @@ std::optional<std::string> ReadInternalCopy() {
 std::optional<std::string> ReadConfigFile() {
     std::optional<std::string> external;
     try {
-        external = ReadFileIfPresent(Engine::Application::PersistentDataPath(), Config::ExternalName(kFileName),
-                                     {.refusedAsAbsent = true});
+        external = ReadFileIfPresent(Engine::Application::PersistentDataPath(),
+                                     Config::ExternalName(kFileName), {.refusedAsAbsent = true});
     } catch (const IoError& error) {
         Log::LogInfo(kLogTag, "get from ExternalPath");
         Log::LogErrorFormat(kLogTag, "get from ExternalPath error:{0}", error);

@@ -111,10 +111,9 @@ ImageTask ImageHttpHelper::GetFromCache(std::string name, std::stop_token stop) 
         // Anything else in a cache file's place, or a file larger than any answer, is no image of the cache:
         // the download goes in its place.
         const auto reading = RunOnPool([cacheName = CacheName(name), stop]() -> std::optional<std::string> {
-            std::optional<std::string> bytes =
-                ReadFileIfPresent(Engine::Application::PersistentDataPath(), cacheName,
-                                  {.refusedAsAbsent = true,
-                                   .limit = static_cast<std::uint64_t>(Web::AnswerLimit())});
+            std::optional<std::string> bytes = ReadFileIfPresent(
+                Engine::Application::PersistentDataPath(), cacheName,
+                {.refusedAsAbsent = true, .limit = static_cast<std::uint64_t>(Web::AnswerLimit())});
             if (bytes) {
                 ThrowIfCancelled(stop);
             }

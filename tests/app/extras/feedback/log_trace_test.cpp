@@ -210,10 +210,11 @@ TEST_F(LogTraceTest, EveryErrorEndsTheReportInItsPhaseAndShowsNoSecret) {
 TEST_F(LogTraceTest, OnlyALogOfOneNameInTheDataFolderIsSentAndTheOthersStillGo) {
     using enum Testing::StandIn;
     const Testing::ScratchFolder outside;
-    server.On("/report", Answer({Accept("applog.txt", 99), Accept("applog_history.txt", 99),
-                                 Accept("engine.txt", 99)}));
+    server.On("/report",
+              Answer({Accept("applog.txt", 99), Accept("applog_history.txt", 99), Accept("engine.txt", 99)}));
     const auto sentHistories = [this] {
-        return std::ranges::count(server.Requests(), "/store/logs/applog_history.txt", &ReceivedRequest::path);
+        return std::ranges::count(server.Requests(), "/store/logs/applog_history.txt",
+                                  &ReceivedRequest::path);
     };
     for (const Testing::StandIn standIn : Testing::kStandIns) {
         SCOPED_TRACE(Testing::NameOf(standIn));

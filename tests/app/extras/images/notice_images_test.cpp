@@ -182,8 +182,8 @@ TEST_F(ImageTest, NoLinkLeadsTheCacheOutOfTheDataFolder) {
     ASSERT_TRUE(Shows("a", 3));
     ASSERT_TRUE(Logs("to cache error:"));
     for (const std::string_view action : {"search", "write"}) {
-        EXPECT_TRUE(appLog.TakeError(Format("Notice: {0} 1.png {1} cache error:", action,
-                                            action == "write" ? "to" : "from")));
+        EXPECT_TRUE(appLog.TakeError(
+            Format("Notice: {0} 1.png {1} cache error:", action, action == "write" ? "to" : "from")));
     }
 
     // Within the folder, the temporary file's name is never followed.
