@@ -11,6 +11,7 @@
 #include "web/answer_limit.h"
 #include "web/http_client.h"
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 #include <utility>
@@ -42,17 +43,21 @@ std::string CacheName(std::string_view name) {
     return Config::ExternalName(Path::PathCombine(kFolder, ConfineName(ImageHttpHelper::BasePath(), name)));
 }
 
-/// What writes cut short in an earlier run left, on the first write of a run. Under `CacheMutex`.
+/// Whether the temporary files that writes cut short in an earlier run left are gone.
+std::atomic<bool> leftTemporariesRemoved = false;
+
+/// Removes them on the run's first use of the cache. Under `CacheMutex`, so that no write of this run is
+/// under way.
 void RemoveLeftTemporariesOnce() {
-    static bool removed = false;
-    if (!removed) {
-        try {
-            RemoveLeftTemporaries(Engine::Application::PersistentDataPath(), Config::ExternalName(kFolder),
-                                  IsTemporary);
-            removed = true;
-        } catch (const IoError&) {
-            // The write reports what keeps it from the folder.
-        }
+    if (leftTemporariesRemoved) {
+        return;
+    }
+    try {
+        RemoveLeftTemporaries(Engine::Application::PersistentDataPath(), Config::ExternalName(kFolder),
+                              IsTemporary);
+        leftTemporariesRemoved = true;
+    } catch (const IoError&) {
+        // The write reports what keeps it from the folder.
     }
 }
 
@@ -111,6 +116,10 @@ ImageTask ImageHttpHelper::GetFromCache(std::string name, std::stop_token stop) 
         // Anything else in a cache file's place, or a file larger than any answer, is no image of the cache:
         // the download goes in its place.
         const auto reading = RunOnPool([cacheName = CacheName(name), stop]() -> std::optional<std::string> {
+            if (!leftTemporariesRemoved) {
+                const std::lock_guard<std::mutex> lock(Immortal<CacheMutex>());
+                RemoveLeftTemporariesOnce();
+            }
             std::optional<std::string> bytes = ReadFileIfPresent(
                 Engine::Application::PersistentDataPath(), cacheName,
                 {.refusedAsAbsent = true, .limit = static_cast<std::uint64_t>(Web::AnswerLimit())});

@@ -229,13 +229,14 @@ TEST_F(ImageTest, OnlyAPlainFileIsServedFromTheCache) {
     }
 }
 
-TEST_F(ImageTest, WritesCutShortLeaveNoTemporaryFile) {
+TEST_F(ImageTest, TheFirstUseOfTheCacheRemovesWhatWritesCutShortLeft) {
     data.Write("gamedata/notice/1.png.tmp", "cut short");
     data.Write("gamedata/notice/.0123456789abcdef.tmp", "cut short");
-    server.On("/2.png", {.body = Png(2)});
+    data.Write("gamedata/notice/2.png", Png(2));
     RunLua("show(a, '2.png')");
-    ASSERT_TRUE(GetsCached("2.png"));
+    ASSERT_TRUE(Shows("a", 2));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path("gamedata/notice")), {}), 1);
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(ImageTest, AnExternalImageIsOwnedByItsLoader) {
