@@ -8,9 +8,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -475,18 +477,51 @@ std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
 namespace {
 
 /// `OpenToRead`, and the path for messages.
+/// Opens the file `confined` below `folder` in one call where the system can, by the rule of `FolderWalk`: no
+/// step leaves the folder, and the file's own name is never followed. Empty when it cannot tell; errno is
+/// then ENOENT for a file or folder that is missing, and anything else sends the caller to the walk, which
+/// knows the cause.
+Descriptor OpenBeneath(const fs::path& folder, const std::string& confined) {
+    const Descriptor root(open(folder.empty() ? "." : folder.c_str(), kFolderFlags));
+    if (!root) {
+        if (errno != ENOENT) {
+            errno = EAGAIN; // The walk reports it.
+        }
+        return Descriptor(-1);
+    }
+    // A link that leads out fails with EXDEV, even one back in, which the walk takes.
+    open_how how{};
+    how.flags = kReadFlags | O_NOFOLLOW;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    Descriptor file(
+        static_cast<int>(syscall(SYS_openat2, root.Number(), confined.c_str(), &how, sizeof how)));
+    if (!file && errno == ENOTDIR) {
+        errno = ENOENT; // A file where a folder should be.
+    }
+    return file;
+}
+
 std::optional<std::pair<Descriptor, std::string>> OpenAndName(const fs::path& folder, std::string_view name,
                                                               const ReadRule& rule) {
-    Target target = OpenTarget(folder, name, false, "read");
-    if (!target.folder) {
+    const std::string confined = ConfineName(folder.native(), name);
+    CheckPath("read", folder);
+    std::string path = (folder / confined).native();
+    Descriptor file = OpenBeneath(folder, confined);
+    if (!file && errno == ENOENT) {
         return std::nullopt;
     }
-    Descriptor file(openat(target.folder.Number(), target.fileName.c_str(), kReadFlags | O_NOFOLLOW));
+    if (!file) {
+        Target target = OpenTarget(folder, name, false, "read");
+        if (!target.folder) {
+            return std::nullopt;
+        }
+        file = Descriptor(openat(target.folder.Number(), target.fileName.c_str(), kReadFlags | O_NOFOLLOW));
+    }
     std::string refusal;
     if (file) {
         struct stat status {};
         if (fstat(file.Number(), &status) != 0) {
-            ThrowFileError("read", target.path);
+            ThrowFileError("read", path);
         }
         refusal = Refusal(status, rule);
     } else if (errno == ELOOP || errno == ENXIO) { // ENXIO: a socket.
@@ -494,15 +529,15 @@ std::optional<std::pair<Descriptor, std::string>> OpenAndName(const fs::path& fo
     } else if (errno == ENOENT) {
         return std::nullopt;
     } else {
-        ThrowFileError("read", target.path);
+        ThrowFileError("read", path);
     }
     if (refusal.empty()) {
-        return std::pair(std::move(file), std::move(target.path));
+        return std::pair(std::move(file), std::move(path));
     }
     if (rule.refusedAsAbsent) {
         return std::nullopt;
     }
-    ThrowRefusal(target.path, refusal);
+    ThrowRefusal(path, refusal);
 }
 
 } // namespace

@@ -178,6 +178,8 @@ TEST_F(FilesAndLinks, AReadOfFilesThatLeaveTheDeviceFollowsNoLinkOut) {
         EXPECT_THROW(OpenToRead(Data(), name), IoError) << name;
     }
     EXPECT_EQ(ReadFileIfPresent(Data(), "near/kept"), "here");
+    Link("absolute", Data() + "/inside");
+    EXPECT_EQ(ReadFileIfPresent(Data(), "absolute/kept"), "here") << "a link may name the data folder";
     EXPECT_EQ(ReadFileIfPresent(Data(), "inside/missing"), std::nullopt);
     EXPECT_EQ(ReadFileIfPresent(Data(), "missing/kept"), std::nullopt);
     EXPECT_THROW(ReadFileIfPresent(Data(), "../outside/target"), ArgumentError);
