@@ -8,37 +8,93 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <random>
+#include <set>
 #include <system_error>
+#include <utility>
 
 namespace Base {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
+/// A device that stands in a file's place is opened before it is refused, and must not become the terminal.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string ReadToEnd(std::FILE* file, std::string_view path) {
-    std::string bytes;
-    char block[16 * 1024];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, file)) {
-        bytes.append(block, count);
+/// What a read refuses, for messages.
+std::string_view KindOf(mode_t mode) {
+    switch (mode & S_IFMT) {
+    case S_IFDIR:
+        return "a folder";
+    case S_IFIFO:
+        return "a named pipe";
+    case S_IFCHR:
+    case S_IFBLK:
+        return "a device";
+    case S_IFSOCK:
+        return "a socket";
+    case S_IFLNK:
+        return "a link";
+    default:
+        return "no plain file";
     }
-    if (std::ferror(file)) {
+}
+
+/// Why `rule` refuses the open file, or empty.
+std::string Refusal(const struct stat& status, const ReadRule& rule) {
+    if (!S_ISREG(status.st_mode)) {
+        return Format("it is {0}", KindOf(status.st_mode));
+    }
+    if (rule.singleLink && status.st_nlink > 1) {
+        return Format("it has {0} names, and may be another's file linked in", status.st_nlink);
+    }
+    if (static_cast<std::uint64_t>(status.st_size) > rule.limit) {
+        return Format("it is larger than {0} bytes", rule.limit);
+    }
+    return {};
+}
+
+[[noreturn]] void ThrowRefusal(std::string_view path, std::string_view refusal) {
+    throw IoError(Format("Cannot read \"{0}\": {1}.", path, refusal));
+}
+
+/// The rest of the open file, up to `limit` bytes; empty when there are more.
+std::optional<std::string> ReadUpTo(int file, std::uint64_t limit, std::string_view path) {
+    struct stat status {};
+    if (fstat(file, &status) != 0) {
         ThrowFileError("read", path);
     }
-    return bytes;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(status.st_size, limit)));
+    char block[16 * 1024];
+    for (;;) {
+        const ssize_t count = read(file, block, sizeof block);
+        if (count == 0) {
+            return bytes;
+        }
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ThrowFileError("read", path);
+        }
+        if (static_cast<std::uint64_t>(count) > limit - bytes.size()) {
+            return std::nullopt;
+        }
+        bytes.append(block, static_cast<std::size_t>(count));
+    }
 }
 
 /// The system would stop at a null character, and so open another file than the one named.
@@ -135,6 +191,10 @@ public:
             ThrowFileError(action_, path_);
         }
         Descriptor linked(openat(current_.Number(), part.c_str(), kFolderFlags));
+        if (!linked && errno == ENOTDIR && !create_) {
+            current_ = Descriptor(-1); // A file: the folder is missing.
+            return;
+        }
         if (!linked) {
             ThrowFileError(action_, path_);
         }
@@ -212,6 +272,31 @@ Descriptor CreateIn(const Target& target) {
     return file;
 }
 
+/// Reads the folder's names. The listing takes a descriptor of its own, so that `folder` stays usable.
+std::vector<std::string> ListNames(const Descriptor& folder, const std::string& path) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(
+        fdopendir(openat(folder.Number(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)), &closedir);
+    if (!listing) {
+        ThrowFileError("list", path);
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(listing.get())) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.emplace_back(name);
+        }
+    }
+    return names;
+}
+
+/// Whether `name` in `folder` still names the open file.
+bool StillNamed(const Descriptor& folder, const std::string& name, const Descriptor& file) {
+    struct stat named {};
+    struct stat opened {};
+    return fstatat(folder.Number(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           fstat(file.Number(), &opened) == 0 && IsSameFile(named, opened);
+}
+
 /// Removes `name` in `folder`, and what a folder holds first. Follows no link.
 void RemoveEntry(const Descriptor& folder, const std::string& name, const std::string& path) {
     if (unlinkat(folder.Number(), name.c_str(), 0) == 0 || errno == ENOENT) {
@@ -220,24 +305,139 @@ void RemoveEntry(const Descriptor& folder, const std::string& name, const std::s
     if (errno != EISDIR) {
         ThrowFileError("remove", path);
     }
-    Descriptor inner(openat(folder.Number(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor inner(
+        openat(folder.Number(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!inner) {
         ThrowFileError("remove", path);
     }
-    // The listing takes a descriptor of its own, so that `inner` stays usable for the removals.
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(dup(inner.Number())), &closedir);
-    if (!listing) {
-        ThrowFileError("remove", path);
-    }
-    while (const dirent* entry = readdir(listing.get())) {
-        const std::string_view entryName = entry->d_name;
-        if (entryName != "." && entryName != "..") {
-            RemoveEntry(inner, std::string(entryName), path + '/' + std::string(entryName));
-        }
+    for (const std::string& entry : ListNames(inner, path)) {
+        RemoveEntry(inner, entry, path + '/' + entry);
     }
     if (unlinkat(folder.Number(), name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
         ThrowFileError("remove", path);
     }
+}
+
+/// Renames `from` to `to` in `folder` unless something has that name. False, with `errno`, when not.
+bool MoveUnlessTaken(const Descriptor& folder, const std::string& from, const std::string& to) {
+    if (renameat2(folder.Number(), from.c_str(), folder.Number(), to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // A file system without such renames: a second name, which only a free one can be, then without the
+    // first.
+    if (linkat(folder.Number(), from.c_str(), folder.Number(), to.c_str(), 0) != 0) {
+        return false;
+    }
+    unlinkat(folder.Number(), from.c_str(), 0);
+    return true;
+}
+
+// A writer holds an exclusive lock on its temporary file from its creation to its rename, and a sweep
+// removes only one whose lock it can take, so that neither the process ids of the dead, which the system
+// hands out again, nor another client on the same data folder can mislead it. A lock belongs to the open
+// file, so two threads of one process exclude each other as two processes do.
+
+/// Creates the temporary file `name` in `folder`, locked. Fails with EEXIST as well when a sweep has it.
+Descriptor CreateTemporary(const Descriptor& folder, const std::string& name) {
+    Descriptor file(openat(folder.Number(), name.c_str(), kNewFileFlags, 0666));
+    if (!file) {
+        return file;
+    }
+    const bool locked = flock(file.Number(), LOCK_EX | LOCK_NB) == 0;
+    if (!locked && errno != EWOULDBLOCK) {
+        return file; // A file system without locks: its sweeps, which need one, remove nothing.
+    }
+    // Without the lock, a sweep holds the file and removes it, or has done so already.
+    if (!locked || !StillNamed(folder, name, file)) {
+        errno = EEXIST;
+        return Descriptor(-1);
+    }
+    return file;
+}
+
+/// Removes the temporary file `name` in `folder` unless its writer still holds it. A link or a pipe under
+/// such a name goes too, since no writer makes one. False when something stays by that name.
+bool RemoveUnlessHeld(const Descriptor& folder, const std::string& name) {
+    struct stat named {};
+    if (fstatat(folder.Number(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT;
+    }
+    if (S_ISDIR(named.st_mode)) {
+        return false;
+    }
+    Descriptor file(-1);
+    if (S_ISREG(named.st_mode)) {
+        file = Descriptor(openat(folder.Number(), name.c_str(), kReadFlags | O_NOFOLLOW));
+        if (!file || flock(file.Number(), LOCK_EX | LOCK_NB) != 0 || !StillNamed(folder, name, file)) {
+            return false;
+        }
+    }
+    return unlinkat(folder.Number(), name.c_str(), 0) == 0 || errno == ENOENT;
+}
+
+void RemoveLeftTemporariesIn(const Descriptor& folder, const std::string& path,
+                             const std::function<bool(std::string_view)>& isTemporary) {
+    for (const std::string& name : ListNames(folder, path)) {
+        if (isTemporary ? isTemporary(name) : IsTemporaryName(name)) {
+            RemoveUnlessHeld(folder, name);
+        }
+    }
+}
+
+/// Only the first write into a folder in a process looks for what cut writes left there: the process's own
+/// writes leave nothing while it runs.
+void RemoveLeftTemporariesOnce(const Target& target) {
+    static std::mutex mutex;
+    static std::set<std::pair<dev_t, ino_t>> swept;
+    struct stat folder {};
+    if (fstat(target.folder.Number(), &folder) != 0) {
+        return; // The write reports it.
+    }
+    {
+        const std::scoped_lock lock(mutex);
+        if (!swept.emplace(folder.st_dev, folder.st_ino).second) {
+            return;
+        }
+    }
+    try {
+        RemoveLeftTemporariesIn(target.folder, fs::path(target.path).parent_path().native(), {});
+    } catch (const IoError&) {
+        // A folder that cannot be listed can still be written to.
+    }
+}
+
+std::string NewTemporaryName() {
+    static std::mutex mutex;
+    static std::mt19937_64 numbers{std::random_device()()};
+    const std::scoped_lock lock(mutex);
+    return Format(".{0:x16}.tmp", numbers());
+}
+
+/// A target for a whole file, whose name may not be one that a sweep would take.
+Target OpenWholeFileTarget(const fs::path& folder, std::string_view name, bool create) {
+    Target target = OpenTarget(folder, name, create);
+    if (IsTemporaryName(target.fileName)) {
+        throw ArgumentError(Format("The name of \"{0}\" has the form of a temporary file's.", target.path));
+    }
+    return target;
+}
+
+/// Creates a temporary file of a new name in the target's folder.
+std::pair<std::string, Descriptor> CreateTemporaryBeside(const Target& target) {
+    RemoveLeftTemporariesOnce(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = NewTemporaryName();
+        if (Descriptor temporary = CreateTemporary(target.folder, name)) {
+            return {std::move(name), std::move(temporary)};
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    ThrowFileError("write", target.path);
 }
 
 } // namespace
@@ -257,62 +457,127 @@ std::string ReadFile(const fs::path& path) {
 
 std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
     CheckPath("read", path);
-    const File file(std::fopen(path.c_str(), "rbe"));
+    const Descriptor file(open(path.c_str(), kReadFlags));
     if (!file) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return std::nullopt;
         }
         ThrowFileError("read", path.native());
     }
-    return ReadToEnd(file.get(), path.native());
+    struct stat status {};
+    if (fstat(file.Number(), &status) != 0) {
+        ThrowFileError("read", path.native());
+    }
+    if (std::string refusal = Refusal(status, {}); !refusal.empty()) {
+        ThrowRefusal(path.native(), refusal);
+    }
+    return ReadUpTo(file.Number(), std::numeric_limits<std::uint64_t>::max(), path.native());
 }
 
-std::optional<Descriptor> OpenToRead(const fs::path& folder, std::string_view name) {
-    const Target target = OpenTarget(folder, name, false, "read");
-    if (!target.folder) {
-        return std::nullopt;
-    }
-    Descriptor file(
-        openat(target.folder.Number(), target.fileName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!file) {
-        if (errno == ENOENT) {
-            return std::nullopt;
+namespace {
+
+/// `OpenToRead`, and the path for messages.
+/// Opens the file `confined` below `folder` in one call where the system can, by the rule of `FolderWalk`: no
+/// step leaves the folder, and the file's own name is never followed. Empty when it cannot tell; errno is
+/// then ENOENT for a file or folder that is missing, and anything else sends the caller to the walk, which
+/// knows the cause.
+Descriptor OpenBeneath(const fs::path& folder, const std::string& confined) {
+    const Descriptor root(open(folder.empty() ? "." : folder.c_str(), kFolderFlags));
+    if (!root) {
+        if (errno != ENOENT) {
+            errno = EAGAIN; // The walk reports it.
         }
-        ThrowFileError("read", target.path);
+        return Descriptor(-1);
+    }
+    // A link that leads out fails with EXDEV, even one back in, which the walk takes.
+    open_how how{};
+    how.flags = kReadFlags | O_NOFOLLOW;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    Descriptor file(
+        static_cast<int>(syscall(SYS_openat2, root.Number(), confined.c_str(), &how, sizeof how)));
+    if (!file && errno == ENOTDIR) {
+        errno = ENOENT; // A file where a folder should be.
     }
     return file;
 }
 
-std::optional<std::string> ReadFileIfPresent(const fs::path& folder, std::string_view name) {
-    std::optional<Descriptor> descriptor = OpenToRead(folder, name);
-    if (!descriptor) {
+std::optional<std::pair<Descriptor, std::string>> OpenAndName(const fs::path& folder, std::string_view name,
+                                                              const ReadRule& rule) {
+    const std::string confined = ConfineName(folder.native(), name);
+    CheckPath("read", folder);
+    std::string path = (folder / confined).native();
+    Descriptor file = OpenBeneath(folder, confined);
+    if (!file && errno == ENOENT) {
         return std::nullopt;
     }
-    const std::string path = (folder / name).native();
-    const File file(fdopen(descriptor->Number(), "rb"));
     if (!file) {
+        Target target = OpenTarget(folder, name, false, "read");
+        if (!target.folder) {
+            return std::nullopt;
+        }
+        file = Descriptor(openat(target.folder.Number(), target.fileName.c_str(), kReadFlags | O_NOFOLLOW));
+    }
+    std::string refusal;
+    if (file) {
+        struct stat status {};
+        if (fstat(file.Number(), &status) != 0) {
+            ThrowFileError("read", path);
+        }
+        refusal = Refusal(status, rule);
+    } else if (errno == ELOOP || errno == ENXIO) { // ENXIO: a socket.
+        refusal = errno == ELOOP ? "it is a link" : "it is a socket";
+    } else if (errno == ENOENT) {
+        return std::nullopt;
+    } else {
         ThrowFileError("read", path);
     }
-    descriptor->Release();
-    return ReadToEnd(file.get(), path);
+    if (refusal.empty()) {
+        return std::pair(std::move(file), std::move(path));
+    }
+    if (rule.refusedAsAbsent) {
+        return std::nullopt;
+    }
+    ThrowRefusal(path, refusal);
+}
+
+} // namespace
+
+std::optional<Descriptor> OpenToRead(const fs::path& folder, std::string_view name, const ReadRule& rule) {
+    if (auto opened = OpenAndName(folder, name, rule)) {
+        return std::move(opened->first);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadFileIfPresent(const fs::path& folder, std::string_view name,
+                                             const ReadRule& rule) {
+    const auto opened = OpenAndName(folder, name, rule);
+    if (!opened) {
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = ReadUpTo(opened->first.Number(), rule.limit, opened->second);
+    if (!bytes && !rule.refusedAsAbsent) {
+        ThrowRefusal(opened->second, Format("it is larger than {0} bytes", rule.limit));
+    }
+    return bytes;
+}
+
+std::optional<std::string> ReadStoredFile(const fs::path& path, const ReadRule& rule) {
+    return ReadFileIfPresent(path.parent_path(), path.filename().native(), rule);
+}
+
+std::uint64_t SizeOf(const Descriptor& file, std::string_view path) {
+    struct stat status {};
+    if (fstat(file.Number(), &status) != 0) {
+        ThrowFileError("measure", path);
+    }
+    return static_cast<std::uint64_t>(status.st_size);
 }
 
 void WriteFileAtomically(const fs::path& folder, std::string_view name, std::string_view bytes) {
-    static std::atomic<unsigned> counter;
-    const Target target = OpenTarget(folder, name, true);
-    // Unique among the running writers; one that another process or a link holds is passed over.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string temporaryName = Format(".{0}-{1}.tmp", getpid(), counter++);
-        Descriptor temporary(openat(target.folder.Number(), temporaryName.c_str(), kNewFileFlags, 0666));
-        if (temporary) {
-            ReplaceBy(target, temporaryName, std::move(temporary), bytes);
-            return;
-        }
-        if (errno != EEXIST) {
-            break;
-        }
-    }
-    ThrowFileError("write", target.path);
+    const Target target = OpenWholeFileTarget(folder, name, true);
+    auto [temporaryName, temporary] = CreateTemporaryBeside(target);
+    ReplaceBy(target, temporaryName, std::move(temporary), bytes);
 }
 
 void WriteFileAtomically(const fs::path& folder, std::string_view name, std::string_view bytes,
@@ -321,10 +586,14 @@ void WriteFileAtomically(const fs::path& folder, std::string_view name, std::str
     if (temporary.find('/') != std::string::npos) {
         throw ArgumentError(Format("The temporary file \"{0}\" must lie beside \"{1}\".", temporary, name));
     }
-    const Target target = OpenTarget(folder, name, true);
-    // Removing a name takes away a link, never what it leads to.
-    unlinkat(target.folder.Number(), temporary.c_str(), 0);
-    Descriptor file(openat(target.folder.Number(), temporary.c_str(), kNewFileFlags, 0666));
+    const Target target = OpenWholeFileTarget(folder, name, true);
+    RemoveLeftTemporariesOnce(target);
+    // What an earlier write left goes; a link, never what it leads to.
+    if (!RemoveUnlessHeld(target.folder, temporary)) {
+        throw IoError(Format("Cannot write \"{0}\": its temporary file \"{1}\" is in use or in the way.",
+                             target.path, temporary));
+    }
+    Descriptor file = CreateTemporary(target.folder, temporary);
     if (!file) {
         ThrowFileError("write", target.path);
     }
@@ -336,13 +605,19 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
 }
 
 void WriteNewFile(const fs::path& folder, std::string_view name, std::string_view bytes) {
-    const Target target = OpenTarget(folder, name, false);
-    const Descriptor file = CreateIn(target);
-    if (!WriteAll(file.Number(), bytes)) {
-        const int cause = errno;
-        unlinkat(target.folder.Number(), target.fileName.c_str(), 0);
-        ThrowFileError("write", target.path, cause);
+    const Target target = OpenWholeFileTarget(folder, name, false);
+    if (!target.folder) {
+        ThrowFileError("create", target.path, ENOENT);
     }
+    auto [temporaryName, temporary] = CreateTemporaryBeside(target);
+    ScopeExit discard([&] { unlinkat(target.folder.Number(), temporaryName.c_str(), 0); });
+    if (!WriteAll(temporary.Number(), bytes) || fsync(temporary.Number()) != 0) {
+        ThrowFileError("write", target.path);
+    }
+    if (!MoveUnlessTaken(target.folder, temporaryName, target.fileName)) {
+        ThrowFileError("create", target.path);
+    }
+    discard.Dismiss();
 }
 
 Descriptor CreateNewFile(const fs::path& folder, std::string_view name) {
@@ -370,17 +645,57 @@ Descriptor OpenToAppend(const fs::path& folder, std::string_view name) {
     const Target target = OpenTarget(folder, name, true);
     for (int round = 0; round < 8; ++round) {
         Descriptor file(openat(target.folder.Number(), target.fileName.c_str(),
-                               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (file) {
+                               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                               0666));
+        struct stat status {};
+        if (file && fstat(file.Number(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
             return file;
         }
-        if (errno != ELOOP) {
+        // ENXIO: a pipe that nobody reads, or a socket.
+        if (!file && errno != ELOOP && errno != ENXIO) {
             break;
         }
-        // Removing a name takes away a link, never what it leads to.
+        // Removing a name takes away a link, or the name of another's file, never what it leads to.
         unlinkat(target.folder.Number(), target.fileName.c_str(), 0);
     }
     ThrowFileError("open", target.path);
+}
+
+void RemoveLeftTemporaries(const fs::path& folder, std::string_view name,
+                           const std::function<bool(std::string_view)>& isTemporary) {
+    std::string path = folder.native();
+    Descriptor opened(-1);
+    if (name.empty()) {
+        FolderWalk walk(folder, path, false, "clean");
+        opened = walk.Take();
+    } else {
+        const std::string confined = ConfineName(folder.native(), name);
+        path = (folder / confined).native();
+        FolderWalk walk(folder, path, false, "clean");
+        EnterFolders(walk, confined, confined.size());
+        opened = walk.Take();
+    }
+    if (opened) {
+        RemoveLeftTemporariesIn(opened, path, isTemporary);
+    }
+}
+
+bool IsTemporaryName(std::string_view name) {
+    constexpr std::string_view kSuffix = ".tmp";
+    if (name.size() <= 1 + kSuffix.size() || !name.starts_with('.') || !name.ends_with(kSuffix)) {
+        return false;
+    }
+    const std::string_view middle = name.substr(1, name.size() - 1 - kSuffix.size());
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isHex = [&](char c) { return isDigit(c) || (c >= 'a' && c <= 'f'); };
+    if (middle.size() == 16 && std::ranges::all_of(middle, isHex)) {
+        return true;
+    }
+    // PID-COUNTER, as earlier versions named them.
+    const std::size_t dash = middle.find('-');
+    return dash != std::string_view::npos && dash > 0 && dash + 1 < middle.size() &&
+           std::ranges::all_of(middle.substr(0, dash), isDigit) &&
+           std::ranges::all_of(middle.substr(dash + 1), isDigit);
 }
 
 namespace {

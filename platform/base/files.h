@@ -3,7 +3,10 @@
 #include "base/descriptor.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,26 +19,49 @@ bool IsFile(const std::filesystem::path& path);
 /// The file's bytes. Raises `IoError`, naming the path and the cause.
 std::string ReadFile(const std::filesystem::path& path);
 
-/// Absent when there is no such file; any other failure raises `IoError`.
+/// Absent when there is no such file; any other failure raises `IoError`, as does anything but a plain file,
+/// which is never waited for: a pipe, say.
 std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path);
 
-/// Opens the file `name` in `folder` for reading, both as `WriteFileAtomically` takes them, for files that
-/// leave the device, such as logs: no link leads it out of `folder`, and a link under the file's own name is
-/// refused, never followed. Absent when there is no such file or folder; any other failure raises `IoError`.
-std::optional<Descriptor> OpenToRead(const std::filesystem::path& folder, std::string_view name);
-/// The bytes of that file, opened as `OpenToRead` opens it.
-std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& folder, std::string_view name);
+/// What a read of a file that the client wrote itself takes back.
+struct ReadRule {
+    /// A file of more than one name, which may be an outside file that another linked in, is refused: for
+    /// bytes that leave the device, and for a file that is to be added to.
+    bool singleLink = false;
+    /// What the rule refuses counts as no file rather than raising.
+    bool refusedAsAbsent = false;
+    /// A larger file is refused.
+    std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();
+};
+
+/// Opens the file `name` in `folder` for reading, both as `WriteFileAtomically` takes them, for every file
+/// that the client reads back from the data folder: no link leads it out of `folder`, a link under the
+/// file's own name is refused, never followed, the open never waits, and what it opened must be a plain file,
+/// of the size and names that `rule` allows. Absent when there is no such file or folder; what the rule
+/// refuses, and any other failure, raises `IoError`.
+std::optional<Descriptor> OpenToRead(const std::filesystem::path& folder, std::string_view name,
+                                     const ReadRule& rule = {});
+/// The bytes of that file, opened as `OpenToRead` opens it. A file that grows beyond the limit while it is
+/// read is refused too.
+std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& folder, std::string_view name,
+                                             const ReadRule& rule = {});
+/// For a path whose folders the caller chose, as `WriteFileAtomically(path, bytes)` takes it.
+std::optional<std::string> ReadStoredFile(const std::filesystem::path& path, const ReadRule& rule = {});
+/// The size of an open file. Raises `IoError`, naming `path`.
+std::uint64_t SizeOf(const Descriptor& file, std::string_view path);
 
 /// Replaces the file `name` in `folder` so that a reader, or the next run after a crash, finds all of the old
 /// bytes or all of the new. Every write into the data folder goes through here, or through `WriteNewFile`.
 /// `name` may come from elsewhere: it is checked as `PathInFolder` checks it, and raises `ArgumentError` when
-/// refused. The folders that it names are created, and none of them may, with its links resolved, lie outside
-/// `folder`, which itself may be reached through links. A link under the file's own name is replaced, never
-/// followed, and the temporary file is always made anew. Raises `IoError`, and then leaves the old file as it
-/// was.
+/// refused, as does a name of the temporary files' form. The folders that it names are created, and none of
+/// them may, with its links resolved, lie outside `folder`, which itself may be reached through links. A link
+/// under the file's own name is replaced, never followed, and the temporary file is always made anew. The
+/// writer holds a lock on it until the end, and the first write into a folder in a process removes the
+/// temporary files there that no writer holds, which cut writes left. Raises `IoError`, and then leaves the
+/// old file as it was.
 void WriteFileAtomically(const std::filesystem::path& folder, std::string_view name, std::string_view bytes);
-/// The same by way of the temporary file `temporaryName` beside the file, which no other writer may be using;
-/// one that an earlier run left is replaced.
+/// The same by way of the temporary file `temporaryName` beside the file. One that no writer holds, which an
+/// earlier write left, is replaced; one that a writer holds raises `IoError`.
 void WriteFileAtomically(const std::filesystem::path& folder, std::string_view name, std::string_view bytes,
                          std::string_view temporaryName);
 /// For a path whose folders the caller chose, such as one from the command line: the file's name is `name`,
@@ -43,10 +69,11 @@ void WriteFileAtomically(const std::filesystem::path& folder, std::string_view n
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 /// Writes the new file `name` in `folder`, both as `WriteFileAtomically` takes them, but creates no folder.
-/// Raises `IoError` when the file or a link by its name exists already, or its folder does not. A failed
-/// write leaves no file.
+/// Raises `IoError` when the file or a link by its name exists already, or its folder does not. The file
+/// appears whole, by way of a temporary file as `WriteFileAtomically` makes them, or not at all.
 void WriteNewFile(const std::filesystem::path& folder, std::string_view name, std::string_view bytes);
-/// Creates that file empty, and opens it for writing.
+/// Creates the new file `name` in `folder`, as `WriteNewFile` takes them, empty, and opens it for writing:
+/// for a file in a folder that is itself temporary, such as an update's stage.
 Descriptor CreateNewFile(const std::filesystem::path& folder, std::string_view name);
 
 /// Makes the folder `name` in `folder` and those above it, all as `WriteFileAtomically` makes them.
@@ -57,8 +84,18 @@ void CreateFolders(const std::filesystem::path& folder, std::string_view name);
 void MakeFolder(const std::filesystem::path& folder, std::string_view name);
 
 /// Opens the file `name` in `folder` for appending, creating it and its folders, both as
-/// `WriteFileAtomically` takes them. A link under the name is replaced by a new file, never followed.
+/// `WriteFileAtomically` takes them. Anything but a plain file of one name under the name, such as a link, a
+/// pipe or an outside file linked in, is replaced by a new file, never followed or waited for.
 Descriptor OpenToAppend(const std::filesystem::path& folder, std::string_view name);
+
+/// Removes in the folder `name` of `folder`, both as `WriteFileAtomically` takes them, or in `folder` itself
+/// for an empty name, the temporary files that no writer holds, which cut writes left. `isTemporary` tells
+/// them by name; by default, the names that `WriteFileAtomically` gives them. Does nothing when there is no
+/// such folder.
+void RemoveLeftTemporaries(const std::filesystem::path& folder, std::string_view name = {},
+                           const std::function<bool(std::string_view)>& isTemporary = {});
+/// Whether `name` has the form of `WriteFileAtomically`'s temporary files.
+bool IsTemporaryName(std::string_view name);
 
 /// Renames the file `from` in `folder` to `to`, both as `WriteFileAtomically` takes them, and replaces a file
 /// `to`. A link is renamed itself. False when there is no `from`.

@@ -1,6 +1,8 @@
 #include "mirvfs/file.h"
 
+#include "base/errors.h"
 #include "base/files.h"
+#include "mirvfs/paths.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,6 +25,21 @@ std::shared_ptr<File> File::Open(std::string path, std::size_t assetRootLength) 
         return nullptr;
     }
     return std::make_shared<File>(std::move(descriptor), status.st_size, std::move(path), assetRootLength);
+}
+
+std::shared_ptr<File> File::OpenIn(const std::string& folder, const std::string& path) {
+    std::optional<Descriptor> descriptor;
+    try {
+        descriptor = Base::OpenToRead(folder, path, {.refusedAsAbsent = true});
+    } catch (const Base::ArgumentError&) {
+        return nullptr; // A path that leaves the folder names nothing in it.
+    }
+    if (!descriptor) {
+        return nullptr;
+    }
+    std::string full = JoinPath(folder, path);
+    const std::uint64_t size = Base::SizeOf(*descriptor, full);
+    return std::make_shared<File>(std::move(*descriptor), size, std::move(full), 0);
 }
 
 File::File(Descriptor descriptor, std::uint64_t size, std::string path, std::size_t assetRootLength)

@@ -12,7 +12,8 @@ bool Folder::Exists() const {
 }
 
 std::shared_ptr<File> Folder::Open(const std::string& path) const {
-    return File::Open(JoinPath(path_, path), assetRootLength_);
+    // What is not shipped lies in the data folder.
+    return IsShipped() ? File::Open(JoinPath(path_, path), assetRootLength_) : File::OpenIn(path_, path);
 }
 
 } // namespace Mirvfs

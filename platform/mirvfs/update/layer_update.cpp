@@ -142,7 +142,7 @@ void LayerUpdate::SyncOutputs() {
 
 void FinishLayerUpdate(Disk& disk, const LayerFolders& folders) {
     const std::string indexPath = JoinPath(folders.committed, LayerIndex::kFileName);
-    const std::shared_ptr<File> index = File::Open(indexPath);
+    const std::shared_ptr<File> index = File::OpenIn(folders.committed, std::string(LayerIndex::kFileName));
     if (!index) {
         return;
     }

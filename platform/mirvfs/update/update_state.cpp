@@ -153,7 +153,7 @@ VersionRecord UpdateState::LocalRecord() {
 
 bool UpdateState::IsCached(const PatchOffer& offer) const {
     const std::string path = JoinPath(CacheFolder(), offer.name);
-    const std::shared_ptr<File> file = File::Open(path);
+    const std::shared_ptr<File> file = File::OpenIn(CacheFolder(), offer.name);
     if (IsWhole(file.get(), offer, cancel_.get_token())) {
         return true;
     }
@@ -168,7 +168,7 @@ bool UpdateState::IsCached(const PatchOffer& offer) const {
 std::vector<Patch> UpdateState::OpenVerifiedPatches() const {
     std::vector<Patch> patches;
     for (const PatchOffer& offer : plan_->patches) {
-        const std::shared_ptr<File> file = File::Open(JoinPath(CacheFolder(), offer.name));
+        const std::shared_ptr<File> file = File::OpenIn(CacheFolder(), offer.name);
         if (!IsWhole(file.get(), offer, cancel_.get_token())) {
             throw Base::IoError(Format("The patch \"{0}\" is missing or damaged.", offer.name));
         }

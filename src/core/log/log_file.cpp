@@ -27,6 +27,11 @@ void RotateOnce(const LogFileNames& names, const std::string& path) {
         RenameFile(Engine::Application::PersistentDataPath(), Config::ExternalName(names.current),
                    Config::ExternalName(names.history));
     }
+    if (rotated.paths.empty()) {
+        // The run's first log opens at its start: the time to take away what writes cut short in an earlier
+        // run left in the logs' folder, such as a mail archive's temporary file.
+        RemoveLeftTemporaries(Engine::Application::PersistentDataPath(), Config::InternalPath());
+    }
     rotated.paths.insert(path);
 }
 

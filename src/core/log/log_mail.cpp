@@ -58,13 +58,24 @@ std::string Gzip(std::string_view bytes) {
     return packed;
 }
 
-/// Replaces the archive beside each history. One whose history is gone is only deleted.
+/// The history's bytes, unless it is gone or the rule for what leaves the device refuses it, which the log
+/// says.
+std::optional<std::string> ReadHistory(std::string_view name) {
+    try {
+        return ReadFileIfPresent(Engine::Application::PersistentDataPath(), Config::ExternalName(name),
+                                 {.singleLink = true});
+    } catch (const IoError& error) {
+        Log::LogWarningFormat(kTag, "The mail leaves out {0}: {1}", name, error.Message());
+        return std::nullopt;
+    }
+}
+
+/// Replaces the archive beside each history. One whose history is gone or refused is only deleted.
 std::vector<Web::MailAttachment> RebuildArchives() {
     std::vector<Web::MailAttachment> archives;
     for (const std::string_view name : kHistories) {
         const std::string archive = fs::path(name).replace_extension(".gz");
-        if (const auto history =
-                ReadFileIfPresent(Engine::Application::PersistentDataPath(), Config::ExternalName(name))) {
+        if (const std::optional<std::string> history = ReadHistory(name)) {
             std::string packed = Gzip(*history);
             WriteFileAtomically(Engine::Application::PersistentDataPath(), Config::ExternalName(archive),
                                 packed);

@@ -3,6 +3,7 @@
 #include "support/client/client_test.h"
 #include "support/http/test_certificate.h"
 #include "support/patience.h"
+#include "support/stand_ins.h"
 
 #include <gmock/gmock.h>
 
@@ -83,6 +84,37 @@ TEST_F(LogMailTest, ScriptsSendOnlyTheHistoriesThatExist) {
     EXPECT_FALSE(inbox.Exists("early@example.com") || inbox.Exists("b@example.com"));
     EXPECT_TRUE(appLog.TakeError("535"));
     EXPECT_FALSE(appLog.Has("mistyped"));
+}
+
+TEST_F(LogMailTest, OnlyAHistoryOfOneNameInTheDataFolderIsSent) {
+    using enum Testing::StandIn;
+    const Testing::ScratchFolder outside;
+    const Log::SendMailVarStruct account = StartServer(&trusted);
+    data.Write("gamedata/engine_history.txt", "engine");
+    int refused = 0;
+    for (const Testing::StandIn standIn : Testing::kStandIns) {
+        SCOPED_TRACE(Testing::NameOf(standIn));
+        const std::string path = data.Path("gamedata/applog_history.txt");
+        if (!Testing::Plant(standIn, path, outside.Path(), "history")) {
+            continue;
+        }
+        const std::string receiver = Format("{0}@example.com", static_cast<int>(standIn));
+        EXPECT_TRUE(Log::SendLogToMail("id", "text", account, {receiver}));
+        EXPECT_EQ(inbox.Read(receiver + "/engine_history.gz"), "engine");
+        if (standIn == File) {
+            EXPECT_EQ(inbox.Read(receiver + "/applog_history.gz"), "history");
+        } else {
+            EXPECT_FALSE(inbox.Exists(receiver + "/applog_history.gz"));
+            EXPECT_EQ(std::ranges::count_if(appLog.Lines(),
+                                            [](const std::string& line) {
+                                                return line.starts_with(
+                                                    "[Warn] Mail: The mail leaves out applog_history.txt: ");
+                                            }),
+                      ++refused);
+        }
+        std::filesystem::remove_all(path);
+        std::filesystem::remove(path + ".real");
+    }
 }
 
 TEST_F(LogMailTest, NeverLogsInWithoutAVerifiedCertificate) {

@@ -10,6 +10,7 @@
 #include "engine/scene/system/application.h"
 #include "support/client/client_test.h"
 #include "support/patience.h"
+#include "support/stand_ins.h"
 
 #include <gmock/gmock.h>
 
@@ -119,6 +120,37 @@ TEST_F(LogTest, NoLinkLeadsALogOut) {
     for (const char* log : {"gamedata/applog.txt", "gamedata/engine.txt"}) {
         EXPECT_FALSE(std::filesystem::is_symlink(data.Path(log))) << log;
         EXPECT_THAT(Messages(data.Read(log)), testing::Contains("line")) << log;
+    }
+}
+
+TEST_F(LogTest, WhatStandsInALogsPlaceIsReplacedNeverWaitedForOrWrittenThrough) {
+    using enum Testing::StandIn;
+    const Testing::ScratchFolder outside;
+    data.Write("gamedata/.0123456789abcdef.tmp", "left by a cut write");
+    Log::Init();
+    Log::CloseAll();
+    EXPECT_FALSE(data.Exists("gamedata/.0123456789abcdef.tmp")) << "the first log's opening removes it";
+    for (const Testing::StandIn standIn : Testing::kStandIns) {
+        SCOPED_TRACE(Testing::NameOf(standIn));
+        const std::string path = data.Path("gamedata/applog.txt");
+        std::filesystem::remove_all(path);
+        if (!Testing::Plant(standIn, path, outside.Path(), "kept")) {
+            continue;
+        }
+        Log::Init();
+        if (standIn == Folder) {
+            EXPECT_THROW(Log::OpenLogger<TextLoggerUseByteBuffer>(), IoError);
+            Log::CloseAll();
+            continue;
+        }
+        Log::OpenLogger<TextLoggerUseByteBuffer>();
+        Log::LogInfo("Tag", "line");
+        Log::CloseAll();
+        EXPECT_THAT(Messages(data.Read("gamedata/applog.txt")), testing::Contains("line"));
+        EXPECT_EQ(std::filesystem::hard_link_count(path), 1U);
+        if (standIn == LinkOutside || standIn == HardLinkOutside) {
+            EXPECT_EQ(outside.Read("applog.txt"), "kept");
+        }
     }
 }
 

@@ -3,10 +3,20 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "support/scratch_folder.h"
+#include "support/stand_ins.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <thread>
 
 namespace Base {
 namespace {
@@ -168,10 +178,157 @@ TEST_F(FilesAndLinks, AReadOfFilesThatLeaveTheDeviceFollowsNoLinkOut) {
         EXPECT_THROW(OpenToRead(Data(), name), IoError) << name;
     }
     EXPECT_EQ(ReadFileIfPresent(Data(), "near/kept"), "here");
+    Link("absolute", Data() + "/inside");
+    EXPECT_EQ(ReadFileIfPresent(Data(), "absolute/kept"), "here") << "a link may name the data folder";
     EXPECT_EQ(ReadFileIfPresent(Data(), "inside/missing"), std::nullopt);
     EXPECT_EQ(ReadFileIfPresent(Data(), "missing/kept"), std::nullopt);
     EXPECT_THROW(ReadFileIfPresent(Data(), "../outside/target"), ArgumentError);
     EXPECT_TRUE(OutsideUntouched());
+}
+
+/// What `OpenToRead` and `OpenToAppend` find in a file's place, and what the rules make of it.
+struct StandInCase {
+    Testing::StandIn standIn;
+    bool read;     ///< Else refused.
+    bool sent;     ///< Read for bytes that leave the device.
+    bool appended; ///< Else appending raises.
+};
+
+TEST_F(FilesAndLinks, WhatStandsInAFilesPlaceIsReadOnlyWhenAPlainFile) {
+    using enum Testing::StandIn;
+    for (const auto& [standIn, read, sent, appended] :
+         std::vector<StandInCase>{{File, true, true, true},
+                                  {LinkInside, false, false, true},
+                                  {LinkOutside, false, false, true},
+                                  {LinkToDevice, false, false, true},
+                                  {NamedPipe, false, false, true},
+                                  {Device, false, false, true},
+                                  {Folder, false, false, false},
+                                  {HardLinkOutside, true, false, true},
+                                  {DanglingLink, false, false, true}}) {
+        const std::string name = "inside/log.txt";
+        SCOPED_TRACE(Testing::NameOf(standIn));
+        if (!Testing::Plant(standIn, scratch_.Path("data/" + name), Outside(), "bytes")) {
+            continue;
+        }
+        if (read) {
+            EXPECT_EQ(ReadFileIfPresent(Data(), name), "bytes");
+            EXPECT_TRUE(OpenToRead(Data(), name));
+        } else {
+            EXPECT_THROW(ReadFileIfPresent(Data(), name), IoError);
+            EXPECT_THROW(OpenToRead(Data(), name), IoError);
+            EXPECT_EQ(ReadFileIfPresent(Data(), name, {.refusedAsAbsent = true}), std::nullopt);
+        }
+        if (sent) {
+            EXPECT_EQ(ReadFileIfPresent(Data(), name, {.singleLink = true}), "bytes");
+        } else {
+            EXPECT_THROW(ReadFileIfPresent(Data(), name, {.singleLink = true}), IoError);
+        }
+        if (appended) {
+            const Descriptor file = OpenToAppend(Data(), name);
+            ASSERT_EQ(write(file.Number(), "+", 1), 1);
+            EXPECT_EQ(scratch_.Read("data/" + name), standIn == File ? "bytes+" : "+");
+        } else {
+            EXPECT_THROW(OpenToAppend(Data(), name), IoError);
+        }
+        EXPECT_EQ(scratch_.Read("outside/target"), "kept");
+        if (standIn == LinkOutside || standIn == HardLinkOutside) {
+            EXPECT_EQ(scratch_.Read("outside/log.txt"), "bytes");
+        }
+        fs::remove_all(scratch_.Path("data/inside"));
+    }
+}
+
+TEST_F(FilesAndLinks, AReadStopsAtItsLimit) {
+    scratch_.Write("data/id", std::string(33, 'a'));
+    EXPECT_THROW(ReadFileIfPresent(Data(), "id", {.limit = 32}), IoError);
+    EXPECT_EQ(ReadFileIfPresent(Data(), "id", {.refusedAsAbsent = true, .limit = 32}), std::nullopt);
+    EXPECT_EQ(ReadFileIfPresent(Data(), "id", {.limit = 33}), std::string(33, 'a'));
+}
+
+TEST_F(FilesAndLinks, AReadByPathNeverWaitsNorReadsWithoutEnd) {
+    ASSERT_EQ(mkfifo(scratch_.Path("data/pipe").c_str(), 0666), 0);
+    Link("zero", "/dev/zero");
+    EXPECT_THROW(ReadFileIfPresent(scratch_.Path("data/pipe")), IoError);
+    EXPECT_THROW(ReadFile(scratch_.Path("data/zero")), IoError);
+    EXPECT_THROW(ReadStoredFile(scratch_.Path("data/pipe")), IoError);
+    Link("near", "inside/kept");
+    scratch_.Write("data/inside/kept", "kept");
+    EXPECT_EQ(ReadFile(scratch_.Path("data/near")), "kept") << "a path that the caller chose may be a link";
+}
+
+/// The names of what a folder holds.
+std::set<std::string> Names(const std::string& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+TEST(Temporaries, ACutWriteLeavesNothingOnceTheNextWriteHasRun) {
+    const Testing::ScratchFolder folder;
+    const std::string bytes(20 << 20, 's');
+    for (int kill = 0; kill < 5; ++kill) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (;;) {
+                WriteFileAtomically(folder.Path(), "stored_settings.txt", bytes);
+            }
+        }
+        const auto hasTemporary = [&] {
+            const std::set<std::string> names = Names(folder.Path());
+            return std::ranges::any_of(names, [](const std::string& name) { return IsTemporaryName(name); });
+        };
+        while (!hasTemporary()) {
+            std::this_thread::yield();
+        }
+        ::kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+    }
+    WriteFileAtomically(folder.Path(), "stored_settings.txt", "whole");
+    EXPECT_EQ(Names(folder.Path()), std::set<std::string>{"stored_settings.txt"});
+    EXPECT_EQ(folder.Read("stored_settings.txt"), "whole");
+}
+
+TEST(Temporaries, OnlyThoseThatNoWriterHoldsAreRemoved) {
+    const Testing::ScratchFolder folder;
+    // One whose writer runs in another client, one that a dead writer left, and one of an earlier version.
+    const std::string held = folder.Write("gamedata/.0123456789abcdef.tmp", "held");
+    folder.Write("gamedata/.fedcba9876543210.tmp", "left");
+    folder.Write("gamedata/.4242-7.tmp", "left");
+    fs::create_symlink(folder.Write("outside", "kept"), folder.Path("gamedata/.1111111111111111.tmp"));
+    // Names that only look alike, and a file that another writer keeps under its own temporary name.
+    for (const std::string_view name :
+         {".tmp", ".0123.tmp", "x.0123456789abcdef.tmp", ".-1.tmp", "a.png.tmp"}) {
+        folder.Write("gamedata/" + std::string(name), "mine");
+    }
+    const Descriptor writer(open(held.c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(flock(writer.Number(), LOCK_EX), 0);
+
+    RemoveLeftTemporaries(folder.Path(), "gamedata");
+    EXPECT_EQ(Names(folder.Path("gamedata")),
+              (std::set<std::string>{".0123456789abcdef.tmp", ".tmp", ".0123.tmp", "x.0123456789abcdef.tmp",
+                                     ".-1.tmp", "a.png.tmp"}));
+    EXPECT_EQ(folder.Read("outside"), "kept");
+    RemoveLeftTemporaries(folder.Path(), "gamedata",
+                          [](std::string_view name) { return name.ends_with(".png.tmp"); });
+    EXPECT_FALSE(folder.Exists("gamedata/a.png.tmp"));
+    EXPECT_THROW(WriteFileAtomically(folder.Path(), "gamedata/a.png", "png", ".0123456789abcdef.tmp"),
+                 IoError)
+        << "another writer's temporary file";
+    EXPECT_THROW(WriteFileAtomically(folder.Path(), "gamedata/.0123456789abcdef.tmp", "x"), ArgumentError);
+    EXPECT_THROW(WriteNewFile(folder.Path(), ".4242-7.tmp", "x"), ArgumentError);
+    RemoveLeftTemporaries(folder.Path(), "missing");
+}
+
+TEST(Temporaries, ANewFileAppearsWholeOrNotAtAll) {
+    const Testing::ScratchFolder folder;
+    WriteNewFile(folder.Path(), "shot.png", "png");
+    EXPECT_THROW(WriteNewFile(folder.Path(), "shot.png", "other"), IoError);
+    EXPECT_EQ(folder.Read("shot.png"), "png");
+    EXPECT_EQ(Names(folder.Path()), std::set<std::string>{"shot.png"});
 }
 
 TEST(Files, ReplacesAFileWholeAndLeavesNothingElse) {

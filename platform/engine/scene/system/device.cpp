@@ -69,8 +69,12 @@ std::string Device::UniqueIdentifier() {
     static std::mutex mutex;
     const std::scoped_lock lock(mutex);
     const std::string name = "device_id.txt";
+    // It is sent at login: anything but a file of the client's own, such as a pipe, a link or a file linked
+    // in from outside, is replaced by a new one.
     std::string identifier =
-        Base::ReadFileIfPresent(Application::PersistentDataPath() + '/' + name).value_or("");
+        Base::ReadFileIfPresent(Application::PersistentDataPath(), name,
+                                {.singleLink = true, .refusedAsAbsent = true, .limit = kIdentifierLength})
+            .value_or("");
     if (identifier.size() != kIdentifierLength) {
         identifier = DrawIdentifier();
         Base::WriteFileAtomically(Application::PersistentDataPath(), name, identifier);

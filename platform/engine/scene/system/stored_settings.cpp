@@ -102,7 +102,7 @@ void StoredSettings::Open(std::string path) {
     values.clear();
     changed = false;
     try {
-        values = Decode(Base::ReadFileIfPresent(filePath).value_or(""));
+        values = Decode(Base::ReadStoredFile(filePath).value_or(""));
     } catch (const Base::FormatError& error) {
         EngineLog::Warning(Base::Format("Ignoring the damaged file {0}: {1}", filePath, error.Message()));
     }

@@ -12,7 +12,9 @@ namespace Engine {
 class StoredSettings {
 public:
     /// Replaces the settings by those of the file, which need not exist. A damaged file is logged as a
-    /// warning and counts as empty, so that it cannot keep the application from starting.
+    /// warning and counts as empty, so that it cannot keep the application from starting. Anything but a
+    /// plain file in its place, such as a link, a pipe or a folder, raises `IoError`, as
+    /// `Base::ReadStoredFile` does.
     static void Open(std::string path);
     /// Replaces the file atomically if anything changed. Raises `IoError`.
     static void Save();

@@ -29,16 +29,6 @@ State& Shared() {
     return Immortal<State>();
 }
 
-std::optional<std::string> ReadExternalCopy(const std::string& path) {
-    Log::LogInfo(kLogTag, "get from ExternalPath");
-    try {
-        return ReadFile(path);
-    } catch (const IoError& error) {
-        Log::LogErrorFormat(kLogTag, "get from ExternalPath error:{0}", error);
-        return std::nullopt;
-    }
-}
-
 std::optional<std::string> ReadInternalCopy() {
     const auto stream = FileSystem::MirvFS::OpenFileInInternalRoot(kFileName);
     if (!stream || !stream->CanRead() || stream->Length() <= 0) {
@@ -48,11 +38,23 @@ std::optional<std::string> ReadInternalCopy() {
     return stream->ReadToEnd();
 }
 
+/// The copy in the data folder when it holds a plain file of that name, else the package's. A failure to read
+/// the first is logged, and gives none.
 std::optional<std::string> ReadConfigFile() {
-    const std::string externalPath = Path::PathCombine(Config::ExternalPath(), kFileName);
-    std::error_code unreachable;
-    return std::filesystem::is_regular_file(externalPath, unreachable) ? ReadExternalCopy(externalPath)
-                                                                       : ReadInternalCopy();
+    std::optional<std::string> external;
+    try {
+        external = ReadFileIfPresent(Engine::Application::PersistentDataPath(),
+                                     Config::ExternalName(kFileName), {.refusedAsAbsent = true});
+    } catch (const IoError& error) {
+        Log::LogInfo(kLogTag, "get from ExternalPath");
+        Log::LogErrorFormat(kLogTag, "get from ExternalPath error:{0}", error);
+        return std::nullopt;
+    }
+    if (!external) {
+        return ReadInternalCopy();
+    }
+    Log::LogInfo(kLogTag, "get from ExternalPath");
+    return external;
 }
 
 std::optional<TesterConfig> ParseConfig(const std::string& text) {

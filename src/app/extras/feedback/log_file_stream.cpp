@@ -11,21 +11,32 @@
 
 namespace Quarlow::G7::Feedback {
 
-LogFileStream::LogFileStream(const std::filesystem::path& folder, std::string_view name, std::int64_t length)
-    : path_((folder / name).native()), fileLength_(length) {
+LogFileStream::LogFileStream(Descriptor file, std::string path, std::int64_t length)
+    : path_(std::move(path)), fileLength_(length) {
     if (length < 0) {
         throw ArgumentOutOfRange(Format("The length {0} is negative.", length));
     }
-    std::optional<Descriptor> descriptor = OpenToRead(folder, name);
-    if (!descriptor) {
-        ThrowFileError("open", path_, ENOENT);
-    }
-    file_.reset(fdopen(descriptor->Number(), "rb"));
+    file_.reset(fdopen(file.Number(), "rb"));
     if (!file_) {
         ThrowFileError("open", path_);
     }
-    descriptor->Release();
+    file.Release();
 }
+
+namespace {
+
+Descriptor OpenLog(const std::filesystem::path& folder, std::string_view name) {
+    std::optional<Descriptor> file = OpenToRead(folder, name, {.singleLink = true});
+    if (!file) {
+        ThrowFileError("open", (folder / name).native(), ENOENT);
+    }
+    return std::move(*file);
+}
+
+} // namespace
+
+LogFileStream::LogFileStream(const std::filesystem::path& folder, std::string_view name, std::int64_t length)
+    : LogFileStream(OpenLog(folder, name), (folder / name).native(), length) {}
 
 std::int64_t LogFileStream::Available() const {
     struct stat status = {};

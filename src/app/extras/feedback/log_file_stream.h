@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/descriptor.h"
+
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -15,8 +17,10 @@ namespace Quarlow::G7::Feedback {
 /// with the file. One thread at a time reads or closes it; any may ask for its length and position.
 class LogFileStream {
 public:
-    /// Opens the file `name` in `folder` as `Base::OpenToRead` does, so that no link leads it elsewhere.
-    /// Raises `IoError` when the file cannot be opened, and `ArgumentOutOfRange` for a negative length.
+    /// Reads the file opened by `Base::OpenToRead` for bytes that leave the device; `path` names it in
+    /// messages. Raises `ArgumentOutOfRange` for a negative length.
+    LogFileStream(Base::Descriptor file, std::string path, std::int64_t length);
+    /// Opens the file `name` in `folder` so. Raises `IoError` when there is none, or the rule refuses it.
     LogFileStream(const std::filesystem::path& folder, std::string_view name, std::int64_t length);
 
     std::int64_t Length() const { return fileLength_; }

@@ -1,16 +1,15 @@
 #include "app/extras/feedback/log_trace.h"
 
 #include "app/extras/feedback/log_file_stream.h"
+#include "base/files.h"
 #include "base/immortal.h"
 #include "core/config.h"
 #include "core/log/log.h"
 #include "core/log/log_file.h"
-#include "core/path.h"
 #include "core/vocabulary.h"
 #include "engine/scene/system/application.h"
 #include "web/http_client.h"
 
-#include <filesystem>
 #include <mutex>
 
 namespace Quarlow::G7::Feedback {
@@ -66,22 +65,31 @@ void Publish(Status status, std::vector<Upload> uploads = {}) {
     state.uploads = std::move(uploads);
 }
 
-std::string LogPath(std::string_view name) {
-    return Path::PathCombine(Config::ExternalPath(), name);
-}
+/// A log that the report announces, opened when it was measured, so that what is sent is what was measured.
+struct PreparedLog {
+    std::string name;
+    Descriptor file;
+};
 
-std::vector<RequestDataFileInfo> PrepareFiles() {
+/// The logs with content. One that the rule for what leaves the device refuses is left out, as the log says.
+std::vector<PreparedLog> PrepareFiles(std::vector<RequestDataFileInfo>& files) {
     using Logger::kAppLog, Logger::kEngineLog;
-    std::vector<RequestDataFileInfo> files;
+    std::vector<PreparedLog> prepared;
     for (const std::string_view name :
          {kAppLog.current, kAppLog.history, kEngineLog.current, kEngineLog.history}) {
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(LogPath(name), error);
-        if (!error && size > 0) {
-            files.push_back({std::string(name), static_cast<std::int64_t>(size)});
+        const std::string path = Config::ExternalName(name);
+        try {
+            std::optional<Descriptor> file =
+                OpenToRead(Engine::Application::PersistentDataPath(), path, {.singleLink = true});
+            if (const std::uint64_t size = file ? SizeOf(*file, path) : 0; size > 0) {
+                files.push_back({std::string(name), static_cast<std::int64_t>(size)});
+                prepared.push_back({std::string(name), std::move(*file)});
+            }
+        } catch (const IoError& error) {
+            Log::LogWarningFormat(kLogTag, "The report leaves out {0}: {1}", name, error.Message());
         }
     }
-    return files;
+    return prepared;
 }
 
 ResponseData ReadAnswer(Web::HttpResponse response) {
@@ -99,21 +107,22 @@ ResponseData ReadAnswer(Web::HttpResponse response) {
     return std::move(*answer);
 }
 
-std::shared_ptr<LogFileStream> OpenLog(std::string_view name, std::int64_t length) {
+std::shared_ptr<LogFileStream> OpenLog(PreparedLog& log, std::int64_t length) {
     try {
-        return std::make_shared<LogFileStream>(Engine::Application::PersistentDataPath(),
-                                               Config::ExternalName(name), length);
+        return std::make_shared<LogFileStream>(std::move(log.file), Config::ExternalName(log.name), length);
     } catch (const Error& error) {
         throw ReportFailure(Format("LogFileStream Exception = {0}", error));
     }
 }
 
 /// The announced files that the server accepts, each up to the smaller of the two sizes.
-std::vector<Upload> OpenUploads(const std::vector<RequestDataFileInfo>& files, const ResponseData& answer) {
+std::vector<Upload> OpenUploads(const std::vector<RequestDataFileInfo>& files, std::vector<PreparedLog>& logs,
+                                const ResponseData& answer) {
     std::vector<Upload> uploads;
-    for (const RequestDataFileInfo& file : files) {
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        const RequestDataFileInfo& file = files[index];
         if (const ResponseDataFileInfo* target = answer.FindFile(file.filename)) {
-            uploads.push_back({*target, OpenLog(file.filename, std::min(file.size, target->filesize))});
+            uploads.push_back({*target, OpenLog(logs.at(index), std::min(file.size, target->filesize))});
         }
     }
     if (uploads.empty()) {
@@ -161,7 +170,8 @@ std::string DescribeFailure() {
     }
 }
 
-Task<> SendFeedback(StoreKind store, std::optional<std::string> url, RequestData report) {
+Task<> SendFeedback(StoreKind store, std::optional<std::string> url, RequestData report,
+                    std::vector<PreparedLog> logs) {
     Status failure = Status::SendingMessageFail;
     std::vector<Upload> uploads;
     try {
@@ -176,7 +186,7 @@ Task<> SendFeedback(StoreKind store, std::optional<std::string> url, RequestData
         const ResponseData answer = ReadAnswer(std::move(post).TakeResult());
 
         failure = Status::UploadingFileFail;
-        uploads = OpenUploads(report.files, answer);
+        uploads = OpenUploads(report.files, logs, answer);
         Publish(Status::UploadingFile, uploads);
         for (const Upload& upload : uploads) {
             const Task<Web::HttpResponse> put = StartPut(store, answer, upload);
@@ -203,13 +213,14 @@ bool LogTrace::UploadFeedback(StoreKind store, std::optional<std::string> url, R
         return false;
     }
     Publish(Status::Prepare);
-    report.files = PrepareFiles();
+    report.files.clear();
+    std::vector<PreparedLog> logs = PrepareFiles(report.files);
     if (report.files.empty()) {
         Publish(Status::PrepareFail);
         Log::LogError(kLogTag, "log file is empty.");
         return false;
     }
-    SendFeedback(store, std::move(url), std::move(report));
+    SendFeedback(store, std::move(url), std::move(report), std::move(logs));
     return true;
 }
 

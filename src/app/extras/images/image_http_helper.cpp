@@ -8,10 +8,13 @@
 #include "core/path.h"
 #include "core/vocabulary.h"
 #include "engine/scene/system/application.h"
+#include "web/answer_limit.h"
 #include "web/http_client.h"
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
 namespace Quarlow::G7::Platform {
 namespace {
@@ -23,24 +26,51 @@ constexpr std::string_view kFolder = "notice";
 /// Held while the folder is changed. Readers need not hold it, since a file appears whole.
 struct CacheMutex : std::mutex {};
 
+bool IsTemporary(std::string_view name) {
+    return name.ends_with(kTemporarySuffix);
+}
+
 bool IsCacheable(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && !name.ends_with(kTemporarySuffix);
+    return !name.empty() && name != "." && name != ".." && !IsTemporary(name);
 }
 
 std::string CachePath(std::string_view name) {
     return PathInFolder(ImageHttpHelper::BasePath(), name);
 }
 
+/// The cache file's name in the data folder.
+std::string CacheName(std::string_view name) {
+    return Config::ExternalName(Path::PathCombine(kFolder, ConfineName(ImageHttpHelper::BasePath(), name)));
+}
+
+/// Whether the temporary files that writes cut short in an earlier run left are gone.
+std::atomic<bool> leftTemporariesRemoved = false;
+
+/// Removes them on the run's first use of the cache. Under `CacheMutex`, so that no write of this run is
+/// under way.
+void RemoveLeftTemporariesOnce() {
+    if (leftTemporariesRemoved) {
+        return;
+    }
+    try {
+        RemoveLeftTemporaries(Engine::Application::PersistentDataPath(), Config::ExternalName(kFolder),
+                              IsTemporary);
+        leftTemporariesRemoved = true;
+    } catch (const IoError&) {
+        // The write reports what keeps it from the folder.
+    }
+}
+
 /// False when the file is there already.
 bool WriteUnlessCached(const std::string& name, std::string_view bytes) {
     const std::lock_guard<std::mutex> lock(Immortal<CacheMutex>());
+    RemoveLeftTemporariesOnce();
     if (IsFile(CachePath(name))) {
         return false;
     }
-    const std::string confined = ConfineName(ImageHttpHelper::BasePath(), name);
-    const std::string temporary = confined.substr(confined.rfind('/') + 1) + std::string(kTemporarySuffix);
-    WriteFileAtomically(Engine::Application::PersistentDataPath(),
-                        Config::ExternalName(Path::PathCombine(kFolder, confined)), bytes, temporary);
+    const std::string cacheName = CacheName(name);
+    const std::string temporary = cacheName.substr(cacheName.rfind('/') + 1) + std::string(kTemporarySuffix);
+    WriteFileAtomically(Engine::Application::PersistentDataPath(), cacheName, bytes, temporary);
     return true;
 }
 
@@ -83,12 +113,20 @@ ImageTask ImageHttpHelper::GetFromCache(std::string name, std::stop_token stop) 
         co_return std::nullopt;
     }
     try {
-        const auto reading = RunOnPool([path = CachePath(name), stop]() -> std::optional<std::string> {
-            if (!IsFile(path)) {
-                return std::nullopt;
+        // Anything else in a cache file's place, or a file larger than any answer, is no image of the cache:
+        // the download goes in its place.
+        const auto reading = RunOnPool([cacheName = CacheName(name), stop]() -> std::optional<std::string> {
+            if (!leftTemporariesRemoved) {
+                const std::lock_guard<std::mutex> lock(Immortal<CacheMutex>());
+                RemoveLeftTemporariesOnce();
             }
-            ThrowIfCancelled(stop);
-            return ReadFileIfPresent(path);
+            std::optional<std::string> bytes = ReadFileIfPresent(
+                Engine::Application::PersistentDataPath(), cacheName,
+                {.refusedAsAbsent = true, .limit = static_cast<std::uint64_t>(Web::AnswerLimit())});
+            if (bytes) {
+                ThrowIfCancelled(stop);
+            }
+            return bytes;
         });
         co_return co_await reading;
     } catch (const std::exception& error) {

@@ -66,11 +66,17 @@ private:
     std::int64_t length_ = 0;
 };
 
-/// 0 when there is no such file.
+/// 0 when there is no such file, or none to resume: anything but a plain file of one name, such as an outside
+/// file linked in, is replaced by a new one.
 std::int64_t LengthOnDisk(const std::string& path) {
-    std::error_code error;
-    const std::uintmax_t length = fs::file_size(path, error);
-    return error ? 0 : static_cast<std::int64_t>(length);
+    try {
+        const std::optional<Descriptor> file =
+            OpenToRead(Engine::Application::PersistentDataPath(), InDataFolder(path),
+                       {.singleLink = true, .refusedAsAbsent = true});
+        return file ? static_cast<std::int64_t>(SizeOf(*file, path)) : 0;
+    } catch (const Error&) {
+        return 0; // Opening the file to write reports it.
+    }
 }
 
 void DeleteIfFile(const std::string& path) {

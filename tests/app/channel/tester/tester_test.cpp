@@ -4,11 +4,14 @@
 #include "base/text.h"
 #include "core/config.h"
 #include "support/client/client_test.h"
+#include "support/stand_ins.h"
 
 #include <gmock/gmock.h>
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
+
+#include <filesystem>
 
 namespace Quarlow {
 namespace {
@@ -117,6 +120,27 @@ TEST_F(TesterPackWithKey, ABadExternalFileIsRefusedAndHidesTheShippedOne) {
         EXPECT_THAT(appLog.TakeErrors(), testing::ElementsAreArray(errors));
         EXPECT_EQ(PackageTypeManager::GetPackUpdatePath(kAddress), kAddress);
         EXPECT_EQ(PackageTypeManager::GetTestCfgString(), text);
+    }
+}
+
+TEST_F(TesterPackWithKey, OnlyAPlainFileInTheDataFolderHidesTheShippedOne) {
+    using enum Testing::StandIn;
+    StartFileSystem();
+    const Testing::ScratchFolder outside;
+    const std::string external = Config::ExternalPath() + "/cfgForTesterEncry.meta";
+    for (const Testing::StandIn standIn : Testing::kStandIns) {
+        SCOPED_TRACE(Testing::NameOf(standIn));
+        std::filesystem::remove_all(external);
+        if (!Testing::Plant(standIn, external, outside.Path(), "{}")) {
+            continue;
+        }
+        PackageTypeManager::Init();
+        if (standIn == File || standIn == HardLinkOutside) {
+            EXPECT_THAT(appLog.TakeErrors(), ElementsAre(HasSubstr("verify failed")));
+            EXPECT_EQ(PackageTypeManager::GetPackUpdatePath(kAddress), kAddress);
+        } else {
+            EXPECT_EQ(PackageTypeManager::GetPackUpdatePath(kAddress), "https://localhost/qa/version.meta");
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/system/device.h"
 #include "support/client/client_test.h"
 #include "support/http/loopback_server.h"
+#include "support/stand_ins.h"
 
 #include <gmock/gmock.h>
 
@@ -194,14 +195,45 @@ TEST_F(LogTraceTest, EveryErrorEndsTheReportInItsPhaseAndShowsNoSecret) {
     EXPECT_EQ(Now(), Status::SendingMessageFail);
     EXPECT_TRUE(appLog.TakeError("SendingMessageFail. ArgumentNullException = "));
 
+    // What was measured is sent, even when it is gone from the folder by then.
+    server.On("/store/logs/engine.txt", {});
     ASSERT_TRUE(Start());
     std::filesystem::remove_all(data.Path("gamedata"));
-    EXPECT_EQ(Finish(), Status::UploadingFileFail);
-    EXPECT_TRUE(appLog.TakeError("LogFileStream Exception = IoError"));
+    EXPECT_EQ(Finish(), Status::Success);
+    EXPECT_EQ(server.Requests().back().body, "engine");
 
     EXPECT_FALSE(Start());
     RunLua("assert(select(2, Trace.GetProgress()) == Quarlow.G7.Feedback.Status.PrepareFail)");
     EXPECT_TRUE(appLog.TakeError("LogTrace: log file is empty."));
+}
+
+TEST_F(LogTraceTest, OnlyALogOfOneNameInTheDataFolderIsSentAndTheOthersStillGo) {
+    using enum Testing::StandIn;
+    const Testing::ScratchFolder outside;
+    server.On("/report",
+              Answer({Accept("applog.txt", 99), Accept("applog_history.txt", 99), Accept("engine.txt", 99)}));
+    const auto sentHistories = [this] {
+        return std::ranges::count(server.Requests(), "/store/logs/applog_history.txt",
+                                  &ReceivedRequest::path);
+    };
+    for (const Testing::StandIn standIn : Testing::kStandIns) {
+        SCOPED_TRACE(Testing::NameOf(standIn));
+        const std::string path = data.Path("gamedata/applog_history.txt");
+        std::filesystem::remove_all(path);
+        if (!Testing::Plant(standIn, path, outside.Path(), "history")) {
+            continue;
+        }
+        const std::int64_t sentBefore = sentHistories();
+        ASSERT_TRUE(Start());
+        ASSERT_EQ(Finish(), Status::Success);
+        EXPECT_EQ(server.Requests().back().body, "engine");
+        EXPECT_EQ(sentHistories() - sentBefore, standIn == File ? 1 : 0);
+        if (standIn == File) {
+            EXPECT_EQ(server.Requests().end()[-2].body, "history");
+        } else {
+            EXPECT_TRUE(appLog.Has("[Warn] LogTrace: The report leaves out applog_history.txt: Cannot read"));
+        }
+    }
 }
 
 TEST(LogFileStreamTest, ItEndsAtItsLengthOrWithTheFile) {

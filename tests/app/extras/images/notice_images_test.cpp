@@ -3,6 +3,7 @@
 #include "engine/toolkit/canvas/ui_image.h"
 #include "support/child_process.h"
 #include "support/http/loopback_server.h"
+#include "support/stand_ins.h"
 #include "ui/ui_test.h"
 
 #include <filesystem>
@@ -180,7 +181,10 @@ TEST_F(ImageTest, NoLinkLeadsTheCacheOutOfTheDataFolder) {
     RunLua("show(a, '1.png')");
     ASSERT_TRUE(Shows("a", 3));
     ASSERT_TRUE(Logs("to cache error:"));
-    EXPECT_TRUE(appLog.TakeError("the link \"gamedata/notice\" leads out of"));
+    for (const std::string_view action : {"search", "write"}) {
+        EXPECT_TRUE(appLog.TakeError(
+            Format("Notice: {0} 1.png {1} cache error:", action, action == "write" ? "to" : "from")));
+    }
 
     // Within the folder, the temporary file's name is never followed.
     std::filesystem::remove(data.Path("gamedata/notice"));
@@ -192,6 +196,47 @@ TEST_F(ImageTest, NoLinkLeadsTheCacheOutOfTheDataFolder) {
     EXPECT_EQ(data.Read("gamedata/notice/2.png"), Png(4));
     EXPECT_EQ(outside.Read("target"), "kept");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.Path()), {}), 1);
+}
+
+TEST_F(ImageTest, OnlyAPlainFileIsServedFromTheCache) {
+    // Anything else counts as no file, and the image is downloaded.
+    using enum Testing::StandIn;
+    const Testing::ScratchFolder outside;
+    // Each name's own image, so that each load shows a new one: 21 for "1.png".
+    server.OnOtherRequests([](const Testing::ReceivedRequest& request) {
+        return Testing::Reply{.body = Png(20 + std::stoi(request.path.substr(1)))};
+    });
+    int served = 0;
+    for (const Testing::StandIn standIn : Testing::kStandIns) {
+        SCOPED_TRACE(Testing::NameOf(standIn));
+        const std::string name = Format("{0}.png", static_cast<int>(standIn));
+        if (!Testing::Plant(standIn, data.Path("gamedata/notice/" + name), outside.Path(), Png(7))) {
+            continue;
+        }
+        RunLua(Format("show(a, '{0}')", name));
+        const bool cached = standIn == File || standIn == HardLinkOutside;
+        ASSERT_TRUE(Shows("a", cached ? 7 : 20 + static_cast<int>(standIn)));
+        served += cached ? 0 : 1;
+        EXPECT_EQ(server.Requests().size(), served);
+    }
+    // The new image goes in place of what is no file, and no link is followed.
+    ASSERT_TRUE(Logs("Notice: write 6.png to cache error:"));
+    EXPECT_TRUE(appLog.TakeError("Notice: write 6.png to cache error:")) << "a folder stays";
+    EXPECT_TRUE(Logs("duplicated cache write 1.png")) << "a link to a file counts as one";
+    EXPECT_TRUE(StepUntil([&] { return data.Read("gamedata/notice/4.png") == Png(24); }));
+    for (const std::string name : {"2.png", "7.png"}) {
+        EXPECT_EQ(outside.Read(name), Png(7));
+    }
+}
+
+TEST_F(ImageTest, TheFirstUseOfTheCacheRemovesWhatWritesCutShortLeft) {
+    data.Write("gamedata/notice/1.png.tmp", "cut short");
+    data.Write("gamedata/notice/.0123456789abcdef.tmp", "cut short");
+    data.Write("gamedata/notice/2.png", Png(2));
+    RunLua("show(a, '2.png')");
+    ASSERT_TRUE(Shows("a", 2));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path("gamedata/notice")), {}), 1);
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(ImageTest, AnExternalImageIsOwnedByItsLoader) {

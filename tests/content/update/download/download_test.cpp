@@ -3,6 +3,7 @@
 #include "support/client/client_test.h"
 #include "support/http/loopback_server.h"
 #include "support/patience.h"
+#include "support/stand_ins.h"
 #include "support/update/update_site.h"
 #include "web/http_client.h"
 
@@ -124,6 +125,33 @@ TEST_F(DownloadTest, NoLinkLeadsADownloadOutOfTheDataFolder) {
     EXPECT_EQ(data.Read("file"), content);
     EXPECT_FALSE(std::filesystem::is_symlink(data.Path("file")));
     EXPECT_EQ(outside.Read("file"), "kept");
+}
+
+TEST_F(DownloadTest, OnlyAPlainFileOfOneNameIsResumed) {
+    using enum Testing::StandIn;
+    const Testing::ScratchFolder outside;
+    const std::string half = content.substr(0, 300'000);
+    for (const Testing::StandIn standIn : Testing::kStandIns) {
+        SCOPED_TRACE(Testing::NameOf(standIn));
+        std::filesystem::remove_all(data.Path("file"));
+        if (!Testing::Plant(standIn, data.Path("file"), outside.Path(), half)) {
+            continue;
+        }
+        const DownloadFileTask result = Outcome(Request(Status::ReadyToDownload, content.size()));
+        if (standIn == Folder) {
+            EXPECT_EQ(result.status, Status::Error);
+            EXPECT_TRUE(appLog.TakeError("status = Error"));
+            continue;
+        }
+        EXPECT_EQ(result.status, Status::Success);
+        EXPECT_EQ(server.Requests().back().headers["range"],
+                  standIn == File ? "bytes=300000-599999" : "bytes=0-599999");
+        EXPECT_TRUE(data.Read("file") == content);
+        EXPECT_EQ(std::filesystem::hard_link_count(data.Path("file")), 1U);
+        if (standIn == LinkOutside || standIn == HardLinkOutside) {
+            EXPECT_TRUE(outside.Read("file") == half);
+        }
+    }
 }
 
 TEST_F(DownloadTest, CancellingKeepsThePartialFileAndSkipsAQueuedOne) {

@@ -2,8 +2,11 @@
 #include "base/text.h"
 #include "base/zip/zip_writer.h"
 #include "mirvfs/checksums.h"
+#include "mirvfs/file_system.h"
 #include "mirvfs/layer_index.h"
 #include "package_fixture.h"
+#include "support/scratch_folder.h"
+#include "support/stand_ins.h"
 
 #include <gmock/gmock.h>
 
@@ -333,6 +336,27 @@ TEST_F(UpdateTest, ReleasedAndForeignHandlesFail) {
     EXPECT_EQ(mirvfs_updatestate_merge(file.Get()), 0);
     EXPECT_EQ(Mirvfs::TakeText(mirvfs_file_geturi, file.Get()), "AndroidAssetManager:main/a");
     EXPECT_EQ(mirvfs_assetmanager2filesystem_create("../data"), 0);
+}
+
+TEST(DataFolderLayerTest, OnlyAPlainFileInTheFolderIsOpened) {
+    const ScratchFolder folder;
+    for (const StandIn standIn : kStandIns) {
+        SCOPED_TRACE(NameOf(standIn));
+        fs::remove_all(folder.Path("res"));
+        if (!Plant(standIn, folder.Path("res/dir/a"), folder.Path("outside"), "bytes")) {
+            continue;
+        }
+        const std::shared_ptr<Mirvfs::File> file = Mirvfs::Folder(folder.Path("res")).Open("dir/a");
+        if (standIn == StandIn::File || standIn == StandIn::HardLinkOutside) {
+            ASSERT_TRUE(file);
+            EXPECT_EQ(file->ReadAll(), "bytes");
+        } else {
+            EXPECT_FALSE(file);
+        }
+    }
+    folder.Write("res/kept", "kept");
+    EXPECT_FALSE(Mirvfs::Folder(folder.Path("res")).Open("../res/kept") ||
+                 Mirvfs::Folder(folder.Path("res")).Open("kept/below"));
 }
 
 } // namespace

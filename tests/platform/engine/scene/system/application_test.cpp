@@ -5,10 +5,12 @@
 #include "engine/scene/system/package_settings.h"
 #include "engine/scene/system/screen.h"
 #include "support/scratch_folder.h"
+#include "support/stand_ins.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace Engine {
@@ -87,6 +89,33 @@ TEST_F(ApplicationTest, TheDeviceIdentifierBelongsToTheDataFolder) {
     EXPECT_NE(Device::UniqueIdentifier(), first);
     Open("{}");
     EXPECT_EQ(Device::UniqueIdentifier(), first);
+}
+
+TEST_F(ApplicationTest, ADeviceIdentifierThatIsNoFileOfTheClientsOwnIsDrawnAnew) {
+    using enum Testing::StandIn;
+    namespace fs = std::filesystem;
+    const std::string stored(32, 'a');
+    for (const Testing::StandIn standIn : Testing::kStandIns) {
+        SCOPED_TRACE(Testing::NameOf(standIn));
+        Open("{}");
+        const std::string path = folder_.Path("data/device_id.txt");
+        if (!Testing::Plant(standIn, path, folder_.Path("outside"), stored)) {
+            continue;
+        }
+        if (standIn == Folder) {
+            EXPECT_THROW(Device::UniqueIdentifier(), Base::IoError);
+        } else {
+            const std::string identifier = Device::UniqueIdentifier();
+            EXPECT_EQ(identifier == stored, standIn == File);
+            EXPECT_EQ(folder_.Read("data/device_id.txt"), identifier);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+            EXPECT_EQ(fs::hard_link_count(path), 1U);
+        }
+        if (standIn == LinkOutside || standIn == HardLinkOutside) {
+            EXPECT_EQ(folder_.Read("outside/device_id.txt"), stored);
+        }
+        fs::remove_all(folder_.Path("data"));
+    }
 }
 
 TEST(ScreenTest, TheSafeAreaFollowsTheResolution) {

@@ -2,7 +2,9 @@
 
 #include "engine/engine.h"
 #include "support/engine_test.h"
+#include "support/stand_ins.h"
 
+#include <filesystem>
 #include <limits>
 
 namespace Engine {
@@ -40,6 +42,24 @@ TEST_F(StoredSettingsTest, ADamagedFileCountsAsEmpty) {
         EXPECT_FALSE(StoredSettings::HasKey("a")) << damage;
     }
     EXPECT_EQ(engineLog.Messages(LogType::Warning).size(), 3U);
+}
+
+TEST_F(StoredSettingsTest, OnlyAPlainFileIsRead) {
+    using enum Testing::StandIn;
+    for (const Testing::StandIn standIn : Testing::kStandIns) {
+        SCOPED_TRACE(Testing::NameOf(standIn));
+        const std::string path = data.Path("settings/stored_settings.txt");
+        if (!Testing::Plant(standIn, path, data.Path("outside"), "int \"volume\" \"3\"\n")) {
+            continue;
+        }
+        if (standIn == File || standIn == HardLinkOutside) {
+            StoredSettings::Open(path);
+            EXPECT_EQ(StoredSettings::GetInt("volume"), 3);
+        } else {
+            EXPECT_THROW(StoredSettings::Open(path), Base::IoError);
+        }
+        std::filesystem::remove_all(data.Path("settings"));
+    }
 }
 
 TEST_F(StoredSettingsTest, AFailedSaveAtShutdownIsReported) {

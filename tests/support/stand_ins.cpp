@@ -1,0 +1,71 @@
+#include "support/stand_ins.h"
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+}
+
+} // namespace
+
+std::string_view NameOf(StandIn standIn) {
+    constexpr std::array<std::string_view, kStandIns.size()> kNames = {
+        "a file",         "a link inside", "a link outside", "a link to /dev/zero",
+        "a named pipe",   "a device",      "a folder",       "a hard link to an outside file",
+        "a dangling link"};
+    return kNames.at(static_cast<std::size_t>(standIn));
+}
+
+bool Plant(StandIn standIn, const std::string& path, const std::string& outsideFolder,
+           std::string_view bytes) {
+    const fs::path place(path);
+    fs::create_directories(place.parent_path());
+    const fs::path outside = fs::path(outsideFolder) / place.filename();
+    switch (standIn) {
+    case StandIn::File:
+        WriteFile(place, bytes);
+        break;
+    case StandIn::LinkInside:
+        WriteFile(path + ".real", bytes);
+        fs::create_symlink(place.filename().native() + ".real", place);
+        break;
+    case StandIn::LinkOutside:
+        WriteFile(outside, bytes);
+        fs::create_symlink(outside, place);
+        break;
+    case StandIn::LinkToDevice:
+        fs::create_symlink("/dev/zero", place);
+        break;
+    case StandIn::NamedPipe:
+        if (mkfifo(path.c_str(), 0666) != 0) {
+            throw std::runtime_error("Cannot make a named pipe at " + path);
+        }
+        break;
+    case StandIn::Device:
+        return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0; // As /dev/zero.
+    case StandIn::Folder:
+        fs::create_directories(place / "inner");
+        break;
+    case StandIn::HardLinkOutside:
+        WriteFile(outside, bytes);
+        fs::create_hard_link(outside, place);
+        break;
+    case StandIn::DanglingLink:
+        fs::create_symlink(outside.native() + ".missing", place);
+        break;
+    }
+    return true;
+}
+
+} // namespace Testing

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace Testing {
+
+/// What can stand in the place of a file that the client reads back from its data folder.
+enum class StandIn {
+    File,
+    LinkInside,   ///< To a file beside it.
+    LinkOutside,  ///< To a file outside the data folder.
+    LinkToDevice, ///< To /dev/zero, which never ends.
+    NamedPipe,    ///< Which nobody writes.
+    Device,       ///< A character device that never ends, made in place.
+    Folder,
+    HardLinkOutside, ///< A second name of a file outside.
+    DanglingLink,
+};
+
+inline constexpr std::array kStandIns = {
+    StandIn::File,   StandIn::LinkInside, StandIn::LinkOutside,     StandIn::LinkToDevice, StandIn::NamedPipe,
+    StandIn::Device, StandIn::Folder,     StandIn::HardLinkOutside, StandIn::DanglingLink};
+
+std::string_view NameOf(StandIn standIn);
+
+/// Puts `standIn` at `path`, and the folders above it. A file that it holds or leads to holds `bytes`: the
+/// link inside leads to `path` + ".real", and the links outside and the hard link to a file in
+/// `outsideFolder`. False when this process may not make a device, and the test should pass over it.
+bool Plant(StandIn standIn, const std::string& path, const std::string& outsideFolder,
+           std::string_view bytes);
+
+} // namespace Testing
