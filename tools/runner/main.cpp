@@ -66,8 +66,12 @@ int Run(const Options& options) {
         driver.emplace(*options.driverPath);
         Engine::FrameLoop::AddStep(Engine::FramePhase::DeviceEvents, [&driver] { driver->Resume(); });
     }
-    Engine::LoadFirstScene();
+    // A signal may have come while the engine started: nothing more starts then.
+    if (!Application::QuitStatus()) {
+        Engine::LoadFirstScene();
+    }
 
+    supervisor.BeginFrames();
     FrameClock clock(options.step);
     for (std::int64_t frames = 0;; ++frames) {
         if (const std::optional<int> outcome = Outcome(driver, frames == options.frameLimit)) {

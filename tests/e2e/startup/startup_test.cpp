@@ -148,6 +148,40 @@ TEST_F(StartupTest, ASignalInMidDownloadEndsCleanlyAndTheNextRunResumes) {
     EXPECT_THAT(site.RequestsOf(kPatch).at(1), Not(HasSubstr("=0-")));
 }
 
+TEST_F(StartupTest, ASignalAnywhereInTheStartEndsItThroughTheShutdown) {
+    site.Ship(package, 1000000, {{"luacode/luamaininit.lua", "print('started')"}});
+    const auto metadataRequested = [this] { return !site.RequestsOf("/main/version.meta").empty(); };
+    const struct {
+        std::string moment;
+        int signal;
+        std::string driver = "device.wait(math.maxinteger)";
+    } cases[] = {
+        // Blocked by the parent and pending: it comes as soon as the handlers are in place.
+        {"pending", SIGINT},
+        {"pending", SIGTERM},
+        {"pending", SIGHUP},
+        {"in the first frame", SIGTERM, "os.execute('kill -TERM $PPID') device.wait(math.maxinteger)"},
+        // The update's metadata, the slowest step, stalls.
+        {"held", SIGHUP},
+    };
+    for (const auto& [moment, signal, driver] : cases) {
+        SCOPED_TRACE(moment + ' ' + std::to_string(signal));
+        if (moment == "held") {
+            site.server.Misbehave("/main/version.meta", Fault::Stall);
+        }
+        ChildProcess run(Command(driver), moment == "pending" ? std::optional(signal) : std::nullopt);
+        if (moment == "held") {
+            ASSERT_TRUE(WaitUntil(metadataRequested));
+            run.SendSignal(signal);
+        }
+        const ProcessResult result = run.Wait();
+        EXPECT_EQ(result.status, 128 + signal);
+        EXPECT_EQ(result.output, "") << "the start module ran";
+        EXPECT_EQ(result.errors, "");
+    }
+    EXPECT_THAT(data.Read("gamedata/applog.txt"), testing::EndsWith("\r\n"));
+}
+
 TEST_F(StartupTest, AStartModuleThatRaisesEndsTheRunAtOnce) {
     package.Write("gamedata/main/luacode/luamaininit.lua", "\nerror('no start')");
     const std::string driver = scripts.Write("driver.lua", "device.wait(math.maxinteger)");
