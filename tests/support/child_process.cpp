@@ -12,7 +12,7 @@
 
 namespace Testing {
 
-ChildProcess::ChildProcess(std::vector<std::string> command) {
+ChildProcess::ChildProcess(std::vector<std::string> command, std::optional<int> pendingSignal) {
     std::vector<char*> arguments;
     for (std::string& word : command) {
         arguments.push_back(word.data());
@@ -29,14 +29,27 @@ ChildProcess::ChildProcess(std::vector<std::string> command) {
     // A group of its own, so that a script that is killed takes the servers that it started with it.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    short flags = POSIX_SPAWN_SETPGROUP;
     posix_spawnattr_setpgroup(&attributes, 0);
+    if (pendingSignal) {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, *pendingSignal);
+        posix_spawnattr_setsigmask(&attributes, &blocked);
+        flags |= POSIX_SPAWN_SETSIGMASK;
+    }
+    posix_spawnattr_setflags(&attributes, flags);
     const int error =
         posix_spawn(&id_, command.at(0).c_str(), &actions, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         throw Base::IoError("Cannot start " + command[0] + ": " + std::generic_category().message(error));
+    }
+    // The spawn returns once the program has replaced the child, with its mask, so that the signal waits
+    // there.
+    if (pendingSignal) {
+        SendSignal(*pendingSignal);
     }
 }
 

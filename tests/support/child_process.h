@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@ struct ProcessResult {
 /// of its own, and it and whatever it started are killed if it is still running on destruction.
 class ChildProcess {
 public:
-    /// The command's first word is the program's path. Raises `IoError` when it cannot be started.
-    explicit ChildProcess(std::vector<std::string> command);
+    /// The command's first word is the program's path. Raises `IoError` when it cannot be started. With a
+    /// `pendingSignal`, the program starts with that signal blocked, as a parent may leave it, and already
+    /// sent: it comes the moment the program unblocks it.
+    explicit ChildProcess(std::vector<std::string> command, std::optional<int> pendingSignal = std::nullopt);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -1,5 +1,5 @@
-#include "app/lua/lua_manager.h"
 #include "app/root/client.h"
+#include "app/root/start_stage.h"
 #include "base/errors.h"
 #include "base/scope_exit.h"
 #include "engine/engine.h"
@@ -28,10 +28,18 @@ int ReportQuitStatus(std::int64_t quitStatus) {
     return ExitStatusOf(quitStatus);
 }
 
+/// Prints why the start failed, if it has, and tells whether it has.
+bool ReportStartFailure() {
+    const std::optional<std::string>& failure = Quarlow::StartFailure();
+    if (failure) {
+        std::cerr << "thornwake: " + *failure + '\n';
+    }
+    return failure.has_value();
+}
+
 /// The exit status, once the run is over.
 std::optional<int> Outcome(const std::optional<Driver>& driver, bool outOfFrames) {
-    if (const std::optional<std::string>& failure = Quarlow::Lua::LuaManager::StartFailure()) {
-        std::cerr << "thornwake: the start module raised: " + *failure + '\n';
+    if (ReportStartFailure()) {
         return kFailed;
     }
     if (driver && driver->GetState() == Driver::State::Failed) {
@@ -55,7 +63,7 @@ int Run(const Options& options) {
     Supervisor supervisor(options.shutdownLimit);
     Quarlow::RegisterClient();
     Engine::Start(options.engine);
-    int status = kCannotStart; // Unless the first scene loads.
+    int status = kCannotStart; // Until the frames begin.
     const Base::ScopeExit shutdown([&] {
         supervisor.BeginShutdown(status);
         Engine::Shutdown();
@@ -66,8 +74,15 @@ int Run(const Options& options) {
         driver.emplace(*options.driverPath);
         Engine::FrameLoop::AddStep(Engine::FramePhase::DeviceEvents, [&driver] { driver->Resume(); });
     }
-    Engine::LoadFirstScene();
+    // A signal may have come while the engine started: nothing more starts then.
+    if (!Application::QuitStatus()) {
+        Engine::LoadFirstScene();
+    }
+    if (ReportStartFailure()) {
+        return status;
+    }
 
+    supervisor.BeginFrames();
     FrameClock clock(options.step);
     for (std::int64_t frames = 0;; ++frames) {
         if (const std::optional<int> outcome = Outcome(driver, frames == options.frameLimit)) {

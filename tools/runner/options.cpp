@@ -72,12 +72,13 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv) {
         "A driver or a test waits for a condition (device.wait_until), never for a count of frames.\n"
         "\n"
         "Exit status, from the first that applies:\n"
-        "  1    the start module or the driver raised\n"
+        "  2    the start failed before the first frame: a bad command line, an unreadable package, a data\n"
+        "       folder that cannot be used, or a first scene that is missing, broken or failed as it woke\n"
+        "  1    a later stage of the start, such as the start module, or the driver raised\n"
         "  N    whichever asked for the shutdown first: the application, which quit with status N (1 for one\n"
         "       outside 0 to 255), or a signal, 128 plus its number: 130 SIGINT, 143 SIGTERM, 129 SIGHUP\n"
         "  0    the driver ended, or without a driver the frame limit was reached\n"
         "  1    the frame limit cut the driver short\n"
-        "  2    a bad command line or an unreadable package\n"
         "A second signal, or one that comes during the shutdown, ends the process at once, as does the end of\n"
         "--shutdown-limit; the status is the one that the run had.");
     Options options;

@@ -12,9 +12,10 @@ namespace Runner {
 
 /// The statuses that the runner gives itself; an application that quits chooses its own, from 0 to 255.
 inline constexpr int kSuccess = 0;
-/// The driver or the start module raised, the frame limit cut the driver short, or the application quit with
-/// a status that the system would cut to 8 bits.
+/// The driver or a stage of the start after the first frame raised, the frame limit cut the driver short, or
+/// the application quit with a status that the system would cut to 8 bits.
 inline constexpr int kFailed = 1;
+/// The start failed before the first frame.
 inline constexpr int kCannotStart = 2;
 /// Plus the number of the signal that asked for the shutdown.
 inline constexpr int kSignalled = 128;

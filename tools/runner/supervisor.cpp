@@ -46,6 +46,7 @@ std::array<int, 2> wakeUp = {-1, -1};
 /// The status of the run, once its shutdown has begun; -1 until then.
 std::atomic<int> shutdownStatus = -1;
 std::atomic<bool> signalled = false;
+std::atomic<bool> framesBegun = false;
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
 void Send(const Note& note) {
@@ -72,9 +73,14 @@ void HandleSignals() {
     action.sa_sigaction = OnSignal;
     action.sa_flags = SA_RESTART | SA_SIGINFO;
     sigfillset(&action.sa_mask);
+    sigset_t terminations;
+    sigemptyset(&terminations);
     for (const int signal : kTerminations) {
         sigaction(signal, &action, nullptr);
+        sigaddset(&terminations, signal);
     }
+    // The mask outlives an exec, so that a parent that blocked them would keep them from ever coming.
+    pthread_sigmask(SIG_UNBLOCK, &terminations, nullptr);
     // A peer that has gone is an error for the writer to handle.
     std::signal(SIGPIPE, SIG_IGN);
 }
@@ -111,6 +117,10 @@ Supervisor::~Supervisor() {
     Send({Note::kShutdownEnded});
 }
 
+void Supervisor::BeginFrames() {
+    framesBegun = true;
+}
+
 void Supervisor::BeginShutdown(int status) {
     shutdownStatus = status;
     Send({Note::kShutdownBegun});
@@ -128,9 +138,9 @@ void Supervisor::Watch() {
                 std::ostringstream why;
                 why << "the shutdown did not end within " << limit_.count() / 1000.0
                     << " s; it was waiting for "
-                    << (shutdownStatus < 0 ? "the frame to end"
-                        : stages.empty()   ? "its last steps"
-                                           : stages);
+                    << (shutdownStatus >= 0 ? (stages.empty() ? "its last steps" : stages)
+                        : framesBegun       ? "the frame to end"
+                                            : "the start to end");
                 EndNow(why.str());
             }
             timeout = static_cast<int>(left.count());

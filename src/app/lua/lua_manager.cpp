@@ -26,7 +26,6 @@ struct Host {
     std::deque<LuaWorker> workers; ///< In the order of their start.
     std::array<LuaFunction, static_cast<std::size_t>(Hook::Count)> delegates;
     std::function<void()> closeUpdateDialogEvent;
-    std::optional<std::string> startFailure;
 };
 
 Host& TheHost() {
@@ -68,19 +67,7 @@ void JoinWorkers() {
 } // namespace
 
 void LuaManager::Init() {
-    try {
-        CreateLuaEnv().Run("require 'luamaininit'", "chunk");
-    } catch (const Scripting::LuaError& error) {
-        TheHost().startFailure = error.Message();
-        throw;
-    } catch (...) {
-        TheHost().startFailure = DescribeCurrentException();
-        throw;
-    }
-}
-
-const std::optional<std::string>& LuaManager::StartFailure() {
-    return TheHost().startFailure;
+    CreateLuaEnv().Run("require 'luamaininit'", "chunk");
 }
 
 Environment& LuaManager::CreateLuaEnv() {

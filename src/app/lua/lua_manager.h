@@ -5,7 +5,6 @@
 #include "lua/environment.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,8 +34,6 @@ public:
 
     /// Requires the start module "luamaininit" in the main environment, which stays when that raises.
     static void Init();
-    /// What `Init` raised, with its traceback: the game has not started. Empty until then.
-    static const std::optional<std::string>& StartFailure();
     /// Makes the main environment, unless it exists, and runs nothing in it.
     static Scripting::Environment& CreateLuaEnv();
     /// The main environment; null until it is made.

@@ -3,6 +3,7 @@
 #include "app/channel/platform_manager.h"
 #include "app/lua/lua_manager.h"
 #include "app/root/script_start.h"
+#include "app/root/start_stage.h"
 #include "assets/audio/audio_manager.h"
 #include "assets/loader/resource_loader.h"
 #include "content/fs/mirv_fs.h"
@@ -31,14 +32,16 @@ Description<CheckEffectAudio> CheckEffectAudio::Describe() {
 }
 
 void CheckEffectAudio::OnWake() {
-    Engine::Screen::SetSleepTimeout(Engine::Screen::kNeverSleep);
-    for (const ObjectRef object : {OwnerRef(), uiRoot_, audioRoot_, effectObj_}) {
-        object->KeepAcrossScenes();
-    }
-    Init();
-    PlatformManager::SetInitCallback([self = Ref(this)] { self->Init(); });
-    PlatformManager::Init();
-    InitManager();
+    RunStartStage("the start's first stage", [this] {
+        Engine::Screen::SetSleepTimeout(Engine::Screen::kNeverSleep);
+        for (const ObjectRef object : {OwnerRef(), uiRoot_, audioRoot_, effectObj_}) {
+            object->KeepAcrossScenes();
+        }
+        Init();
+        PlatformManager::SetInitCallback([self = Ref(this)] { self->Init(); });
+        PlatformManager::Init();
+        InitManager();
+    });
 }
 
 void CheckEffectAudio::Init() {

@@ -7,6 +7,7 @@
 #include "app/extras/device_info.h"
 #include "app/lua/lua_manager.h"
 #include "app/root/script_start.h"
+#include "app/root/start_stage.h"
 #include "assets/audio/audio_manager.h"
 #include "assets/loader/resource_loader.h"
 #include "content/dialog/update_dialog.h"
@@ -89,12 +90,15 @@ Description<GameApp> GameApp::Describe() {
         .Field("rightMargin", &GameApp::rightMargin_);
 }
 
+/// The platform's agent reports at once, so that the start's first stage runs to its end in here.
 void GameApp::OnWake() {
-    DisableAnalytics();
-    Engine::Screen::SetSleepTimeout(Engine::Screen::kNeverSleep);
-    InitDontDestroyObject();
-    PlatformManager::SetInitCallback([self = Ref(this)] { self->Init(); });
-    PlatformManager::Init();
+    RunStartStage("the start's first stage", [this] {
+        DisableAnalytics();
+        Engine::Screen::SetSleepTimeout(Engine::Screen::kNeverSleep);
+        InitDontDestroyObject();
+        PlatformManager::SetInitCallback([self = Ref(this)] { self->Init(); });
+        PlatformManager::Init();
+    });
 }
 
 void GameApp::InitDontDestroyObject() {
@@ -144,8 +148,10 @@ void GameApp::OpenUpdateDialog() {
 }
 
 void GameApp::StartGame() {
-    LuaManager::BindCloseUpdateDialogEvent([self = Ref(this)] { self->CloseUpdateDialog(); });
-    InitManager();
+    RunStartStage("the start's second stage", [this] {
+        LuaManager::BindCloseUpdateDialogEvent([self = Ref(this)] { self->CloseUpdateDialog(); });
+        InitManager();
+    });
 }
 
 void GameApp::InitManager() {

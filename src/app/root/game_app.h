@@ -12,8 +12,9 @@ namespace Quarlow {
 /// The first scene's root component, which lives as long as the application. It starts the managers, gives
 /// them their share of each frame, and shuts them down.
 ///
-/// The start has three stages, each set off by the one before: `Init` when the platform is ready, `StartGame`
-/// when the update has ended, and Lua when the bundle manifest has been read.
+/// The start has three stages, each set off by the one before: `Init` when the platform is ready, inside the
+/// wake-up, `StartGame` when the update has ended, and Lua when the bundle manifest has been read. Each is a
+/// `RunStartStage`.
 class GameApp : public Component {
 public:
     /// What the engine reported last.

@@ -1,6 +1,7 @@
 #include "app/root/script_start.h"
 
 #include "app/lua/lua_manager.h"
+#include "app/root/start_stage.h"
 #include "assets/loader/resource_loader.h"
 #include "core/log/log.h"
 #include "engine/scene/component.h"
@@ -10,7 +11,7 @@ namespace {
 
 void ResourceLoaderInitCallBack(bool /*success*/) {
     Log::LogInfo("Game", "ResourceLoader Finish");
-    Lua::LuaManager::Init();
+    RunStartStage("the start module", Lua::LuaManager::Init);
 }
 
 } // namespace

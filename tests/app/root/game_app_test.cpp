@@ -3,6 +3,7 @@
 #include "app/channel/event_analytics.h"
 #include "app/channel/platform_manager.h"
 #include "app/lua/lua_manager.h"
+#include "app/root/start_stage.h"
 #include "engine/scene/content/resources.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/object_table.h"
@@ -83,6 +84,9 @@ TEST_F(GameAppTest, ThePublishersChannelStartsWithoutAnalytics) {
 TEST_F(GameAppTest, ARefusedChannelLeavesOnlyThePlatformQueueAndThePauseFlag) {
     Wake("elsewhere");
     EXPECT_TRUE(engineLog.TakeError("null agent in PlatformManager.Init"));
+    EXPECT_THAT(StartFailure(),
+                testing::Optional(testing::ContainsRegex(
+                    "^the start's first stage raised: .*null agent in PlatformManager.Init$")));
 
     bool ran = false;
     PlatformManager::RunOnScriptThread({[&ran](const SDKCallBack&) { ran = true; }});
@@ -126,6 +130,18 @@ TEST_F(GameAppTest, LuaStartsEvenWithoutAManifest) {
     EXPECT_TRUE(RunLua<bool>("return heard ~= nil"));
     EXPECT_FALSE(appLog.TakeErrors().empty());
     engineLog.TakeErrors();
+}
+
+TEST_F(GameAppTest, NoStageStartsOnceTheApplicationIsToQuit) {
+    PackBundles({});
+    Wake();
+    ASSERT_TRUE(StepUntil(NetManager::Running));
+    ASSERT_FALSE(LuaManager::LuaEnv());
+
+    Application::Quit(3);
+    ASSERT_TRUE(StepUntil([this] { return appLog.Has("Game: ResourceLoader Finish"); }));
+    Step();
+    EXPECT_FALSE(LuaManager::LuaEnv() || StartFailure());
 }
 
 TEST_F(GameAppTest, TheStartRunsOnceWhateverThePlatformAnswersLater) {

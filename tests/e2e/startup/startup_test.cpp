@@ -7,9 +7,14 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <linux/fs.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Testing {
@@ -148,6 +153,40 @@ TEST_F(StartupTest, ASignalInMidDownloadEndsCleanlyAndTheNextRunResumes) {
     EXPECT_THAT(site.RequestsOf(kPatch).at(1), Not(HasSubstr("=0-")));
 }
 
+TEST_F(StartupTest, ASignalAnywhereInTheStartEndsItThroughTheShutdown) {
+    site.Ship(package, 1000000, {{"luacode/luamaininit.lua", "print('started')"}});
+    const auto metadataRequested = [this] { return !site.RequestsOf("/main/version.meta").empty(); };
+    const struct {
+        std::string moment;
+        int signal;
+        std::string driver = "device.wait(math.maxinteger)";
+    } cases[] = {
+        // Blocked by the parent and pending: it comes as soon as the handlers are in place.
+        {"pending", SIGINT},
+        {"pending", SIGTERM},
+        {"pending", SIGHUP},
+        {"in the first frame", SIGTERM, "os.execute('kill -TERM $PPID') device.wait(math.maxinteger)"},
+        // The update's metadata, the slowest step, stalls.
+        {"held", SIGHUP},
+    };
+    for (const auto& [moment, signal, driver] : cases) {
+        SCOPED_TRACE(moment + ' ' + std::to_string(signal));
+        if (moment == "held") {
+            site.server.Misbehave("/main/version.meta", Fault::Stall);
+        }
+        ChildProcess run(Command(driver), moment == "pending" ? std::optional(signal) : std::nullopt);
+        if (moment == "held") {
+            ASSERT_TRUE(WaitUntil(metadataRequested));
+            run.SendSignal(signal);
+        }
+        const ProcessResult result = run.Wait();
+        EXPECT_EQ(result.status, 128 + signal);
+        EXPECT_EQ(result.output, "") << "the start module ran";
+        EXPECT_EQ(result.errors, "");
+    }
+    EXPECT_THAT(data.Read("gamedata/applog.txt"), testing::EndsWith("\r\n"));
+}
+
 TEST_F(StartupTest, AStartModuleThatRaisesEndsTheRunAtOnce) {
     package.Write("gamedata/main/luacode/luamaininit.lua", "\nerror('no start')");
     const std::string driver = scripts.Write("driver.lua", "device.wait(math.maxinteger)");
@@ -167,12 +206,111 @@ TEST_F(StartupTest, AStartModuleThatRaisesEndsTheRunAtOnce) {
     }
 }
 
-TEST_F(StartupTest, ARefusedChannelOpensNothingAndShutsDownCleanly) {
+TEST_F(StartupTest, ARefusedChannelOpensNothingAndEndsTheRunBeforeItsFirstFrame) {
     package.Write("resources/thornwake_platform.txt", "none\n");
 
-    EXPECT_THAT(Play("device.wait(5); assert(not find(''))").errors,
-                HasSubstr("null agent in PlatformManager.Init"));
+    const ProcessResult result = RunProcess(Command("print('played')"));
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, "");
+    EXPECT_THAT(result.errors,
+                testing::ContainsRegex("thornwake: the start's first stage raised: .*null agent in "
+                                       "PlatformManager.Init"));
     EXPECT_FALSE(data.Exists("gamedata/applog.txt"));
+}
+
+/// Makes a folder that not even its owner can write to, for as long as it lives.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(std::string path) : path_(std::move(path)) {
+        std::filesystem::create_directories(path_);
+        set_ = SetFlag(true);
+    }
+    ~ImmutableFolder() {
+        if (set_) {
+            SetFlag(false);
+        }
+    }
+    ImmutableFolder(const ImmutableFolder&) = delete;
+    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
+
+    /// The system may not allow the flag; an owner who is not root is kept out by the permissions.
+    bool Holds() const { return set_; }
+
+private:
+    bool SetFlag(bool on) const {
+        if (geteuid() != 0) {
+            std::filesystem::permissions(path_, on ? std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_exec
+                                                   : std::filesystem::perms::owner_all);
+            return true;
+        }
+        const int folder = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        const bool done = folder >= 0 && ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0 &&
+                          (flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
+                           ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0);
+        if (folder >= 0) {
+            close(folder);
+        }
+        return done;
+    }
+
+    std::string path_;
+    bool set_ = false;
+};
+
+TEST_F(StartupTest, AnUnusableDataFolderEndsTheRunBeforeItsFirstFrame) {
+    const ScratchFolder root; // Holds the data folder, and nothing else.
+    const ScratchFolder outside;
+    const std::string folder = root.Path("data");
+    const struct {
+        std::string kind;
+        std::function<void()> spoil;
+        std::string error;
+    } cases[] = {
+        {"gamedata a plain file", [&] { root.Write("data/gamedata", ""); }, "engine.txt\": Not a directory"},
+        {"gamedata a named pipe", [&] { ASSERT_EQ(mkfifo((folder + "/gamedata").c_str(), 0600), 0); },
+         "engine.txt\": Not a directory"},
+        {"gamedata a link outside",
+         [&] { std::filesystem::create_symlink(outside.Path(), folder + "/gamedata"); },
+         "the link \"gamedata\" leads out of"},
+        {"gamedata a link to the parent",
+         [&] { std::filesystem::create_symlink("..", folder + "/gamedata"); },
+         "the link \"gamedata\" leads out of"},
+        {"the data folder a plain file",
+         [&] {
+             std::filesystem::remove(folder);
+             root.Write("data", "");
+         },
+         "Cannot create the data folder"},
+    };
+    const auto run = [&](const std::string& error) {
+        const ProcessResult result =
+            RunProcess({THORNWAKE_RUNNER, "--package", package.Path(), "--data", folder});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.output, "");
+        EXPECT_THAT(result.errors, HasSubstr(error));
+        EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.Path()), {}), 1);
+    };
+    package.Write("gamedata/main/luacode/luamaininit.lua", "print('started')");
+    for (const auto& [kind, spoil, error] : cases) {
+        SCOPED_TRACE(kind);
+        std::filesystem::create_directories(folder);
+        spoil();
+        run(error);
+        std::filesystem::remove_all(folder);
+    }
+    for (const std::string name : {"data", "data/gamedata"}) {
+        SCOPED_TRACE(name + " immutable");
+        {
+            const ImmutableFolder locked(root.Path(name));
+            if (locked.Holds()) {
+                run("engine.txt\": ");
+            }
+        }
+        std::filesystem::remove_all(folder);
+    }
 }
 
 TEST_F(StartupTest, ADestroyDelegateThatRaisesStopsNeitherTheWorkersEndNorTheLogs) {

@@ -48,7 +48,6 @@ void Application::Open(const std::string& packagePath, const std::string& dataPa
     packageFolder = fs::canonical(packagePath);
     dataFolder = CreateDataFolder(dataPath);
 
-    quitStatus = kNoQuit;
     const std::scoped_lock lock(mutex);
     repeatableSeeds.reset();
     if (seed) {

@@ -28,7 +28,8 @@ public:
     static constexpr int kDefaultFrameRate = 60;
 
     /// Reads the package's app.json and creates the data folder. Raises `IoError` or `FormatError`, naming
-    /// the file. With a `seed`, `NextSeed` gives the same sequence in every run.
+    /// the file. With a `seed`, `NextSeed` gives the same sequence in every run. A `Quit` asked for before,
+    /// by a signal say, still holds.
     static void Open(const std::string& packagePath, const std::string& dataPath,
                      std::optional<uint64_t> seed = std::nullopt);
 

@@ -72,6 +72,13 @@ TEST_F(ApplicationTest, ABrokenManifestNamesTheField) {
     }
 }
 
+TEST_F(ApplicationTest, AQuitBeforeTheOpenStillHolds) {
+    Application::Quit(143);
+    Open("{}");
+    Application::Quit(0);
+    EXPECT_EQ(Application::QuitStatus(), 143);
+}
+
 TEST_F(ApplicationTest, SeedsRepeatOnlyUnderOneSeed) {
     const auto draw = [this](std::optional<uint64_t> seed) {
         Open("{}", seed);
