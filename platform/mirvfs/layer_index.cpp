@@ -63,8 +63,8 @@ std::string LayerIndex::ToText() const {
     }
     std::string text = HeadingOf(body) + '\n' + body;
     if (text.size() > kFileLimit) {
-        throw Base::IoError(Base::Format("The layer's index would take {0} bytes, more than {1}.", text.size(),
-                                         kFileLimit));
+        throw Base::IoError(
+            Base::Format("The layer's index would take {0} bytes, more than {1}.", text.size(), kFileLimit));
     }
     return text;
 }

@@ -112,8 +112,9 @@ void StoredSettings::Save() {
     if (changed) {
         const std::string encoded = Encode();
         if (encoded.size() > kFileLimit) {
-            throw Base::IoError(Base::Format("Cannot write \"{0}\": the settings take {1} bytes, more than {2}.",
-                                             filePath, encoded.size(), kFileLimit));
+            throw Base::IoError(
+                Base::Format("Cannot write \"{0}\": the settings take {1} bytes, more than {2}.", filePath,
+                             encoded.size(), kFileLimit));
         }
         Base::WriteFileAtomically(filePath, encoded);
         changed = false;

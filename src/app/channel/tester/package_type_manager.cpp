@@ -40,14 +40,14 @@ std::optional<std::string> ReadInternalCopy() {
     return stream->ReadToEnd();
 }
 
-/// The copy in the data folder when it holds a plain file of that name and of a configuration's size, else the
-/// package's. A failure to read the first is logged, and gives none.
+/// The copy in the data folder when it holds a plain file of that name and of a configuration's size, else
+/// the package's. A failure to read the first is logged, and gives none.
 std::optional<std::string> ReadConfigFile() {
     std::optional<std::string> external;
     try {
-        external = ReadFileIfPresent(Engine::Application::PersistentDataPath(),
-                                     Config::ExternalName(kFileName),
-                                     {.refusedAsAbsent = true, .limit = kFileLimit});
+        external =
+            ReadFileIfPresent(Engine::Application::PersistentDataPath(), Config::ExternalName(kFileName),
+                              {.refusedAsAbsent = true, .limit = kFileLimit});
     } catch (const IoError& error) {
         Log::LogInfo(kLogTag, "get from ExternalPath");
         Log::LogErrorFormat(kLogTag, "get from ExternalPath error:{0}", error);
