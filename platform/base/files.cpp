@@ -272,13 +272,18 @@ Descriptor CreateIn(const Target& target) {
     return file;
 }
 
-/// Reads the folder's names. The listing takes a descriptor of its own, so that `folder` stays usable.
-std::vector<std::string> ListNames(const Descriptor& folder, const std::string& path) {
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(
-        fdopendir(openat(folder.Number(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)), &closedir);
-    if (!listing) {
-        ThrowFileError("list", path);
+/// Reads the folder's names, or empty with errno when it cannot be listed. The listing takes a descriptor of
+/// its own, so that `folder` stays usable.
+std::optional<std::vector<std::string>> TryListNames(const Descriptor& folder) {
+    Descriptor opened(openat(folder.Number(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened) {
+        return std::nullopt;
     }
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(fdopendir(opened.Number()), &closedir);
+    if (!listing) {
+        return std::nullopt;
+    }
+    opened.Release(); // Closed with the listing.
     std::vector<std::string> names;
     while (const dirent* entry = readdir(listing.get())) {
         const std::string_view name = entry->d_name;
@@ -287,6 +292,15 @@ std::vector<std::string> ListNames(const Descriptor& folder, const std::string& 
         }
     }
     return names;
+}
+
+/// The folder's names. Raises `IoError`, naming `path`, when it cannot be listed.
+std::vector<std::string> ListNames(const Descriptor& folder, const std::string& path) {
+    std::optional<std::vector<std::string>> names = TryListNames(folder);
+    if (!names) {
+        ThrowFileError("list", path);
+    }
+    return std::move(*names);
 }
 
 /// Whether `name` in `folder` still names the open file.
@@ -378,9 +392,10 @@ bool RemoveUnlessHeld(const Descriptor& folder, const std::string& name) {
     return unlinkat(folder.Number(), name.c_str(), 0) == 0 || errno == ENOENT;
 }
 
-void RemoveLeftTemporariesIn(const Descriptor& folder, const std::string& path,
+/// A folder that cannot be listed, though it can be written to, is left as it is: its writes go on.
+void RemoveLeftTemporariesIn(const Descriptor& folder,
                              const std::function<bool(std::string_view)>& isTemporary) {
-    for (const std::string& name : ListNames(folder, path)) {
+    for (const std::string& name : TryListNames(folder).value_or(std::vector<std::string>())) {
         if (isTemporary ? isTemporary(name) : IsTemporaryName(name)) {
             RemoveUnlessHeld(folder, name);
         }
@@ -402,11 +417,7 @@ void RemoveLeftTemporariesOnce(const Target& target) {
             return;
         }
     }
-    try {
-        RemoveLeftTemporariesIn(target.folder, fs::path(target.path).parent_path().native(), {});
-    } catch (const IoError&) {
-        // A folder that cannot be listed can still be written to.
-    }
+    RemoveLeftTemporariesIn(target.folder, {});
 }
 
 std::string NewTemporaryName() {
@@ -676,7 +687,7 @@ void RemoveLeftTemporaries(const fs::path& folder, std::string_view name,
         opened = walk.Take();
     }
     if (opened) {
-        RemoveLeftTemporariesIn(opened, path, isTemporary);
+        RemoveLeftTemporariesIn(opened, isTemporary);
     }
 }
 

@@ -91,7 +91,7 @@ Descriptor OpenToAppend(const std::filesystem::path& folder, std::string_view na
 /// Removes in the folder `name` of `folder`, both as `WriteFileAtomically` takes them, or in `folder` itself
 /// for an empty name, the temporary files that no writer holds, which cut writes left. `isTemporary` tells
 /// them by name; by default, the names that `WriteFileAtomically` gives them. Does nothing when there is no
-/// such folder.
+/// such folder, nor in one that cannot be listed, whose files are still written as before.
 void RemoveLeftTemporaries(const std::filesystem::path& folder, std::string_view name = {},
                            const std::function<bool(std::string_view)>& isTemporary = {});
 /// Whether `name` has the form of `WriteFileAtomically`'s temporary files.

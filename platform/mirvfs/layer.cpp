@@ -28,7 +28,7 @@ Layer::Layer(Folder folder) : folder_(std::move(folder)) {
         index = folder_.Open(indexName);
     }
     if (index) {
-        index_ = LayerIndex::Parse(index->ReadAll());
+        index_ = LayerIndex::Read(*index);
     }
 }
 

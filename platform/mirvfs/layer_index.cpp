@@ -1,8 +1,10 @@
 #include "mirvfs/layer_index.h"
 
+#include "base/errors.h"
 #include "base/format.h"
 #include "base/parse.h"
 #include "mirvfs/checksums.h"
+#include "mirvfs/file.h"
 
 // A first line with the CRC-32 of the rest, then a line "SIZE PATH" for each file and "- PATH" for each
 // removed one. No path holds a control character.
@@ -44,6 +46,13 @@ LayerIndex LayerIndex::Parse(std::string_view text) {
     return index;
 }
 
+LayerIndex LayerIndex::Read(File& file) {
+    if (file.Size() > kFileLimit) {
+        throw Base::FormatError("The layer's index is damaged: it is larger than any merge writes.");
+    }
+    return Parse(file.ReadAll());
+}
+
 std::string LayerIndex::ToText() const {
     std::string body;
     for (const auto& [path, size] : files) {
@@ -52,7 +61,12 @@ std::string LayerIndex::ToText() const {
     for (const std::string& path : removed) {
         body += Base::Format("{0} {1}\n", kRemovedMark, path);
     }
-    return HeadingOf(body) + '\n' + body;
+    std::string text = HeadingOf(body) + '\n' + body;
+    if (text.size() > kFileLimit) {
+        throw Base::IoError(
+            Base::Format("The layer's index would take {0} bytes, more than {1}.", text.size(), kFileLimit));
+    }
+    return text;
 }
 
 } // namespace Mirvfs

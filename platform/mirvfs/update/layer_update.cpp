@@ -147,7 +147,7 @@ void FinishLayerUpdate(Disk& disk, const LayerFolders& folders) {
         return;
     }
     disk.SyncFolder(folders.temp); // The commit must be on the disk before the old content is touched.
-    DeleteRemovedFiles(disk, folders.layer, LayerIndex::Parse(index->ReadAll()));
+    DeleteRemovedFiles(disk, folders.layer, LayerIndex::Read(*index));
     MoveFiles(disk, folders.committed, folders.layer);
     disk.Rename(indexPath, JoinPath(folders.layer, LayerIndex::kFileName));
     disk.SyncFolder(folders.layer);

@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <set>
 
+#include <dirent.h>
+#include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -321,6 +324,49 @@ TEST(Temporaries, OnlyThoseThatNoWriterHoldsAreRemoved) {
     EXPECT_THROW(WriteFileAtomically(folder.Path(), "gamedata/.0123456789abcdef.tmp", "x"), ArgumentError);
     EXPECT_THROW(WriteNewFile(folder.Path(), ".4242-7.tmp", "x"), ArgumentError);
     RemoveLeftTemporaries(folder.Path(), "missing");
+}
+
+/// While it lives, the calling thread is kept out of folders by their permissions, as a user who is not root
+/// is: root gives up, for this thread only, its right to pass over them.
+class PermissionsHold {
+public:
+    PermissionsHold() {
+        if (geteuid() == 0 && syscall(SYS_capget, &header_, kept_) == 0) {
+            __user_cap_data_struct dropped[2] = {kept_[0], kept_[1]};
+            dropped[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+            restore_ = syscall(SYS_capset, &header_, dropped) == 0;
+        }
+    }
+    ~PermissionsHold() {
+        if (restore_) {
+            syscall(SYS_capset, &header_, kept_);
+        }
+    }
+    PermissionsHold(const PermissionsHold&) = delete;
+    PermissionsHold& operator=(const PermissionsHold&) = delete;
+
+private:
+    __user_cap_header_struct header_{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct kept_[2]{};
+    bool restore_ = false;
+};
+
+TEST(Temporaries, AFolderThatCannotBeListedIsWrittenToAsBefore) {
+    const Testing::ScratchFolder folder;
+    folder.Write("gamedata/.fedcba9876543210.tmp", "left");
+    fs::permissions(folder.Path("gamedata"), fs::perms::owner_write | fs::perms::owner_exec);
+    {
+        const PermissionsHold hold;
+        if (DIR* listing = opendir(folder.Path("gamedata").c_str())) {
+            closedir(listing);
+            GTEST_SKIP() << "this process lists any folder";
+        }
+        EXPECT_NO_THROW(RemoveLeftTemporaries(folder.Path(), "gamedata"));
+        EXPECT_NO_THROW(WriteFileAtomically(folder.Path(), "gamedata/applog_history.gz", "gz"));
+        EXPECT_NO_THROW(OpenToAppend(folder.Path(), "gamedata/applog.txt"));
+    }
+    fs::permissions(folder.Path("gamedata"), fs::perms::owner_all);
+    EXPECT_EQ(folder.Read("gamedata/applog_history.gz"), "gz");
 }
 
 TEST(Temporaries, ANewFileAppearsWholeOrNotAtAll) {

@@ -102,7 +102,7 @@ void StoredSettings::Open(std::string path) {
     values.clear();
     changed = false;
     try {
-        values = Decode(Base::ReadStoredFile(filePath).value_or(""));
+        values = Decode(Base::ReadStoredFile(filePath, {.limit = kFileLimit}).value_or(""));
     } catch (const Base::FormatError& error) {
         EngineLog::Warning(Base::Format("Ignoring the damaged file {0}: {1}", filePath, error.Message()));
     }
@@ -110,7 +110,13 @@ void StoredSettings::Open(std::string path) {
 
 void StoredSettings::Save() {
     if (changed) {
-        Base::WriteFileAtomically(filePath, Encode());
+        const std::string encoded = Encode();
+        if (encoded.size() > kFileLimit) {
+            throw Base::IoError(
+                Base::Format("Cannot write \"{0}\": the settings take {1} bytes, more than {2}.", filePath,
+                             encoded.size(), kFileLimit));
+        }
+        Base::WriteFileAtomically(filePath, encoded);
         changed = false;
     }
 }

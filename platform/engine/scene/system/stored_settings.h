@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,12 +12,16 @@ namespace Engine {
 /// Changes reach the disk on `Save`, when the application pauses, and at shutdown.
 class StoredSettings {
 public:
+    /// The largest file that `Save` writes and `Open` reads.
+    static constexpr std::uint64_t kFileLimit = std::uint64_t{64} << 20;
+
     /// Replaces the settings by those of the file, which need not exist. A damaged file is logged as a
     /// warning and counts as empty, so that it cannot keep the application from starting. Anything but a
     /// plain file in its place, such as a link, a pipe or a folder, raises `IoError`, as
-    /// `Base::ReadStoredFile` does.
+    /// `Base::ReadStoredFile` does, and so does a file larger than `kFileLimit`, which is not read.
     static void Open(std::string path);
-    /// Replaces the file atomically if anything changed. Raises `IoError`.
+    /// Replaces the file atomically if anything changed. Raises `IoError`, also when the settings would pass
+    /// `kFileLimit`; the file then stays as it was.
     static void Save();
 
     static int GetInt(std::string_view key, int fallback = 0);

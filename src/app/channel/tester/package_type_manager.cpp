@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::string_view kLogTag = "PackageTypeManager";
 constexpr const char* kFileName = "cfgForTesterEncry.meta";
+/// Far more than a configuration holds: a larger file, which may take no room on the disk, is none.
+constexpr std::uint64_t kFileLimit = 1 << 20;
 
 struct State {
     std::string testCfgString;
@@ -38,13 +40,14 @@ std::optional<std::string> ReadInternalCopy() {
     return stream->ReadToEnd();
 }
 
-/// The copy in the data folder when it holds a plain file of that name, else the package's. A failure to read
-/// the first is logged, and gives none.
+/// The copy in the data folder when it holds a plain file of that name and of a configuration's size, else
+/// the package's. A failure to read the first is logged, and gives none.
 std::optional<std::string> ReadConfigFile() {
     std::optional<std::string> external;
     try {
-        external = ReadFileIfPresent(Engine::Application::PersistentDataPath(),
-                                     Config::ExternalName(kFileName), {.refusedAsAbsent = true});
+        external =
+            ReadFileIfPresent(Engine::Application::PersistentDataPath(), Config::ExternalName(kFileName),
+                              {.refusedAsAbsent = true, .limit = kFileLimit});
     } catch (const IoError& error) {
         Log::LogInfo(kLogTag, "get from ExternalPath");
         Log::LogErrorFormat(kLogTag, "get from ExternalPath error:{0}", error);

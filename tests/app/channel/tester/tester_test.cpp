@@ -142,6 +142,12 @@ TEST_F(TesterPackWithKey, OnlyAPlainFileInTheDataFolderHidesTheShippedOne) {
             EXPECT_EQ(PackageTypeManager::GetPackUpdatePath(kAddress), "https://localhost/qa/version.meta");
         }
     }
+    // A file that takes no room on the disk, and would take all of the memory, is no configuration either.
+    std::filesystem::remove_all(external);
+    Testing::Plant(File, external, outside.Path(), "{}");
+    std::filesystem::resize_file(external, std::uint64_t{8} << 40);
+    PackageTypeManager::Init();
+    EXPECT_EQ(PackageTypeManager::GetPackUpdatePath(kAddress), "https://localhost/qa/version.meta");
 }
 
 TEST(RSAHelperTest, AShortKeyIsRefused) {

@@ -212,6 +212,8 @@ TEST_F(UpdateTest, DamagedLayersGiveWayToTheShippedContent) {
         [&] { fs::remove(scratch.Path(index)); },
         [&] { scratch.Write(index, Base::Replace(scratch.Read(index), "- gone\n", "")); },
         [&] { scratch.Write(record, Base::Replace(scratch.Read(record), "name", "nane")); },
+        // Far larger than the memory, and no room on the disk.
+        [&] { fs::resize_file(scratch.Path(index), std::uint64_t{8} << 40); },
     };
     Ship(1);
     for (const auto& damage : damages) {

@@ -62,6 +62,18 @@ TEST_F(StoredSettingsTest, OnlyAPlainFileIsRead) {
     }
 }
 
+TEST_F(StoredSettingsTest, NoSaveNorReadPassesTheBound) {
+    const std::string path = data.Write("stored_settings.txt", "int \"volume\" \"3\"\n");
+    StoredSettings::Open(path);
+    StoredSettings::SetString("long", std::string(StoredSettings::kFileLimit, 'x'));
+    EXPECT_THROW(StoredSettings::Save(), Base::IoError);
+    EXPECT_EQ(data.Read("stored_settings.txt"), "int \"volume\" \"3\"\n") << "the old file stays";
+
+    // A sparse file takes no room on the disk, and would take all of the memory.
+    std::filesystem::resize_file(path, StoredSettings::kFileLimit + 1);
+    EXPECT_THROW(StoredSettings::Open(path), Base::IoError);
+}
+
 TEST_F(StoredSettingsTest, AFailedSaveAtShutdownIsReported) {
     StoredSettings::SetInt("volume", 3);
     data.Write("stored_settings.txt/in the way", "");
