@@ -29,8 +29,15 @@ ChildProcess::ChildProcess(std::vector<std::string> command, std::optional<int> 
     // A group of its own, so that a script that is killed takes the servers that it started with it.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    short flags = POSIX_SPAWN_SETPGROUP;
+    short flags = POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF;
     posix_spawnattr_setpgroup(&attributes, 0);
+    // The runner keeps a signal ignored that its parent ignores, as a test run in the background may.
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaddset(&defaults, signal);
+    }
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
     if (pendingSignal) {
         sigset_t blocked;
         sigemptyset(&blocked);

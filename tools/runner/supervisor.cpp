@@ -76,6 +76,12 @@ void HandleSignals() {
     sigset_t terminations;
     sigemptyset(&terminations);
     for (const int signal : kTerminations) {
+        // A signal that the parent ignores, as `nohup` does SIGHUP or a shell SIGINT for a job that it runs
+        // in the background, stays ignored.
+        struct sigaction inherited {};
+        if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) {
+            continue;
+        }
         sigaction(signal, &action, nullptr);
         sigaddset(&terminations, signal);
     }

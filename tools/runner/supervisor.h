@@ -9,10 +9,11 @@ namespace Runner {
 ///
 /// From its construction, the first SIGINT, SIGTERM or SIGHUP asks for the ordinary shutdown, as
 /// `Application::Quit` with 128 plus the signal's number, which an earlier `Quit` overrules; one that the
-/// parent process left blocked and pending comes then. Any later one, or one that comes once the shutdown
-/// has begun, ends the process at once. From the first signal or the shutdown's beginning, whichever comes
-/// first, the shutdown has `limit` to end; past that, the process ends with a line that says what the
-/// shutdown was still waiting for. Either way it ends with the status that the run had.
+/// parent process left blocked and pending comes then, and one that it ignores stays ignored. Any later one,
+/// or one that comes once the shutdown has begun, ends the process at once. From the first signal or the
+/// shutdown's beginning, whichever comes first, the shutdown has `limit` to end; past that, the process ends
+/// with a line that says what the shutdown was still waiting for. Either way it ends with the status that the
+/// run had.
 ///
 /// One for the process, on the main thread.
 class Supervisor {

@@ -187,6 +187,22 @@ TEST_F(StartupTest, ASignalAnywhereInTheStartEndsItThroughTheShutdown) {
     EXPECT_THAT(data.Read("gamedata/applog.txt"), testing::EndsWith("\r\n"));
 }
 
+TEST_F(StartupTest, ASignalThatTheParentIgnoresStaysIgnored) {
+    site.Ship(package, 1000000, {{"luacode/luamaininit.lua", "Quarlow.Lua.LuaManager.CloseUpdateDialog()"}});
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const std::string name = std::to_string(signal);
+        // As `nohup` leaves SIGHUP, or a shell SIGINT for a job in the background.
+        std::vector<std::string> command{"/bin/sh", "-c", "trap '' " + name + "; exec \"$0\" \"$@\""};
+        const std::vector<std::string> run =
+            Command("await_game() os.execute('kill -" + name + " $PPID') device.wait(5) os.exit(7)");
+        command.insert(command.end(), run.begin(), run.end());
+        const ProcessResult result = RunProcess(command);
+        EXPECT_EQ(result.status, 7);
+        EXPECT_EQ(result.errors, "");
+    }
+}
+
 TEST_F(StartupTest, AStartModuleThatRaisesEndsTheRunAtOnce) {
     package.Write("gamedata/main/luacode/luamaininit.lua", "\nerror('no start')");
     const std::string driver = scripts.Write("driver.lua", "device.wait(math.maxinteger)");
