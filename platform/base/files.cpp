@@ -71,30 +71,17 @@ std::string Refusal(const struct stat& status, const ReadRule& rule) {
 }
 
 /// The rest of the open file, up to `limit` bytes; empty when there are more.
-std::optional<std::string> ReadUpTo(int file, std::uint64_t limit, std::string_view path) {
-    struct stat status {};
-    if (fstat(file, &status) != 0) {
-        ThrowFileError("read", path);
-    }
+std::optional<std::string> ReadUpTo(const Descriptor& file, std::uint64_t limit, std::string_view path) {
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(status.st_size, limit)));
+    bytes.reserve(static_cast<std::size_t>(std::min(SizeOf(file, path), limit)));
     char block[16 * 1024];
-    for (;;) {
-        const ssize_t count = read(file, block, sizeof block);
-        if (count == 0) {
-            return bytes;
-        }
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ThrowFileError("read", path);
-        }
-        if (static_cast<std::uint64_t>(count) > limit - bytes.size()) {
+    while (const std::size_t count = ReadSome(file, block, path)) {
+        if (count > limit - bytes.size()) {
             return std::nullopt;
         }
-        bytes.append(block, static_cast<std::size_t>(count));
+        bytes.append(block, count);
     }
+    return bytes;
 }
 
 /// The system would stop at a null character, and so open another file than the one named.
@@ -482,7 +469,7 @@ std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
     if (std::string refusal = Refusal(status, {}); !refusal.empty()) {
         ThrowRefusal(path.native(), refusal);
     }
-    return ReadUpTo(file.Number(), std::numeric_limits<std::uint64_t>::max(), path.native());
+    return ReadUpTo(file, std::numeric_limits<std::uint64_t>::max(), path.native());
 }
 
 namespace {
@@ -566,7 +553,7 @@ std::optional<std::string> ReadFileIfPresent(const fs::path& folder, std::string
     if (!opened) {
         return std::nullopt;
     }
-    std::optional<std::string> bytes = ReadUpTo(opened->first.Number(), rule.limit, opened->second);
+    std::optional<std::string> bytes = ReadUpTo(opened->first, rule.limit, opened->second);
     if (!bytes && !rule.refusedAsAbsent) {
         ThrowRefusal(opened->second, Format("it is larger than {0} bytes", rule.limit));
     }
@@ -583,6 +570,18 @@ std::uint64_t SizeOf(const Descriptor& file, std::string_view path) {
         ThrowFileError("measure", path);
     }
     return static_cast<std::uint64_t>(status.st_size);
+}
+
+std::size_t ReadSome(const Descriptor& file, std::span<char> buffer, std::string_view path) {
+    for (;;) {
+        const ssize_t count = read(file.Number(), buffer.data(), buffer.size());
+        if (count >= 0) {
+            return static_cast<std::size_t>(count);
+        }
+        if (errno != EINTR) {
+            ThrowFileError("read", path);
+        }
+    }
 }
 
 void WriteFileAtomically(const fs::path& folder, std::string_view name, std::string_view bytes) {

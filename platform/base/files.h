@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,9 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& folder
 std::optional<std::string> ReadStoredFile(const std::filesystem::path& path, const ReadRule& rule = {});
 /// The size of an open file. Raises `IoError`, naming `path`.
 std::uint64_t SizeOf(const Descriptor& file, std::string_view path);
+/// Reads the next bytes of an open file into `buffer`, as many as fit or as are left: none at the end. Raises
+/// `IoError`, naming `path`.
+std::size_t ReadSome(const Descriptor& file, std::span<char> buffer, std::string_view path);
 
 /// Replaces the file `name` in `folder` so that a reader, or the next run after a crash, finds all of the old
 /// bytes or all of the new. Every write into the data folder goes through here, or through `WriteNewFile`.

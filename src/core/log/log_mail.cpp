@@ -28,8 +28,9 @@ fs::path HistoryPath(std::string_view name) {
     return Path::PathCombine(Config::ExternalPath(), name);
 }
 
-/// The bytes as one gzip member.
-std::string Gzip(std::string_view bytes) {
+/// The rest of the open file as one gzip member, read a block at a time, so that it takes the memory of the
+/// archive alone: a log has no bound, and a sparse file takes no room on the disk.
+std::string Gzip(const Descriptor& file, std::string_view path) {
     z_stream stream{};
     constexpr int kGzipWindow = 15 + 16; // The largest window, and a gzip header and trailer.
     if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) !=
@@ -37,33 +38,35 @@ std::string Gzip(std::string_view bytes) {
         throw IoError("Cannot compress a log archive");
     }
     const ScopeExit end([&] { deflateEnd(&stream); });
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     std::string packed;
+    std::array<char, 64 * 1024> input;
+    std::array<Bytef, 64 * 1024> output;
+    int flush = Z_NO_FLUSH;
     int result = Z_OK;
     while (result != Z_STREAM_END) {
-        if (stream.avail_in == 0) { // zlib counts in 32 bits.
-            const std::size_t part = std::min<std::size_t>(bytes.size(), 1U << 30);
-            stream.avail_in = static_cast<uInt>(part);
-            bytes.remove_prefix(part);
+        if (stream.avail_in == 0 && flush == Z_NO_FLUSH) {
+            stream.next_in = reinterpret_cast<Bytef*>(input.data());
+            stream.avail_in = static_cast<uInt>(ReadSome(file, input, path));
+            flush = stream.avail_in == 0 ? Z_FINISH : Z_NO_FLUSH;
         }
-        Bytef block[64 * 1024];
-        stream.next_out = block;
-        stream.avail_out = sizeof block;
-        result = deflate(&stream, bytes.empty() ? Z_FINISH : Z_NO_FLUSH);
+        stream.next_out = output.data();
+        stream.avail_out = output.size();
+        result = deflate(&stream, flush);
         if (result == Z_STREAM_ERROR) {
             throw IoError("Cannot compress a log archive");
         }
-        packed.append(reinterpret_cast<const char*>(block), sizeof block - stream.avail_out);
+        packed.append(reinterpret_cast<const char*>(output.data()), output.size() - stream.avail_out);
     }
     return packed;
 }
 
-/// The history's bytes, unless it is gone or the rule for what leaves the device refuses it, which the log
-/// says.
-std::optional<std::string> ReadHistory(std::string_view name) {
+/// The history as one gzip member, unless it is gone or the rule for what leaves the device refuses it, which
+/// the log says.
+std::optional<std::string> PackHistory(std::string_view name) {
     try {
-        return ReadFileIfPresent(Engine::Application::PersistentDataPath(), Config::ExternalName(name),
-                                 {.singleLink = true});
+        const std::optional<Descriptor> history = OpenToRead(
+            Engine::Application::PersistentDataPath(), Config::ExternalName(name), {.singleLink = true});
+        return history ? std::optional(Gzip(*history, HistoryPath(name).native())) : std::nullopt;
     } catch (const IoError& error) {
         Log::LogWarningFormat(kTag, "The mail leaves out {0}: {1}", name, error.Message());
         return std::nullopt;
@@ -75,11 +78,10 @@ std::vector<Web::MailAttachment> RebuildArchives() {
     std::vector<Web::MailAttachment> archives;
     for (const std::string_view name : kHistories) {
         const std::string archive = fs::path(name).replace_extension(".gz");
-        if (const std::optional<std::string> history = ReadHistory(name)) {
-            std::string packed = Gzip(*history);
+        if (std::optional<std::string> packed = PackHistory(name)) {
             WriteFileAtomically(Engine::Application::PersistentDataPath(), Config::ExternalName(archive),
-                                packed);
-            archives.push_back({archive, "application/gzip", std::move(packed)});
+                                *packed);
+            archives.push_back({archive, "application/gzip", std::move(*packed)});
         } else {
             RemoveFile(Engine::Application::PersistentDataPath(), Config::ExternalName(archive));
         }

@@ -1,11 +1,15 @@
 #include "core/log/log.h"
 #include "support/child_process.h"
 #include "support/client/client_test.h"
+#include "support/heap_bytes.h"
 #include "support/http/test_certificate.h"
 #include "support/patience.h"
 #include "support/stand_ins.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <thread>
 
 namespace Quarlow {
 namespace {
@@ -115,6 +119,27 @@ TEST_F(LogMailTest, OnlyAHistoryOfOneNameInTheDataFolderIsSent) {
         std::filesystem::remove_all(path);
         std::filesystem::remove(path + ".real");
     }
+}
+
+TEST_F(LogMailTest, AHistoryIsPackedInTheMemoryOfItsArchive) {
+    // A sparse file takes no room on the disk, and read whole it would take its size in memory.
+    constexpr std::uint64_t kSize = std::uint64_t{1} << 28;
+    std::filesystem::resize_file(data.Write("gamedata/applog_history.txt", ""), kSize);
+    const std::size_t before = Testing::HeapBytes();
+    std::atomic<std::size_t> peak = before;
+    {
+        const std::jthread watch([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                peak = std::max(peak.load(), Testing::HeapBytes());
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        EXPECT_TRUE(Log::SendLogToMail("id", "text", {"game@example.com", "secret", 1, "127.0.0.1"}, {}));
+    }
+    const std::string archive = data.Read("gamedata/applog_history.gz");
+    EXPECT_LE(peak - before, 2 * archive.size() + (4U << 20));
+    ASSERT_GE(archive.size(), 4U); // The gzip trailer ends with the size, in 32 bits.
+    EXPECT_EQ(archive.substr(archive.size() - 4), std::string("\0\0\0\x10", 4));
 }
 
 TEST_F(LogMailTest, NeverLogsInWithoutAVerifiedCertificate) {
