@@ -1,5 +1,7 @@
 #include "support/stand_ins.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -32,6 +34,8 @@ bool Plant(StandIn standIn, const std::string& path, const std::string& outsideF
     const fs::path place(path);
     fs::create_directories(place.parent_path());
     const fs::path outside = fs::path(outsideFolder) / place.filename();
+    fs::remove_all(place);
+    fs::remove(path + ".real");
     switch (standIn) {
     case StandIn::File:
         WriteFile(place, bytes);
@@ -41,8 +45,13 @@ bool Plant(StandIn standIn, const std::string& path, const std::string& outsideF
         fs::create_symlink(place.filename().native() + ".real", place);
         break;
     case StandIn::LinkOutside:
+    case StandIn::HardLinkOutside:
         WriteFile(outside, bytes);
-        fs::create_symlink(outside, place);
+        if (standIn == StandIn::LinkOutside) {
+            fs::create_symlink(outside, place);
+        } else {
+            fs::create_hard_link(outside, place);
+        }
         break;
     case StandIn::LinkToDevice:
         fs::create_symlink("/dev/zero", place);
@@ -57,15 +66,21 @@ bool Plant(StandIn standIn, const std::string& path, const std::string& outsideF
     case StandIn::Folder:
         fs::create_directories(place / "inner");
         break;
-    case StandIn::HardLinkOutside:
-        WriteFile(outside, bytes);
-        fs::create_hard_link(outside, place);
-        break;
     case StandIn::DanglingLink:
         fs::create_symlink(outside.native() + ".missing", place);
         break;
     }
     return true;
+}
+
+void ForEachStandIn(const std::string& path, const std::string& outsideFolder, std::string_view bytes,
+                    const std::function<void(StandIn)>& check) {
+    for (const StandIn standIn : kStandIns) {
+        SCOPED_TRACE(NameOf(standIn));
+        if (Plant(standIn, path, outsideFolder, bytes)) {
+            check(standIn);
+        }
+    }
 }
 
 } // namespace Testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,10 +26,16 @@ inline constexpr std::array kStandIns = {
 
 std::string_view NameOf(StandIn standIn);
 
-/// Puts `standIn` at `path`, and the folders above it. A file that it holds or leads to holds `bytes`: the
-/// link inside leads to `path` + ".real", and the links outside and the hard link to a file in
-/// `outsideFolder`. False when this process may not make a device, and the test should pass over it.
+/// Puts `standIn` at `path` in place of whatever stood there, and the folders above it. A file that it holds
+/// or leads to holds `bytes`: the link inside leads to `path` + ".real", and the links outside and the hard
+/// link to a file in `outsideFolder`. False when this process may not make a device, and the test should pass
+/// over it.
 bool Plant(StandIn standIn, const std::string& path, const std::string& outsideFolder,
            std::string_view bytes);
+
+/// Plants each stand-in at `path` in turn, as `Plant` does, and calls `check` with it under a trace that
+/// names it; a device that this process may not make is passed over.
+void ForEachStandIn(const std::string& path, const std::string& outsideFolder, std::string_view bytes,
+                    const std::function<void(StandIn)>& check);
 
 } // namespace Testing

@@ -96,29 +96,25 @@ TEST_F(LogMailTest, OnlyAHistoryOfOneNameInTheDataFolderIsSent) {
     const Log::SendMailVarStruct account = StartServer(&trusted);
     data.Write("gamedata/engine_history.txt", "engine");
     int refused = 0;
-    for (const Testing::StandIn standIn : Testing::kStandIns) {
-        SCOPED_TRACE(Testing::NameOf(standIn));
-        const std::string path = data.Path("gamedata/applog_history.txt");
-        if (!Testing::Plant(standIn, path, outside.Path(), "history")) {
-            continue;
-        }
-        const std::string receiver = Format("{0}@example.com", static_cast<int>(standIn));
-        EXPECT_TRUE(Log::SendLogToMail("id", "text", account, {receiver}));
-        EXPECT_EQ(inbox.Read(receiver + "/engine_history.gz"), "engine");
-        if (standIn == File) {
-            EXPECT_EQ(inbox.Read(receiver + "/applog_history.gz"), "history");
-        } else {
-            EXPECT_FALSE(inbox.Exists(receiver + "/applog_history.gz"));
-            EXPECT_EQ(std::ranges::count_if(appLog.Lines(),
-                                            [](const std::string& line) {
-                                                return line.starts_with(
-                                                    "[Warn] Mail: The mail leaves out applog_history.txt: ");
-                                            }),
-                      ++refused);
-        }
-        std::filesystem::remove_all(path);
-        std::filesystem::remove(path + ".real");
-    }
+    Testing::ForEachStandIn(
+        data.Path("gamedata/applog_history.txt"), outside.Path(), "history",
+        [&](const Testing::StandIn standIn) {
+            const std::string receiver = Format("{0}@example.com", static_cast<int>(standIn));
+            EXPECT_TRUE(Log::SendLogToMail("id", "text", account, {receiver}));
+            EXPECT_EQ(inbox.Read(receiver + "/engine_history.gz"), "engine");
+            if (standIn == File) {
+                EXPECT_EQ(inbox.Read(receiver + "/applog_history.gz"), "history");
+            } else {
+                EXPECT_FALSE(inbox.Exists(receiver + "/applog_history.gz"));
+                EXPECT_EQ(
+                    std::ranges::count_if(appLog.Lines(),
+                                          [](const std::string& line) {
+                                              return line.starts_with(
+                                                  "[Warn] Mail: The mail leaves out applog_history.txt: ");
+                                          }),
+                    ++refused);
+            }
+        });
 }
 
 TEST_F(LogMailTest, AHistoryIsPackedInTheMemoryOfItsArchive) {

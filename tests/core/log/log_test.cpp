@@ -130,18 +130,13 @@ TEST_F(LogTest, WhatStandsInALogsPlaceIsReplacedNeverWaitedForOrWrittenThrough) 
     Log::Init();
     Log::CloseAll();
     EXPECT_FALSE(data.Exists("gamedata/.0123456789abcdef.tmp")) << "the first log's opening removes it";
-    for (const Testing::StandIn standIn : Testing::kStandIns) {
-        SCOPED_TRACE(Testing::NameOf(standIn));
-        const std::string path = data.Path("gamedata/applog.txt");
-        std::filesystem::remove_all(path);
-        if (!Testing::Plant(standIn, path, outside.Path(), "kept")) {
-            continue;
-        }
+    const std::string path = data.Path("gamedata/applog.txt");
+    Testing::ForEachStandIn(path, outside.Path(), "kept", [&](const Testing::StandIn standIn) {
         Log::Init();
         if (standIn == Folder) {
             EXPECT_THROW(Log::OpenLogger<TextLoggerUseByteBuffer>(), IoError);
             Log::CloseAll();
-            continue;
+            return;
         }
         Log::OpenLogger<TextLoggerUseByteBuffer>();
         Log::LogInfo("Tag", "line");
@@ -151,7 +146,7 @@ TEST_F(LogTest, WhatStandsInALogsPlaceIsReplacedNeverWaitedForOrWrittenThrough) 
         if (standIn == LinkOutside || standIn == HardLinkOutside) {
             EXPECT_EQ(outside.Read("applog.txt"), "kept");
         }
-    }
+    });
 }
 
 TEST_F(LogTest, OpeningAndClosingIsSafeWhileOtherThreadsLog) {

@@ -357,10 +357,8 @@ TEST(Temporaries, AFolderThatCannotBeListedIsWrittenToAsBefore) {
     fs::permissions(folder.Path("gamedata"), fs::perms::owner_write | fs::perms::owner_exec);
     {
         const PermissionsHold hold;
-        if (DIR* listing = opendir(folder.Path("gamedata").c_str())) {
-            closedir(listing);
-            GTEST_SKIP() << "this process lists any folder";
-        }
+        DIR* listing = opendir(folder.Path("gamedata").c_str());
+        ASSERT_EQ(listing, nullptr) << "the folder's permissions must hold for this thread";
         EXPECT_NO_THROW(RemoveLeftTemporaries(folder.Path(), "gamedata"));
         EXPECT_NO_THROW(WriteFileAtomically(folder.Path(), "gamedata/applog_history.gz", "gz"));
         EXPECT_NO_THROW(OpenToAppend(folder.Path(), "gamedata/applog.txt"));

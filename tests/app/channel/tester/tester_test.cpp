@@ -128,12 +128,7 @@ TEST_F(TesterPackWithKey, OnlyAPlainFileInTheDataFolderHidesTheShippedOne) {
     StartFileSystem();
     const Testing::ScratchFolder outside;
     const std::string external = Config::ExternalPath() + "/cfgForTesterEncry.meta";
-    for (const Testing::StandIn standIn : Testing::kStandIns) {
-        SCOPED_TRACE(Testing::NameOf(standIn));
-        std::filesystem::remove_all(external);
-        if (!Testing::Plant(standIn, external, outside.Path(), "{}")) {
-            continue;
-        }
+    Testing::ForEachStandIn(external, outside.Path(), "{}", [&](const Testing::StandIn standIn) {
         PackageTypeManager::Init();
         if (standIn == File || standIn == HardLinkOutside) {
             EXPECT_THAT(appLog.TakeErrors(), ElementsAre(HasSubstr("verify failed")));
@@ -141,7 +136,7 @@ TEST_F(TesterPackWithKey, OnlyAPlainFileInTheDataFolderHidesTheShippedOne) {
         } else {
             EXPECT_EQ(PackageTypeManager::GetPackUpdatePath(kAddress), "https://localhost/qa/version.meta");
         }
-    }
+    });
     // A file that takes no room on the disk, and would take all of the memory, is no configuration either.
     std::filesystem::remove_all(external);
     Testing::Plant(File, external, outside.Path(), "{}");

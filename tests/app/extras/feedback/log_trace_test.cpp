@@ -216,24 +216,21 @@ TEST_F(LogTraceTest, OnlyALogOfOneNameInTheDataFolderIsSentAndTheOthersStillGo) 
         return std::ranges::count(server.Requests(), "/store/logs/applog_history.txt",
                                   &ReceivedRequest::path);
     };
-    for (const Testing::StandIn standIn : Testing::kStandIns) {
-        SCOPED_TRACE(Testing::NameOf(standIn));
-        const std::string path = data.Path("gamedata/applog_history.txt");
-        std::filesystem::remove_all(path);
-        if (!Testing::Plant(standIn, path, outside.Path(), "history")) {
-            continue;
-        }
-        const std::int64_t sentBefore = sentHistories();
-        ASSERT_TRUE(Start());
-        ASSERT_EQ(Finish(), Status::Success);
-        EXPECT_EQ(server.Requests().back().body, "engine");
-        EXPECT_EQ(sentHistories() - sentBefore, standIn == File ? 1 : 0);
-        if (standIn == File) {
-            EXPECT_EQ(server.Requests().end()[-2].body, "history");
-        } else {
-            EXPECT_TRUE(appLog.Has("[Warn] LogTrace: The report leaves out applog_history.txt: Cannot read"));
-        }
-    }
+    Testing::ForEachStandIn(
+        data.Path("gamedata/applog_history.txt"), outside.Path(), "history",
+        [&](const Testing::StandIn standIn) {
+            const std::int64_t sentBefore = sentHistories();
+            ASSERT_TRUE(Start());
+            ASSERT_EQ(Finish(), Status::Success);
+            EXPECT_EQ(server.Requests().back().body, "engine");
+            EXPECT_EQ(sentHistories() - sentBefore, standIn == File ? 1 : 0);
+            if (standIn == File) {
+                EXPECT_EQ(server.Requests().end()[-2].body, "history");
+            } else {
+                EXPECT_TRUE(
+                    appLog.Has("[Warn] LogTrace: The report leaves out applog_history.txt: Cannot read"));
+            }
+        });
 }
 
 TEST(LogFileStreamTest, ItEndsAtItsLengthOrWithTheFile) {

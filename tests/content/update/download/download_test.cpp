@@ -131,17 +131,12 @@ TEST_F(DownloadTest, OnlyAPlainFileOfOneNameIsResumed) {
     using enum Testing::StandIn;
     const Testing::ScratchFolder outside;
     const std::string half = content.substr(0, 300'000);
-    for (const Testing::StandIn standIn : Testing::kStandIns) {
-        SCOPED_TRACE(Testing::NameOf(standIn));
-        std::filesystem::remove_all(data.Path("file"));
-        if (!Testing::Plant(standIn, data.Path("file"), outside.Path(), half)) {
-            continue;
-        }
+    Testing::ForEachStandIn(data.Path("file"), outside.Path(), half, [&](const Testing::StandIn standIn) {
         const DownloadFileTask result = Outcome(Request(Status::ReadyToDownload, content.size()));
         if (standIn == Folder) {
             EXPECT_EQ(result.status, Status::Error);
             EXPECT_TRUE(appLog.TakeError("status = Error"));
-            continue;
+            return;
         }
         EXPECT_EQ(result.status, Status::Success);
         EXPECT_EQ(server.Requests().back().headers["range"],
@@ -151,7 +146,7 @@ TEST_F(DownloadTest, OnlyAPlainFileOfOneNameIsResumed) {
         if (standIn == LinkOutside || standIn == HardLinkOutside) {
             EXPECT_TRUE(outside.Read("file") == half);
         }
-    }
+    });
 }
 
 TEST_F(DownloadTest, CancellingKeepsThePartialFileAndSkipsAQueuedOne) {

@@ -102,13 +102,9 @@ TEST_F(ApplicationTest, ADeviceIdentifierThatIsNoFileOfTheClientsOwnIsDrawnAnew)
     using enum Testing::StandIn;
     namespace fs = std::filesystem;
     const std::string stored(32, 'a');
-    for (const Testing::StandIn standIn : Testing::kStandIns) {
-        SCOPED_TRACE(Testing::NameOf(standIn));
+    const std::string path = folder_.Path("data/device_id.txt");
+    Testing::ForEachStandIn(path, folder_.Path("outside"), stored, [&](const Testing::StandIn standIn) {
         Open("{}");
-        const std::string path = folder_.Path("data/device_id.txt");
-        if (!Testing::Plant(standIn, path, folder_.Path("outside"), stored)) {
-            continue;
-        }
         if (standIn == Folder) {
             EXPECT_THROW(Device::UniqueIdentifier(), Base::IoError);
         } else {
@@ -122,7 +118,7 @@ TEST_F(ApplicationTest, ADeviceIdentifierThatIsNoFileOfTheClientsOwnIsDrawnAnew)
             EXPECT_EQ(folder_.Read("outside/device_id.txt"), stored);
         }
         fs::remove_all(folder_.Path("data"));
-    }
+    });
 }
 
 TEST(ScreenTest, TheSafeAreaFollowsTheResolution) {

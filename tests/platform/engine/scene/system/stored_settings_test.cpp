@@ -46,20 +46,17 @@ TEST_F(StoredSettingsTest, ADamagedFileCountsAsEmpty) {
 
 TEST_F(StoredSettingsTest, OnlyAPlainFileIsRead) {
     using enum Testing::StandIn;
-    for (const Testing::StandIn standIn : Testing::kStandIns) {
-        SCOPED_TRACE(Testing::NameOf(standIn));
-        const std::string path = data.Path("settings/stored_settings.txt");
-        if (!Testing::Plant(standIn, path, data.Path("outside"), "int \"volume\" \"3\"\n")) {
-            continue;
-        }
-        if (standIn == File || standIn == HardLinkOutside) {
-            StoredSettings::Open(path);
-            EXPECT_EQ(StoredSettings::GetInt("volume"), 3);
-        } else {
-            EXPECT_THROW(StoredSettings::Open(path), Base::IoError);
-        }
-        std::filesystem::remove_all(data.Path("settings"));
-    }
+    const std::string path = data.Path("settings/stored_settings.txt");
+    Testing::ForEachStandIn(path, data.Path("outside"), "int \"volume\" \"3\"\n",
+                            [&](const Testing::StandIn standIn) {
+                                if (standIn == File || standIn == HardLinkOutside) {
+                                    StoredSettings::Open(path);
+                                    EXPECT_EQ(StoredSettings::GetInt("volume"), 3);
+                                } else {
+                                    EXPECT_THROW(StoredSettings::Open(path), Base::IoError);
+                                }
+                                std::filesystem::remove_all(data.Path("settings"));
+                            });
 }
 
 TEST_F(StoredSettingsTest, NoSaveNorReadPassesTheBound) {
