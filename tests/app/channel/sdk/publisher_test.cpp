@@ -160,6 +160,17 @@ TEST_F(Publisher, CallsReachTheSdk) {
     EXPECT_TRUE(picture->LoadImage(data.Read("Screenshot")) && picture->Width() == 32);
 }
 
+TEST_F(Publisher, TheGenericCallsOnlyWarn) {
+    Start();
+    const std::size_t calls = JavaLayer::Calls().size();
+    RunLua(R"(
+        PlatformManager.Invoke("Pay", "7")
+        PlatformManager.Invoke_v2("Pay", "7", function() error("called back") end))");
+    Step();
+    EXPECT_THAT(engineLog.Messages(Engine::LogType::Warning), ElementsAre("TODO: Invoke", "TODO: Invoke_v2"));
+    EXPECT_EQ(JavaLayer::Calls().size(), calls);
+}
+
 TEST_F(Publisher, AnUnusableConfigurationLeavesTheSdkAlone) {
     StartPlatform("sunv_");
     EXPECT_TRUE(engineLog.TakeError("is not exits"));
