@@ -453,9 +453,12 @@ std::string ReadFile(const fs::path& path) {
     return std::move(*bytes);
 }
 
-std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
+namespace {
+
+/// `ReadFileIfPresent(path, rule)`'s open, and the path for messages.
+std::optional<std::pair<Descriptor, std::string>> OpenPath(const fs::path& path, const ReadRule& rule) {
     CheckPath("read", path);
-    const Descriptor file(open(path.c_str(), kReadFlags));
+    Descriptor file(open(path.c_str(), kReadFlags));
     if (!file) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return std::nullopt;
@@ -466,10 +469,30 @@ std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
     if (fstat(file.Number(), &status) != 0) {
         ThrowFileError("read", path.native());
     }
-    if (std::string refusal = Refusal(status, {}); !refusal.empty()) {
+    if (std::string refusal = Refusal(status, rule); !refusal.empty()) {
+        if (rule.refusedAsAbsent) {
+            return std::nullopt;
+        }
         ThrowRefusal(path.native(), refusal);
     }
-    return ReadUpTo(file, std::numeric_limits<std::uint64_t>::max(), path.native());
+    return std::pair(std::move(file), path.native());
+}
+
+/// The rest of the open file, by `rule`.
+std::optional<std::string> ReadByRule(const std::pair<Descriptor, std::string>& opened,
+                                      const ReadRule& rule) {
+    std::optional<std::string> bytes = ReadUpTo(opened.first, rule.limit, opened.second);
+    if (!bytes && !rule.refusedAsAbsent) {
+        ThrowRefusal(opened.second, Format("it is larger than {0} bytes", rule.limit));
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::optional<std::string> ReadFileIfPresent(const fs::path& path, const ReadRule& rule) {
+    const auto opened = OpenPath(path, rule);
+    return opened ? ReadByRule(*opened, rule) : std::nullopt;
 }
 
 namespace {
@@ -550,18 +573,54 @@ std::optional<Descriptor> OpenToRead(const fs::path& folder, std::string_view na
 std::optional<std::string> ReadFileIfPresent(const fs::path& folder, std::string_view name,
                                              const ReadRule& rule) {
     const auto opened = OpenAndName(folder, name, rule);
-    if (!opened) {
-        return std::nullopt;
-    }
-    std::optional<std::string> bytes = ReadUpTo(opened->first, rule.limit, opened->second);
-    if (!bytes && !rule.refusedAsAbsent) {
-        ThrowRefusal(opened->second, Format("it is larger than {0} bytes", rule.limit));
-    }
-    return bytes;
+    return opened ? ReadByRule(*opened, rule) : std::nullopt;
 }
 
 std::optional<std::string> ReadStoredFile(const fs::path& path, const ReadRule& rule) {
     return ReadFileIfPresent(path.parent_path(), path.filename().native(), rule);
+}
+
+namespace {
+
+/// The path's way from `root`, by its words alone; absent when it does not lie below.
+std::optional<std::string> WayBelow(const fs::path& root, const fs::path& path) {
+    const fs::path way = path.lexically_normal().lexically_relative(root.lexically_normal());
+    if (way.empty() || way == "." || *way.begin() == "..") {
+        return std::nullopt;
+    }
+    return way.native();
+}
+
+/// `OpenToReadBelow`, and the path for messages.
+std::optional<std::pair<Descriptor, std::string>> OpenBelow(const fs::path& root, const fs::path& path,
+                                                            const ReadRule& rule) {
+    const std::optional<std::string> way = WayBelow(root, path);
+    return way ? OpenAndName(root, *way, rule) : OpenPath(path, rule);
+}
+
+} // namespace
+
+std::optional<Descriptor> OpenToReadBelow(const fs::path& root, const fs::path& path, const ReadRule& rule) {
+    if (auto opened = OpenBelow(root, path, rule)) {
+        return std::move(opened->first);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadFileBelow(const fs::path& root, const fs::path& path, const ReadRule& rule) {
+    const auto opened = OpenBelow(root, path, rule);
+    return opened ? ReadByRule(*opened, rule) : std::nullopt;
+}
+
+std::optional<Descriptor> OpenFolder(const fs::path& folder, std::string_view name) {
+    const std::string confined = name.empty() ? std::string() : ConfineName(folder.native(), name);
+    const std::string path = confined.empty() ? folder.native() : (folder / confined).native();
+    FolderWalk walk(folder, path, false, "read");
+    EnterFolders(walk, confined, confined.size());
+    if (Descriptor opened = walk.Take()) {
+        return opened;
+    }
+    return std::nullopt;
 }
 
 std::uint64_t SizeOf(const Descriptor& file, std::string_view path) {

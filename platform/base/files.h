@@ -20,10 +20,6 @@ bool IsFile(const std::filesystem::path& path);
 /// The file's bytes. Raises `IoError`, naming the path and the cause.
 std::string ReadFile(const std::filesystem::path& path);
 
-/// Absent when there is no such file; any other failure raises `IoError`, as does anything but a plain file,
-/// which is never waited for: a pipe, say.
-std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path);
-
 /// What a read of a file that the client wrote itself takes back.
 struct ReadRule {
     /// A file of more than one name, which may be an outside file that another linked in, is refused: for
@@ -34,6 +30,10 @@ struct ReadRule {
     /// A larger file is refused.
     std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();
 };
+
+/// Absent when there is no such file; any other failure raises `IoError`, as does anything but a plain file,
+/// which is never waited for: a pipe, say. What `rule` refuses raises too, or counts as no file.
+std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path, const ReadRule& rule = {});
 
 /// Opens the file `name` in `folder` for reading, both as `WriteFileAtomically` takes them, for every file
 /// that the client reads back from the data folder: no link leads it out of `folder`, a link under the
@@ -48,6 +48,18 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& folder
                                              const ReadRule& rule = {});
 /// For a path whose folders the caller chose, as `WriteFileAtomically(path, bytes)` takes it.
 std::optional<std::string> ReadStoredFile(const std::filesystem::path& path, const ReadRule& rule = {});
+/// For a path that the caller was given whole, such as a file system's answer: one that lies below `root`, as
+/// its words say, is opened as `OpenToRead(root, name, rule)` opens the rest of it, so that no link on the
+/// way leads out of `root`; any other by path, as `ReadFileIfPresent(path, rule)` reads it.
+std::optional<Descriptor> OpenToReadBelow(const std::filesystem::path& root,
+                                          const std::filesystem::path& path, const ReadRule& rule = {});
+/// The bytes of that file, as `ReadFileIfPresent(folder, name, rule)` reads them.
+std::optional<std::string> ReadFileBelow(const std::filesystem::path& root, const std::filesystem::path& path,
+                                         const ReadRule& rule = {});
+/// Opens the folder `name` in `folder`, as `OpenToRead` reaches the folders above a file: no link on the way,
+/// nor one in its own place, may lead out of `folder`, which raises `IoError` naming it. Absent when there is
+/// no such folder. The descriptor serves only to find files below.
+std::optional<Descriptor> OpenFolder(const std::filesystem::path& folder, std::string_view name);
 /// The size of an open file. Raises `IoError`, naming `path`.
 std::uint64_t SizeOf(const Descriptor& file, std::string_view path);
 /// Reads the next bytes of an open file into `buffer`, as many as fit or as are left: none at the end. Raises

@@ -1,7 +1,9 @@
 #include "mirvfs/file.h"
 
+#include "base/confined_path.h"
 #include "base/errors.h"
 #include "base/files.h"
+#include "mirvfs/data_root.h"
 #include "mirvfs/paths.h"
 
 #include <fcntl.h>
@@ -28,12 +30,13 @@ std::shared_ptr<File> File::Open(std::string path, std::size_t assetRootLength) 
 }
 
 std::shared_ptr<File> File::OpenIn(const std::string& folder, const std::string& path) {
-    std::optional<Descriptor> descriptor;
-    try {
-        descriptor = Base::OpenToRead(folder, path, {.refusedAsAbsent = true});
-    } catch (const Base::ArgumentError&) {
+    const std::optional<std::string> confined = Base::ConfinePath(path);
+    if (!confined) {
         return nullptr; // A path that leaves the folder names nothing in it.
     }
+    const auto [root, way] = ReadStartOf(folder);
+    std::optional<Descriptor> descriptor =
+        Base::OpenToRead(root, way.empty() ? *confined : JoinPath(way, *confined), {.refusedAsAbsent = true});
     if (!descriptor) {
         return nullptr;
     }

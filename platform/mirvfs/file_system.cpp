@@ -1,5 +1,7 @@
 #include "mirvfs/file_system.h"
 
+#include "base/files.h"
+#include "mirvfs/data_root.h"
 #include "mirvfs/paths.h"
 
 #include <filesystem>
@@ -7,8 +9,12 @@
 namespace Mirvfs {
 
 bool Folder::Exists() const {
-    std::error_code error;
-    return std::filesystem::is_directory(path_, error);
+    if (IsShipped()) {
+        std::error_code error;
+        return std::filesystem::is_directory(path_, error);
+    }
+    const auto [root, way] = ReadStartOf(path_);
+    return Base::OpenFolder(root, way).has_value();
 }
 
 std::shared_ptr<File> Folder::Open(const std::string& path) const {

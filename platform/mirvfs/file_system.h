@@ -24,6 +24,8 @@ public:
         : path_(std::move(path)), assetRootLength_(assetRootLength) {}
 
     const std::string& Path() const { return path_; }
+    /// A folder of the data folder is reached as its files are: a link on the way that leads out of it raises
+    /// `IoError`, naming the link.
     bool Exists() const;
     /// Whether it lies in the application package.
     bool IsShipped() const { return assetRootLength_ != 0; }

@@ -1,5 +1,7 @@
 #include "mirvfs/layer.h"
 
+#include "base/errors.h"
+#include "base/format.h"
 #include "mirvfs/paths.h"
 
 #include <filesystem>
@@ -33,11 +35,25 @@ Layer::Layer(Folder folder) : folder_(std::move(folder)) {
 }
 
 std::shared_ptr<File> Layer::Open(const std::string& path) const {
-    if (index_ && !index_->files.contains(path)) {
-        return nullptr;
+    std::optional<std::uint64_t> size; // As a merge wrote it.
+    if (index_) {
+        const auto listed = index_->files.find(path);
+        if (listed == index_->files.end()) {
+            return nullptr;
+        }
+        size = listed->second;
     }
     std::shared_ptr<File> file = committed_ ? committed_->Open(path) : nullptr;
-    return file ? file : folder_.Open(path);
+    if (!file) {
+        file = folder_.Open(path);
+    }
+    // A larger one, which may take no room on the disk, is not read.
+    if (file && size && file->Size() > *size) {
+        throw Base::IoError(Base::Format(
+            "The layer \"{0}\" is damaged: \"{1}\" holds {2} bytes, more than the {3} of its index.",
+            folder_.Path(), path, file->Size(), *size));
+    }
+    return file;
 }
 
 bool Layer::Covers(const std::string& path) const {

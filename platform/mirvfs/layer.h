@@ -28,7 +28,8 @@ public:
     explicit Layer(Folder folder);
 
     const std::optional<LayerIndex>& Index() const { return index_; }
-    /// Null when the layer holds no such file.
+    /// Null when the layer holds no such file. Raises `IoError` for one larger than its index says, which is
+    /// damaged, and for a link on its way that leads out of the data folder.
     std::shared_ptr<File> Open(const std::string& path) const;
     /// Whether the layer has the last word on the path, so that lower ones are not to be asked.
     bool Covers(const std::string& path) const;

@@ -2,6 +2,7 @@
 
 #include "base/async/cancellation.h"
 #include "base/confined_path.h"
+#include "mirvfs/data_root.h"
 #include "mirvfs/file_stream.h"
 #include "mirvfs/handles.h"
 #include "mirvfs/log.h"
@@ -81,6 +82,10 @@ void mirvfs_setassetroot(const char* directory) {
     AssetRoot& root = Base::Immortal<AssetRoot>();
     const std::scoped_lock lock(root.mutex);
     root.directory = TextIn(directory);
+}
+
+void mirvfs_setdataroot(const char* directory) {
+    SetDataRoot(std::string(TextIn(directory)));
 }
 
 void mirvfs_free(void* text) {

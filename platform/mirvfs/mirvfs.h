@@ -22,6 +22,9 @@ using mirvfs_logdelegate = void (*)(const char* text, std::int32_t level);
 void mirvfs_setlogdelegate(mirvfs_logdelegate delegate);
 /// Names the application package's folder, below which the asset folders lie.
 void mirvfs_setassetroot(const char* directory);
+/// Names the data folder, below which the native folders lie. Every read there starts from it: a link
+/// anywhere on a file's way that leads out of it is refused, and the call fails, naming the link.
+void mirvfs_setdataroot(const char* directory);
 void mirvfs_free(void* text);
 
 // File systems. The first two give 0, silently, for a folder that does not exist.

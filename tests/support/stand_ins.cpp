@@ -83,4 +83,47 @@ void ForEachStandIn(const std::string& path, const std::string& outsideFolder, s
     }
 }
 
+std::string_view NameOf(FolderStandIn standIn) {
+    constexpr std::array<std::string_view, kFolderStandIns.size()> kNames = {
+        "a folder's link inside", "a folder's link outside", "a folder's link to its parent"};
+    return kNames.at(static_cast<std::size_t>(standIn));
+}
+
+std::vector<std::string> FoldersOnTheWay(std::string_view name) {
+    std::vector<std::string> folders;
+    for (std::size_t end = name.find('/'); end != std::string_view::npos; end = name.find('/', end + 1)) {
+        folders.emplace_back(name.substr(0, end));
+    }
+    return folders;
+}
+
+void PlantFolder(FolderStandIn standIn, const std::string& path, const std::string& outsideFolder) {
+    const fs::path place(path);
+    const fs::path real = standIn == FolderStandIn::LinkInside ? fs::path(path + ".real")
+                                                               : fs::path(outsideFolder) / place.filename();
+    fs::create_directories(place);
+    if (standIn == FolderStandIn::LinkToParent) {
+        fs::remove_all(place);
+        fs::create_directory_symlink("..", place);
+        return;
+    }
+    fs::remove_all(real);
+    fs::create_directories(real.parent_path());
+    fs::rename(place, real);
+    fs::create_directory_symlink(standIn == FolderStandIn::LinkInside ? real.filename() : real, place);
+}
+
+void ForEachFolderStandIn(const std::string& root, const std::vector<std::string>& folders,
+                          const std::string& outsideFolder, const std::function<void()>& set,
+                          const std::function<void(const std::string& folder, FolderStandIn)>& check) {
+    for (const std::string& folder : folders) {
+        for (const FolderStandIn standIn : kFolderStandIns) {
+            SCOPED_TRACE(std::string(NameOf(standIn)) + " at " + folder);
+            set();
+            PlantFolder(standIn, (fs::path(root) / folder).native(), outsideFolder);
+            check(folder, standIn);
+        }
+    }
+}
+
 } // namespace Testing

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Testing {
 
@@ -37,5 +38,30 @@ bool Plant(StandIn standIn, const std::string& path, const std::string& outsideF
 /// names it; a device that this process may not make is passed over.
 void ForEachStandIn(const std::string& path, const std::string& outsideFolder, std::string_view bytes,
                     const std::function<void(StandIn)>& check);
+
+/// What can stand in the place of a folder on a file's way from the data folder.
+enum class FolderStandIn {
+    LinkInside,   ///< To the folder, moved beside it.
+    LinkOutside,  ///< To the folder, moved outside the data folder.
+    LinkToParent, ///< "..", the folder above the one that holds it: out of the data folder at the top.
+};
+
+inline constexpr std::array kFolderStandIns = {FolderStandIn::LinkInside, FolderStandIn::LinkOutside,
+                                               FolderStandIn::LinkToParent};
+
+std::string_view NameOf(FolderStandIn standIn);
+
+/// The folders on the way to the file `name`, from the top: "a/b/c" gives "a" and "a/b".
+std::vector<std::string> FoldersOnTheWay(std::string_view name);
+
+/// Puts `standIn` in place of the folder `path`, whose content moves to `path` + ".real" for a link inside
+/// and into `outsideFolder` for a link outside, where the link leads. For a link to the parent it is removed.
+void PlantFolder(FolderStandIn standIn, const std::string& path, const std::string& outsideFolder);
+
+/// For each of the `folders`, paths below `root`, and each stand-in, calls `set` to make all as it should be,
+/// plants the stand-in in the folder's place, and calls `check` with both under a trace that names them.
+void ForEachFolderStandIn(const std::string& root, const std::vector<std::string>& folders,
+                          const std::string& outsideFolder, const std::function<void()>& set,
+                          const std::function<void(const std::string& folder, FolderStandIn)>& check);
 
 } // namespace Testing

@@ -20,14 +20,23 @@ void ReadMediaFile(const std::string& path, const FieldSet& fields, void* record
     if (path.empty()) {
         throw IoError("the path is empty");
     }
-    const ContentDocument document(path, ReadFile(InPackage(path)), Resources::Resolver());
+    std::optional<std::string> bytes =
+        ReadFileBelow(Application::PersistentDataPath(), InPackage(path), {.limit = kMediaFileLimit});
+    if (!bytes) {
+        ThrowFileError("read", path, ENOENT);
+    }
+    const ContentDocument document(path, std::move(*bytes), Resources::Resolver());
     fields.Read(record, document.Root());
     fields.RunAfterLoad(record);
 }
 
 bool MediaFileExists(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(InPackage(path), ignored);
+    try {
+        return OpenToReadBelow(Application::PersistentDataPath(), InPackage(path), {.refusedAsAbsent = true})
+            .has_value();
+    } catch (const IoError&) {
+        return false;
+    }
 }
 
 } // namespace Engine

@@ -1,7 +1,12 @@
 #include "mirvfs/update/disk.h"
 
 #include "base/descriptor.h"
+#include "base/errors.h"
 #include "base/files.h"
+#include "base/format.h"
+#include "mirvfs/data_root.h"
+#include "mirvfs/file_system.h"
+#include "mirvfs/log.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,18 +54,26 @@ public:
     explicit SystemDisk(std::string folder) : folder_(std::move(folder)) {}
 
     std::unique_ptr<Output> CreateFile(const std::string& path) override {
+        CheckFolder();
         return std::make_unique<SystemOutput>(path, Base::CreateNewFile(folder_, Inside(path)));
     }
 
-    void MakeFolder(const std::string& path) override { Base::MakeFolder(folder_, Inside(path)); }
+    void MakeFolder(const std::string& path) override {
+        CheckFolder();
+        Base::MakeFolder(folder_, Inside(path));
+    }
 
     void Rename(const std::string& from, const std::string& to) override {
+        CheckFolder();
         if (!Base::RenameFile(folder_, Inside(from), Inside(to))) {
             ThrowFileError("rename", from, ENOENT);
         }
     }
 
-    void Remove(const std::string& path) override { Base::RemoveAll(folder_, Inside(path)); }
+    void Remove(const std::string& path) override {
+        CheckFolder();
+        Base::RemoveAll(folder_, Inside(path));
+    }
 
     void SyncFolder(const std::string& path) override {
         const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -71,6 +84,13 @@ public:
     }
 
 private:
+    /// The package's folder may be reached through links, but through none that leads out of the data folder,
+    /// which raises `IoError`.
+    void CheckFolder() const {
+        const auto [root, way] = ReadStartOf(folder_);
+        Base::OpenFolder(root, way);
+    }
+
     std::string Inside(const std::string& path) const {
         return std::filesystem::path(path).lexically_relative(folder_).native();
     }
@@ -82,6 +102,18 @@ private:
 
 std::unique_ptr<Disk> Disk::Within(std::string folder) {
     return std::make_unique<SystemDisk>(std::move(folder));
+}
+
+void MakeOwnFolder(Disk& disk, const std::string& path) {
+    try {
+        if (Folder(path).Exists()) {
+            return;
+        }
+    } catch (const Base::IoError& error) {
+        Log(MIRVFS_LOG_WARNING, Base::Format("Making \"{0}\" anew: {1}", path, error.Message()));
+        disk.Remove(path);
+    }
+    disk.MakeFolder(path);
 }
 
 } // namespace Mirvfs

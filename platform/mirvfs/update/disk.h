@@ -35,4 +35,9 @@ public:
     virtual void SyncFolder(const std::string& path) = 0;
 };
 
+/// Makes the library's own folder `path`, a temp or cache folder, when it is missing, and makes it anew when
+/// a link in its place, or above it, leads out of the data folder: nothing of what it leads to is read or
+/// kept, and the log names the link.
+void MakeOwnFolder(Disk& disk, const std::string& path);
+
 } // namespace Mirvfs

@@ -159,7 +159,7 @@ void DiscardLayer(Disk& disk, const LayerFolders& folders) {
     // In this order: without its update, a layer could be half moved in.
     for (const std::string& folder : {folders.layer, folders.committed}) {
         if (KindOf(folder) != fs::file_type::not_found) {
-            disk.MakeFolder(folders.temp);
+            MakeOwnFolder(disk, folders.temp);
             disk.Remove(discarded);
             disk.Rename(folder, discarded);
             disk.SyncFolder(folders.package);

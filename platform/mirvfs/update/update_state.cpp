@@ -71,7 +71,7 @@ std::string UpdateState::CheckCachedRes() {
     const std::scoped_lock lock(mutex_);
     Json list = Json::array();
     if (plan_) {
-        disk_.MakeFolder(CacheFolder());
+        MakeOwnFolder(disk_, CacheFolder());
         for (const PatchOffer& offer : plan_->patches) {
             const bool needDownload = !IsCached(offer);
             list.push_back({{"urls", offer.mirrors},

@@ -188,6 +188,7 @@ std::string NativePathIn(mirvfs_handle fileSystem, const std::string& path) {
 void MirvFS::InitLogDelegate() {
     mirvfs_setlogdelegate(ForwardLog);
     mirvfs_setassetroot(Engine::Application::StreamingAssetsPath().c_str());
+    mirvfs_setdataroot(Engine::Application::PersistentDataPath().c_str());
     Android::JavaClass("com.quarlow.FileSystem").CallStatic("InitAssetManager");
 }
 

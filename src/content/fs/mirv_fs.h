@@ -21,7 +21,8 @@ class VersionMeta;
 /// under "MirvFS"; a query that finds nothing gives null or empty.
 class MirvFS {
 public:
-    /// Connects the library to the log and to the application package. Comes before `Init`.
+    /// Connects the library to the log, to the application package and to the data folder. Comes before
+    /// `Init`.
     static void InitLogDelegate();
     static void DestroyLogDelegate();
     /// Opens the internal root, the application package's "gamedata".

@@ -5,9 +5,11 @@
 #include "support/scratch_folder.h"
 #include "support/stand_ins.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include <dirent.h>
@@ -258,6 +260,65 @@ TEST_F(FilesAndLinks, AReadByPathNeverWaitsNorReadsWithoutEnd) {
     Link("near", "inside/kept");
     scratch_.Write("data/inside/kept", "kept");
     EXPECT_EQ(ReadFile(scratch_.Path("data/near")), "kept") << "a path that the caller chose may be a link";
+}
+
+TEST_F(FilesAndLinks, EveryFolderOnAReadsWayKeepsTheRule) {
+    const std::string name = "gamedata/main/res/audios/a.acb";
+    const std::string path = scratch_.Path("data/" + name);
+    Testing::ForEachFolderStandIn(
+        Data(), Testing::FoldersOnTheWay(name), Outside(),
+        [&] {
+            fs::remove_all(scratch_.Path("data/gamedata"));
+            scratch_.Write("data/" + name, "bytes");
+        },
+        [&](const std::string& folder, Testing::FolderStandIn standIn) {
+            using enum Testing::FolderStandIn;
+            const std::string folderPath = scratch_.Path("data/" + folder);
+            if (standIn == LinkInside) {
+                EXPECT_EQ(ReadFileIfPresent(Data(), name), "bytes");
+                EXPECT_EQ(ReadFileBelow(Data(), path), "bytes");
+                EXPECT_TRUE(OpenToReadBelow(Data(), path));
+                EXPECT_TRUE(OpenFolder(Data(), folder));
+            } else if (standIn == LinkToParent && folder.find('/') != std::string::npos) {
+                // The way leads to the folder above its own, which holds no such file: still inside.
+                EXPECT_EQ(ReadFileIfPresent(Data(), name), std::nullopt);
+                EXPECT_EQ(ReadFileBelow(Data(), path), std::nullopt);
+                EXPECT_TRUE(OpenFolder(Data(), folder));
+            } else {
+                const std::string message = Format("the link \"{0}\" leads out of", folder);
+                for (const auto& read : std::vector<std::function<void()>>{
+                         [&] { ReadFileIfPresent(Data(), name, {.refusedAsAbsent = true}); },
+                         [&] { ReadFileBelow(Data(), path, {.refusedAsAbsent = true}); },
+                         [&] { OpenToReadBelow(Data(), path, {.refusedAsAbsent = true}); },
+                         [&] { OpenToRead(Data(), name); }, [&] { OpenFolder(Data(), folder); }}) {
+                    try {
+                        read();
+                        ADD_FAILURE() << "read through the link";
+                    } catch (const IoError& error) {
+                        EXPECT_THAT(error.Message(), testing::HasSubstr(message));
+                    }
+                }
+                EXPECT_TRUE(fs::is_symlink(folderPath));
+                if (standIn == LinkOutside) {
+                    // A path that does not lie below the root is the caller's to choose.
+                    EXPECT_EQ(ReadFileBelow(scratch_.Path("elsewhere"), path), "bytes");
+                }
+            }
+        });
+}
+
+TEST_F(FilesAndLinks, AReadOfAGivenPathKeepsItsLimit) {
+    scratch_.Write("data/gamedata/big", std::string(33, 'a'));
+    for (const std::string& root : {Data(), scratch_.Path("elsewhere")}) {
+        SCOPED_TRACE(root);
+        const std::string path = scratch_.Path("data/gamedata/big");
+        EXPECT_THROW(ReadFileBelow(root, path, {.limit = 32}), IoError);
+        EXPECT_EQ(ReadFileBelow(root, path, {.refusedAsAbsent = true, .limit = 32}), std::nullopt);
+        EXPECT_EQ(ReadFileBelow(root, path, {.limit = 33}), std::string(33, 'a'));
+        EXPECT_EQ(ReadFileBelow(root, scratch_.Path("data/gamedata/absent")), std::nullopt);
+    }
+    EXPECT_EQ(OpenFolder(Data(), "gamedata/big"), std::nullopt);
+    EXPECT_EQ(OpenFolder(Data(), "absent/below"), std::nullopt);
 }
 
 /// The names of what a folder holds.

@@ -3,7 +3,9 @@
 #include "base/files.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/system/application.h"
 #include "engine/toolkit/canvas/ui_image.h"
+#include "web/answer_limit.h"
 
 namespace Quarlow::Tools {
 namespace {
@@ -14,6 +16,13 @@ using Engine::UIImage;
 AssetRef<Texture2D> Decode(std::string_view bytes) {
     const AssetRef<Texture2D> texture = Engine::MakeAsset<Texture2D>();
     return texture->LoadImage(bytes) ? texture : nullptr;
+}
+
+/// Absent when there is no plain file. One in the data folder is read from there, through no link that leads
+/// out of it, which raises; no image is larger than an answer from the web.
+std::optional<std::string> ReadImage(const std::string& path) {
+    return ReadFileBelow(Engine::Application::PersistentDataPath(), path,
+                         {.refusedAsAbsent = true, .limit = static_cast<std::uint64_t>(Web::AnswerLimit())});
 }
 
 } // namespace
@@ -61,13 +70,14 @@ void ExternalImageLoaderHelper::LoadBytes(SceneObject& object, std::string_view 
 }
 
 void ExternalImageLoaderHelper::LoadFile(SceneObject& object, const std::string& path) {
-    if (IsFile(path)) {
-        LoadBytes(object, ReadFile(path));
+    if (const std::optional<std::string> bytes = ReadImage(path)) {
+        LoadBytes(object, *bytes);
     }
 }
 
 AssetRef<Texture2D> ExternalImageLoaderHelper::GetTexture(const std::string& path) {
-    return IsFile(path) ? Decode(ReadFile(path)) : nullptr;
+    const std::optional<std::string> bytes = ReadImage(path);
+    return bytes ? Decode(*bytes) : nullptr;
 }
 
 } // namespace Quarlow::Tools

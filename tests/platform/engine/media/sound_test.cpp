@@ -1,9 +1,14 @@
+#include "base/format.h"
 #include "engine/media/cue_sheet.h"
 #include "engine/media/sound_categories.h"
 #include "engine/media/sound_runtime.h"
 #include "engine/media/sound_source.h"
 #include "engine/scene/content/inline_content.h"
 #include "support/engine_test.h"
+#include "support/scratch_folder.h"
+#include "support/stand_ins.h"
+
+#include <filesystem>
 
 namespace Engine {
 namespace {
@@ -77,6 +82,37 @@ TEST_F(SoundTest, ASheetThatCannotBeReadIsReportedAndNotAdded) {
         EXPECT_FALSE(CueSheets::Find("s"));
         EXPECT_TRUE(engineLog.TakeError(reason));
     }
+}
+
+TEST_F(SoundTest, ASheetInTheDataFolderIsReadThroughNoLinkOutAndWithinItsBound) {
+    const std::string name = "gamedata/main/res/audios/d.acb";
+    const std::string sheet = R"({"cues": [{"name": "beep", "length": 100}]})";
+    const std::string path = data.Path(name);
+    const Testing::ScratchFolder outside;
+    Testing::ForEachFolderStandIn(
+        data.Path(), Testing::FoldersOnTheWay(name), outside.Path(),
+        [&] {
+            CueSheets::Remove("d");
+            std::filesystem::remove_all(data.Path("gamedata"));
+            data.Write(name, sheet);
+        },
+        [&](const std::string& folder, Testing::FolderStandIn standIn) {
+            using enum Testing::FolderStandIn;
+            if (standIn == LinkInside) {
+                EXPECT_TRUE(CueSheets::Add("d", path, ""));
+            } else if (standIn == LinkOutside || folder == "gamedata") {
+                EXPECT_FALSE(CueSheets::Add("d", path, ""));
+                EXPECT_TRUE(engineLog.TakeError(Base::Format("the link \"{0}\" leads out of", folder)));
+            } else {
+                EXPECT_FALSE(CueSheets::Add("d", path, ""));
+                EXPECT_TRUE(engineLog.TakeError("No such file"));
+            }
+        });
+    CueSheets::Remove("d");
+    data.Write(name, sheet);
+    std::filesystem::resize_file(path, kMediaFileLimit + 1); // Sparse: it takes no room.
+    EXPECT_FALSE(CueSheets::Add("d", path, ""));
+    EXPECT_TRUE(engineLog.TakeError("larger than"));
 }
 
 TEST_F(SoundTest, ARuntimeConfiguresCategoriesAndRemovesOnlyItsOwnSheets) {

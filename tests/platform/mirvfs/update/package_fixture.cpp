@@ -39,6 +39,7 @@ std::string ReadAll(const Mirvfs::FileHandle& file) {
 
 PackageTest::PackageTest() {
     mirvfs_setassetroot(scratch.Path("app").c_str());
+    mirvfs_setdataroot(scratch.Path("data").c_str());
     fs::create_directories(persistent);
     fs::create_directories(scratch.Path("versions/0"));
     versions_[0] = {};

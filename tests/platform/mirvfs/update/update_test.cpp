@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "base/zip/zip_writer.h"
 #include "mirvfs/checksums.h"
@@ -18,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Base::Json;
+using Mirvfs::FileSystemHandle;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Key;
@@ -338,6 +340,106 @@ TEST_F(UpdateTest, ReleasedAndForeignHandlesFail) {
     EXPECT_EQ(mirvfs_updatestate_merge(file.Get()), 0);
     EXPECT_EQ(Mirvfs::TakeText(mirvfs_file_geturi, file.Get()), "AndroidAssetManager:main/a");
     EXPECT_EQ(mirvfs_assetmanager2filesystem_create("../data"), 0);
+}
+
+/// What the library logs, for the tests that look for a line.
+std::vector<std::string>& LoggedLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+void KeepLogLine(const char* text, std::int32_t) {
+    LoggedLines().emplace_back(text);
+}
+
+bool Logged(std::string_view part) {
+    return std::ranges::any_of(LoggedLines(),
+                               [&](const std::string& line) { return Base::Contains(line, part); });
+}
+
+TEST_F(UpdateTest, EveryFolderOnALayersWayKeepsTheDataFoldersRule) {
+    mirvfs_setlogdelegate(KeepLogLine);
+    Ship(1);
+    // Outside, a valid version 3, with an update cut after its commit in its temp folder.
+    Update(1, 3);
+    fs::copy(persistent, scratch.Path("three"), fs::copy_options::recursive);
+    fs::copy(persistent + "/res", scratch.Path("three/temp/res.committed"), fs::copy_options::recursive);
+    fs::remove_all(persistent);
+    fs::create_directories(persistent);
+    Update(1, 2);
+    fs::copy(persistent, scratch.Path("two"), fs::copy_options::recursive);
+    const std::string outside = scratch.Path("outside");
+    ForEachFolderStandIn(
+        scratch.Path("data"), {"main", "main/base", "main/res", "main/temp"}, outside,
+        [&] {
+            fs::remove_all(persistent);
+            fs::remove_all(outside);
+            fs::copy(scratch.Path("two"), persistent, fs::copy_options::recursive);
+            LoggedLines().clear();
+        },
+        [&](const std::string& folder, FolderStandIn standIn) {
+            const std::string name = fs::path(folder).filename();
+            const bool out = standIn == FolderStandIn::LinkOutside ||
+                             (standIn == FolderStandIn::LinkToParent && folder == "main");
+            if (standIn == FolderStandIn::LinkOutside) {
+                const std::string three = scratch.Path(folder == "main" ? "three" : "three/" + name);
+                fs::remove_all(outside + "/" + name);
+                fs::create_directories(outside + "/" + name);
+                if (fs::exists(three)) {
+                    fs::copy(three, outside + "/" + name, fs::copy_options::recursive);
+                }
+            }
+            const Tree outsideBefore = fs::exists(outside) ? Snapshot(outside) : Tree();
+            Restart();
+            const std::int64_t version = MountedVersion();
+            if (standIn == FolderStandIn::LinkInside) {
+                EXPECT_EQ(version, 2);
+            } else if (out) {
+                EXPECT_EQ(version, 1) << "the shipped content, never what lies outside";
+                EXPECT_TRUE(Logged(Base::Format("the link \"{0}\" leads out of", folder)));
+            } else {
+                EXPECT_THAT(version, testing::AnyOf(1, 2));
+            }
+            if (fs::exists(outside)) {
+                EXPECT_EQ(Snapshot(outside), outsideBefore);
+            }
+        });
+    mirvfs_setlogdelegate(nullptr);
+}
+
+TEST_F(UpdateTest, APatchInACacheThatLeadsOutIsNeverTaken) {
+    mirvfs_setlogdelegate(KeepLogLine);
+    Ship(1);
+    ASSERT_TRUE(Restart());
+    const Json offer = CachePatch(1, 2);
+    PlantFolder(FolderStandIn::LinkOutside, persistent + "/cache", scratch.Path("outside"));
+    ASSERT_EQ(Plan(Hops(2, {offer})), 1);
+    EXPECT_THAT(Cached("needDownload"), ElementsAre(true));
+    EXPECT_TRUE(Logged("the link \"main/cache\" leads out of"));
+    EXPECT_FALSE(fs::is_symlink(persistent + "/cache"));
+    EXPECT_TRUE(fs::exists(scratch.Path("outside/cache/1-2.zip")));
+    EXPECT_EQ(mirvfs_updatestate_merge(state.Get()), 0);
+    EXPECT_EQ(MountedVersion(), 1);
+    mirvfs_setlogdelegate(nullptr);
+}
+
+TEST_F(UpdateTest, ALayerFileLargerThanItsIndexSaysIsNotRead) {
+    mirvfs_setlogdelegate(KeepLogLine);
+    Ship(1);
+    Update(1, 2);
+    {
+        const FileSystemHandle overlay(mirvfs_overlayfilesystem_create());
+        const FileSystemHandle folder(mirvfs_nativefilesystem_create((persistent + "/res").c_str()));
+        const FileSystemHandle layer(mirvfs_basiclayerfilesystem_create(folder.Get()));
+        mirvfs_overlayfilesystem_addlayer(overlay.Get(), layer.Get());
+        ASSERT_EQ(mirvfs_overlayfilesystem_refreshFileList(overlay.Get()), 1);
+        fs::resize_file(persistent + "/res/a", std::uintmax_t{1} << 30); // Sparse: it takes no room.
+        EXPECT_FALSE(Mirvfs::GetFile(overlay.Get(), "a"));
+        EXPECT_TRUE(Logged("is damaged: \"a\" holds 1073741824 bytes, more than the 3 of its index"));
+    }
+    EXPECT_TRUE(Restart());
+    EXPECT_EQ(MountedVersion(), 1) << "the next start discards the damaged layer";
+    mirvfs_setlogdelegate(nullptr);
 }
 
 TEST(DataFolderLayerTest, OnlyAPlainFileInTheFolderIsOpened) {
