@@ -1,41 +1,37 @@
 #include "runner/options.h"
 
-#include "base/parse.h"
+#include "command_line/number_option.h"
 
 #include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdint>
 
 namespace Runner {
 namespace {
 
-constexpr double kLongestTime = 3600; ///< Seconds.
+using CommandLine::NumberRange;
 
-double CheckSeconds(const std::string& option, double seconds) {
-    if (!(seconds > 0 && seconds <= kLongestTime)) {
-        throw CLI::ValidationError(option, "expected more than 0 seconds and at most an hour");
-    }
-    return seconds;
-}
+const NumberRange<double> kSeconds{.least = 0, .most = 3600, .unit = "seconds", .leastExcluded = true};
+const NumberRange<int> kScreenSide{.least = 1, .most = Engine::Screen::kMaxSize, .unit = "pixels"};
 
-int ParseScreenSide(std::string_view text) {
-    const int pixels = Base::TryParse<int>(text).value_or(0);
-    if (pixels < 1 || pixels > Engine::Screen::kMaxSize) {
-        throw CLI::ValidationError("--screen", "expected a size in pixels, such as 1920x1080");
+/// Sets the width and the height from "WxH".
+bool ReadScreen(std::string_view size, Engine::StartOptions& options) {
+    const size_t cross = size.find('x');
+    if (cross == std::string_view::npos) {
+        return false;
     }
-    return pixels;
+    const std::optional<int> width = CommandLine::ReadNumber(size.substr(0, cross), kScreenSide);
+    const std::optional<int> height = CommandLine::ReadNumber(size.substr(cross + 1), kScreenSide);
+    if (!width || !height) {
+        return false;
+    }
+    options.screenWidth = *width;
+    options.screenHeight = *height;
+    return true;
 }
 
 void DeclareOptions(CLI::App& parser, Options& options) {
-    const auto setScreen = [&options](const std::string& size) {
-        const size_t cross = size.find('x');
-        options.engine.screenWidth = ParseScreenSide(size.substr(0, cross));
-        options.engine.screenHeight =
-            ParseScreenSide(cross == std::string::npos ? "" : size.substr(cross + 1));
-    };
-    const auto setStep = [&options](double seconds) { options.step = CheckSeconds("--step", seconds); };
-    const auto setShutdownLimit = [&options](double seconds) {
-        options.shutdownLimit = std::chrono::ceil<std::chrono::milliseconds>(
-            std::chrono::duration<double>(CheckSeconds("--shutdown-limit", seconds)));
-    };
     parser.add_option("--package", options.engine.packagePath, "The application package")
         ->type_name("DIR")
         ->required();
@@ -44,22 +40,28 @@ void DeclareOptions(CLI::App& parser, Options& options) {
         ->required();
     parser.add_option("--driver", options.driverPath, "A Lua script that plays; its end ends the run")
         ->type_name("FILE");
-    parser.add_option("--frames", options.frameLimit, "Shut down after this many frames")
-        ->check(CLI::Range(std::int64_t{0}, INT64_MAX).description(""))
-        ->type_name("N");
-    parser
-        .add_option_function<double>("--step", setStep,
-                                     "Advance time by this much each frame, never waiting (see below)")
-        ->type_name("SECONDS");
-    parser
-        .add_option_function<double>("--shutdown-limit", setShutdownLimit,
-                                     "End a shutdown that has not ended this long after it was asked for; 10 "
-                                     "by default")
-        ->type_name("SECONDS");
-    parser
-        .add_option_function<std::string>("--screen", setScreen, "The display's size; 1920x1080 by default")
-        ->type_name("WxH");
-    parser.add_option("--seed", options.engine.seed, "Make random choices repeat")->type_name("N");
+    CommandLine::AddNumberOption<std::int64_t>(
+        parser, "--frames", "N", {.least = 0, .most = INT64_MAX},
+        [&options](std::int64_t frames) { options.frameLimit = frames; }, "Shut down after this many frames");
+    CommandLine::AddNumberOption<double>(
+        parser, "--step", "SECONDS", kSeconds, [&options](double seconds) { options.step = seconds; },
+        "Advance time by this much each frame, never waiting (see below)");
+    CommandLine::AddNumberOption<double>(
+        parser, "--shutdown-limit", "SECONDS", kSeconds,
+        [&options](double seconds) {
+            options.shutdownLimit =
+                std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+        },
+        "End a shutdown that has not ended this long after it was asked for; 10 by default");
+    CommandLine::AddOption(
+        parser, "--screen", "WxH",
+        Base::Format("a width and a height in pixels, each from {0} to {1}, such as 1920x1080",
+                     kScreenSide.least, kScreenSide.most),
+        [&options](std::string_view size) { return ReadScreen(size, options.engine); },
+        "The display's size; 1920x1080 by default");
+    CommandLine::AddNumberOption<std::uint64_t>(
+        parser, "--seed", "N", {.least = 0, .most = UINT64_MAX},
+        [&options](std::uint64_t seed) { options.engine.seed = seed; }, "Make random choices repeat");
 }
 
 } // namespace

@@ -70,23 +70,76 @@ TEST_F(RunnerTest, StatusTellsHowTheRunEnded) {
     }
 }
 
-TEST_F(RunnerTest, RefusesABadCommandLine) {
-    for (Words options : std::vector<Words>{{"--screen", "1920"},
-                                            {"--screen", "0x1080"},
-                                            {"--step", "0"},
-                                            {"--step", "nan"},
-                                            {"--shutdown-limit", "0"},
-                                            {"--shutdown-limit", "3601"},
-                                            {"--driver", folder_.Path("missing.lua")},
-                                            {"--fast"}}) {
-        options.insert(options.end(), {"--frames", "1"});
-        EXPECT_EQ(RunProcess(Command("", options)).status, 2) << options[0] << ' ' << options[1];
+TEST_F(RunnerTest, TakesWhatEachOptionTakesAndRefusesTheRest) {
+    // Prints what it was given, and the count of each frame that it sees.
+    const std::string driver = R"(
+        print(string.format("step %g, screen %dx%d", Engine.Time.deltaTime, Engine.Screen.width,
+                            Engine.Screen.height))
+        while true do print("frame " .. Engine.Time.frameCount) device.wait() end)";
+    const std::string frames = "--frames takes a whole number from 0 to 9223372036854775807, not ";
+    const std::string seed = "--seed takes a whole number from 0 to 18446744073709551615, not ";
+    const std::string seconds = " takes a number of seconds more than 0 and at most 3600, not ";
+    const std::string screen = "--screen takes a width and a height in pixels, each from 1 to 16384, such as "
+                               "1920x1080, not ";
+    const struct {
+        Words options;
+        int status;
+        std::string text; ///< In the output, or for a refusal the error.
+    } cases[] = {
+        // The frame limit cuts the driver short.
+        {{"--frames", "010"}, 1, "frame 10\nthornwake: the frame limit"},
+        {{"--frames", "+3"}, 1, "frame 3\nthornwake: the frame limit"},
+        {{"--step", "0.5"}, 1, "step 0.5, screen 1920x1080\n"},
+        {{"--step", "2e-2"}, 1, "step 0.02,"},
+        {{"--screen", "0800x600"}, 1, "screen 800x600\n"},
+        {{"--screen", "16384x1"}, 1, "screen 16384x1\n"},
+        {{"--seed", "010"}, 1, "frame 2\n"},
+        {{"--seed", "18446744073709551615"}, 1, "frame 2\n"},
+        {{"--shutdown-limit", "0.5"}, 1, "frame 2\n"},
+        {{"--frames", "99999999999999999999"}, 2, frames + "\"99999999999999999999\""},
+        {{"--frames", "-1"}, 2, frames + "\"-1\""},
+        {{"--frames", "abc"}, 2, frames + "\"abc\""},
+        {{"--frames", "0x10"}, 2, frames + "\"0x10\""},
+        {{"--frames", ""}, 2, frames + "\"\""},
+        {{"--seed", "-1"}, 2, seed + "\"-1\""},
+        {{"--seed", "18446744073709551616"}, 2, seed + "\"18446744073709551616\""},
+        {{"--seed", "99999999999999999999999"}, 2, seed + "\"99999999999999999999999\""},
+        {{"--seed", ""}, 2, seed + "\"\""},
+        {{"--seed", "1e3"}, 2, seed + "\"1e3\""},
+        {{"--step", "0"}, 2, "--step" + seconds + "\"0\""},
+        {{"--step", "nan"}, 2, "--step" + seconds + "\"nan\""},
+        {{"--step", "0x1p-4"}, 2, "--step" + seconds + "\"0x1p-4\""},
+        {{"--shutdown-limit", "0"}, 2, "--shutdown-limit" + seconds + "\"0\""},
+        {{"--shutdown-limit", "3601"}, 2, "--shutdown-limit" + seconds + "\"3601\""},
+        {{"--shutdown-limit", "inf"}, 2, "--shutdown-limit" + seconds + "\"inf\""},
+        {{"--screen", "1920"}, 2, screen + "\"1920\""},
+        {{"--screen", "0x1080"}, 2, screen + "\"0x1080\""},
+        {{"--screen", "800x600x1"}, 2, screen + "\"800x600x1\""},
+        {{"--screen", "800X600"}, 2, screen + "\"800X600\""},
+        {{"--screen", ""}, 2, screen + "\"\""},
+        {{"--driver", folder_.Path("missing.lua")}, 2, "Cannot read \"" + folder_.Path("missing.lua")},
+        {{"--fast"}, 2, "The following argument was not expected: --fast"},
+    };
+    for (const auto& [options, status, text] : cases) {
+        SCOPED_TRACE(testing::PrintToString(options));
+        Words command = Command(status == 2 ? "" : driver, options);
+        if (options[0] != "--frames") {
+            command.insert(command.end(), {"--frames", "2"});
+        }
+        const ProcessResult result = RunProcess(command);
+        EXPECT_EQ(result.status, status) << result.errors;
+        EXPECT_THAT(status == 2 ? result.errors : result.output + result.errors, HasSubstr(text));
     }
     EXPECT_EQ(RunProcess({THORNWAKE_RUNNER}).status, 2);
+}
 
+TEST_F(RunnerTest, HelpSaysWhatEachOptionTakes) {
     const ProcessResult help = RunProcess({THORNWAKE_RUNNER, "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.output, HasSubstr("--package DIR"));
+    EXPECT_THAT(help.output, HasSubstr("Takes a whole number from 0 to 9223372036854775807."));
+    EXPECT_THAT(help.output, HasSubstr("Takes a number of seconds more than 0 and at most 3600."));
+    EXPECT_THAT(help.output, HasSubstr("Takes a width and a height in pixels"));
     EXPECT_THAT(help.output, HasSubstr("128 plus"));
     EXPECT_THAT(help.output, HasSubstr("never for a count of frames"));
 }

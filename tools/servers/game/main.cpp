@@ -1,7 +1,10 @@
+#include "command_line/number_option.h"
 #include "servers/game/game_server.h"
 #include "servers/program/server_program.h"
 
 #include <CLI/CLI.hpp>
+
+#include <cstdint>
 
 namespace {
 
@@ -18,10 +21,12 @@ int main(int argc, char** argv) {
     CLI::App parser("Logs clients in on 127.0.0.1 and echoes their messages: prints its address, and runs "
                     "until SIGINT or SIGTERM.",
                     "thornwake-game-server");
-    parser.add_option("--port", port, "Any free one by default")->check(CLI::Range(0, 65535));
+    Servers::AddPortOption(parser, port);
     parser.add_option("--nonce", options.cipher.nonce, "The client's net.nonce")->capture_default_str();
-    parser.add_option("--counter", options.cipher.initialCounter, "The client's net.initialCounter")
-        ->capture_default_str();
+    CommandLine::AddNumberOption<std::uint32_t>(
+        parser, "--counter", "N", {.least = 0, .most = UINT32_MAX},
+        [&options](std::uint32_t counter) { options.cipher.initialCounter = counter; },
+        "The client's net.initialCounter; " + std::to_string(options.cipher.initialCounter) + " by default");
     parser.add_flag("!--plain", options.secure, "Leave the link unenciphered");
     return Servers::RunProgram(parser, argc, argv, [&] { Serve(options, port); });
 }

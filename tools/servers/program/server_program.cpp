@@ -1,6 +1,7 @@
 #include "servers/program/server_program.h"
 
 #include "base/errors.h"
+#include "command_line/number_option.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,6 +23,12 @@ sigset_t EndSignals() {
 }
 
 } // namespace
+
+CLI::Option* AddPortOption(CLI::App& parser, int& port) {
+    return CommandLine::AddNumberOption<int>(
+        parser, "--port", "N", {.least = 0, .most = 65535}, [&port](int number) { port = number; },
+        "The port to listen on; 0, the default, for any free one");
+}
 
 int RunProgram(CLI::App& parser, int argc, char** argv, const std::function<void()>& serve) {
     // Blocked before the server's threads start, so that only `sigwait` sees them.

@@ -1,14 +1,17 @@
+#include "command_line/number_option.h"
 #include "servers/program/server_program.h"
 #include "servers/update/update_server.h"
 
 #include <CLI/CLI.hpp>
+
+#include <cstdint>
 
 namespace {
 
 struct Options {
     std::string folder;
     int port = 0;
-    unsigned slowMilliseconds = 0;
+    std::uint32_t slowMilliseconds = 0;
     std::vector<std::pair<std::string, std::string>> faults; ///< Path and kind.
 };
 
@@ -34,9 +37,11 @@ int main(int argc, char** argv) {
     parser.add_option("FOLDER", options.folder, "What to serve; \"{origin}\" in a .meta file is the address")
         ->required()
         ->check(CLI::ExistingDirectory);
-    parser.add_option("--port", options.port, "Any free one by default")->check(CLI::Range(0, 65535));
-    parser.add_option("--slow", options.slowMilliseconds, "Take this long over each file but the metadata")
-        ->type_name("MILLISECONDS");
+    Servers::AddPortOption(parser, options.port);
+    CommandLine::AddNumberOption<std::uint32_t>(
+        parser, "--slow", "MILLISECONDS", {.least = 0, .most = UINT32_MAX, .unit = "milliseconds"},
+        [&options](std::uint32_t milliseconds) { options.slowMilliseconds = milliseconds; },
+        "Take this long over each file but the metadata");
     parser
         .add_option("--fault", options.faults,
                     "Spoil one answer: ErrorStatus, Cut, Stall, IgnoreRange, Corrupt")
