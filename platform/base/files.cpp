@@ -445,15 +445,15 @@ bool IsFile(const fs::path& path) {
     return fs::is_regular_file(path, unreachable);
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::optional<std::string> bytes = ReadFileIfPresent(path);
+std::string ReadFile(const fs::path& path, std::uint64_t limit) {
+    std::optional<std::string> bytes = ReadFileIfPresent(path, limit);
     if (!bytes) {
         ThrowFileError("read", path.native(), ENOENT);
     }
     return std::move(*bytes);
 }
 
-std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
+std::optional<std::string> ReadFileIfPresent(const fs::path& path, std::uint64_t limit) {
     CheckPath("read", path);
     const Descriptor file(open(path.c_str(), kReadFlags));
     if (!file) {
@@ -466,10 +466,14 @@ std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
     if (fstat(file.Number(), &status) != 0) {
         ThrowFileError("read", path.native());
     }
-    if (std::string refusal = Refusal(status, {}); !refusal.empty()) {
+    if (std::string refusal = Refusal(status, {.limit = limit}); !refusal.empty()) {
         ThrowRefusal(path.native(), refusal);
     }
-    return ReadUpTo(file, std::numeric_limits<std::uint64_t>::max(), path.native());
+    std::optional<std::string> bytes = ReadUpTo(file, limit, path.native());
+    if (!bytes) {
+        ThrowRefusal(path.native(), Format("it is larger than {0} bytes", limit));
+    }
+    return bytes;
 }
 
 namespace {
