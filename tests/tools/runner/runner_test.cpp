@@ -115,6 +115,19 @@ TEST_F(RunnerTest, NamesWhatIsWrongWithThePackage) {
     EXPECT_EQ(RunProcess(Command("", {"--frames", "1"})).status, 0);
 }
 
+TEST_F(RunnerTest, ThePackageMustBeAFolder) {
+    const std::string file = folder_.Write("file", "{}");
+    for (const auto& [package, error] : std::vector<std::pair<std::string, std::string>>{
+             {"", "Cannot open the package \"\": no folder is named"},
+             {folder_.Path("missing"), "No such file or directory"},
+             {file, "it is not a folder"}}) {
+        const ProcessResult result = RunProcess(
+            {THORNWAKE_RUNNER, "--package", package, "--data", folder_.Path("data"), "--frames", "1"});
+        EXPECT_EQ(result.status, 2) << package;
+        EXPECT_THAT(result.errors, HasSubstr(error));
+    }
+}
+
 TEST_F(RunnerTest, AnHttpLimitMustBeAPositiveInteger) {
     for (const std::string key : {"maxAnswerBytes", "maxRequestsInFlight"}) {
         for (const std::string value : {"{}", "{\"a\": 1}", "0", "-1", "1.5", "\"6\"", "true"}) {
