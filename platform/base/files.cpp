@@ -445,8 +445,8 @@ bool IsFile(const fs::path& path) {
     return fs::is_regular_file(path, unreachable);
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::optional<std::string> bytes = ReadFileIfPresent(path);
+std::string ReadFile(const fs::path& path, std::uint64_t limit) {
+    std::optional<std::string> bytes = ReadFileIfPresent(path, {.limit = limit});
     if (!bytes) {
         ThrowFileError("read", path.native(), ENOENT);
     }

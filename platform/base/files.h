@@ -17,8 +17,12 @@ namespace Base {
 /// False for a folder, and for what cannot be reached.
 bool IsFile(const std::filesystem::path& path);
 
-/// The file's bytes. Raises `IoError`, naming the path and the cause.
-std::string ReadFile(const std::filesystem::path& path);
+/// No bound on a read.
+inline constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
+
+/// The file's bytes. Raises `IoError`, naming the path and the cause, also for a file of more than `limit`
+/// bytes, which is refused unread.
+std::string ReadFile(const std::filesystem::path& path, std::uint64_t limit = kNoLimit);
 
 /// What a read of a file that the client wrote itself takes back.
 struct ReadRule {
@@ -28,7 +32,7 @@ struct ReadRule {
     /// What the rule refuses counts as no file rather than raising.
     bool refusedAsAbsent = false;
     /// A larger file is refused.
-    std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t limit = kNoLimit;
 };
 
 /// Absent when there is no such file; any other failure raises `IoError`, as does anything but a plain file,

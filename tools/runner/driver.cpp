@@ -1,9 +1,10 @@
 #include "runner/driver.h"
 
-#include "base/files.h"
+#include "base/errors.h"
 #include "runner/device_table.h"
 
 #include <iostream>
+#include <optional>
 #include <tuple>
 
 namespace Runner {
@@ -11,17 +12,17 @@ namespace {
 
 using Scripting::LuaFunction;
 
-/// Gives two functions: one that resumes the script and tells whether it has ended and with what error, and
-/// one that tells where it stands.
+/// Gives the script's syntax error, or two functions: one that resumes the script and tells whether it has
+/// ended and with what error, and one that tells where it stands.
 constexpr std::string_view kHost = R"(
 local source, path = ...
 local script, syntax_error = load(source, "@" .. path, "t")
-local thread = script and coroutine.create(script)
+if not script then
+    return syntax_error
+end
+local thread = coroutine.create(script)
 
 local function resume()
-    if not thread then
-        return true, syntax_error
-    end
     local ok, problem = coroutine.resume(thread)
     if not ok then
         return true, debug.traceback(thread, tostring(problem))
@@ -29,15 +30,20 @@ local function resume()
     return coroutine.status(thread) == "dead"
 end
 
-return resume, function() return thread and debug.traceback(thread) or syntax_error end
+return nil, resume, function() return debug.traceback(thread) end
 )";
 
 } // namespace
 
-Driver::Driver(const std::string& path) {
+Driver::Driver(const std::string& path, const std::string& source) {
     lua_.SetGlobal("device", MakeDeviceTable(lua_));
-    std::tie(resume_, position_) =
-        lua_.Load(kHost, "driver").Call<std::tuple<LuaFunction, LuaFunction>>(Base::ReadFile(path), path);
+    std::optional<std::string> syntaxError;
+    std::tie(syntaxError, resume_, position_) =
+        lua_.Load(kHost, "driver")
+            .Call<std::tuple<std::optional<std::string>, LuaFunction, LuaFunction>>(source, path);
+    if (syntaxError) {
+        throw Base::FormatError(*syntaxError);
+    }
 }
 
 void Driver::Resume() {

@@ -11,8 +11,9 @@ class Driver {
 public:
     enum class State { Running, Finished, Failed };
 
-    /// Raises `IoError` when the file cannot be read. A syntax error fails the first `Resume`.
-    explicit Driver(const std::string& path);
+    /// `source` is the script, as read from `path`. Raises `FormatError` for one that does not compile,
+    /// naming the file and the line.
+    Driver(const std::string& path, const std::string& source);
 
     /// Runs the script to its next wait. An error, with its traceback, goes to standard error.
     void Resume();

@@ -2,9 +2,11 @@
 #include "app/root/start_stage.h"
 #include "base/errors.h"
 #include "base/scope_exit.h"
+#include "content/fs/shipped_packages.h"
 #include "engine/engine.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/system/application.h"
+#include "engine/scene/system/package_file.h"
 #include "runner/driver.h"
 #include "runner/frame_clock.h"
 #include "runner/options.h"
@@ -62,16 +64,22 @@ std::optional<int> Outcome(const std::optional<Driver>& driver, bool outOfFrames
 int Run(const Options& options) {
     Supervisor supervisor(options.shutdownLimit);
     Quarlow::RegisterClient();
+    // The files that the start reads whole are checked before it, so that a broken one ends the run at once
+    // rather than at some later step, whose failure could only be retried: the driver, app.json as the engine
+    // opens the package, the shipped version records, and the first scene as it loads.
+    const std::optional<std::string> driverSource =
+        options.driverPath ? std::optional(Engine::ReadPackageFile(*options.driverPath)) : std::nullopt;
     Engine::Start(options.engine);
     int status = kCannotStart; // Until the frames begin.
     const Base::ScopeExit shutdown([&] {
         supervisor.BeginShutdown(status);
         Engine::Shutdown();
     });
+    Quarlow::FileSystem::CheckShippedPackages();
 
     std::optional<Driver> driver;
     if (options.driverPath) {
-        driver.emplace(*options.driverPath);
+        driver.emplace(*options.driverPath, *driverSource);
         Engine::FrameLoop::AddStep(Engine::FramePhase::DeviceEvents, [&driver] { driver->Resume(); });
     }
     // A signal may have come while the engine started: nothing more starts then.

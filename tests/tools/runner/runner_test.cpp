@@ -4,7 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sys/stat.h>
 
 namespace Testing {
 namespace {
@@ -57,7 +63,7 @@ TEST_F(RunnerTest, StatusTellsHowTheRunEnded) {
         {"os.exit(0.5)", 1, "number has no integer representation"},
         {"Engine.Application.Quit() error('too late')", 1, "too late"},
         {"device.wait()\nerror('lost')", 1, "driver.lua:2: lost\nstack traceback:"},
-        {"not lua", 1, "driver.lua:1:"},
+        {"not lua", 2, "driver.lua:1:"},
         {"device.wait_until(function() end, 0)", 1, "driver.lua:1: wait_until"},
         {"device.send(Engine.SceneObject('Deaf'), 'Hear', 'hello')", 1, "no receiver for \"Hear\""},
     };
@@ -166,6 +172,123 @@ TEST_F(RunnerTest, NamesWhatIsWrongWithThePackage) {
     }
     folder_.Write("package/app.json", R"({"firstScene": "./sub/../inside.scene.json"})");
     EXPECT_EQ(RunProcess(Command("", {"--frames", "1"})).status, 0);
+}
+
+TEST_F(RunnerTest, ABrokenFileOfThePackageEndsTheRunBeforeItsFirstFrame) {
+    const std::string record = R"({"name": "main", "version": 1000000, "fromversion": 0,
+                                   "versionserver": [], "downloadserver": []})";
+    const std::string noVersion =
+        R"({"name": "main", "fromversion": 0, "versionserver": [], "downloadserver": []})";
+    const auto ship = [&] {
+        for (const std::string name : {"package", "driver.lua"}) {
+            std::filesystem::remove_all(folder_.Path(name));
+        }
+        folder_.Write("package/app.json", R"({"firstScene": "first.scene.json"})");
+        folder_.Write("package/first.scene.json", R"({"objects": [{"name": "Hero"}]})");
+        // A package with content ships "main", and may ship others with their records.
+        folder_.Write("package/gamedata/main/version.meta", record);
+        folder_.Write("package/gamedata/voice/version.meta", record);
+        folder_.Write("package/gamedata/update/scene.acb", "{");
+        folder_.Write("driver.lua", "print('played')");
+    };
+    using Spoil = std::function<void(const std::string&)>;
+    const auto write = [](std::string bytes) -> Spoil {
+        return [bytes](const std::string& path) { std::ofstream(path, std::ios::trunc) << bytes; };
+    };
+    const struct {
+        std::string kind;
+        Spoil spoil;
+    } kinds[] = {
+        {"malformed", write("{")},
+        {"empty", write("")},
+        {"missing", [](const std::string& path) { std::filesystem::remove(path); }},
+        // Sparse, so that only a read would take room.
+        {"too large", [](const std::string& path) { std::filesystem::resize_file(path, 4ULL << 30); }},
+        {"a folder",
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+         }},
+        {"a pipe",
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+         }},
+        {"incomplete", write(noVersion)},
+        {"a fraction", write(R"({"name": "main", "version": 1e6, "fromversion": 0, "versionserver": [],
+                                 "downloadserver": []})")},
+        {"incomplete in a package that it names", write(R"({"name": "main", "version": 1000000,
+            "fromversion": 0, "versionserver": [], "downloadserver": [], "subresource": {"voice": {"require": true}}})")},
+    };
+    const std::string parseError = "parse error at line 1, column ";
+    // What each file's case gives: the error that it names, or empty for a run that plays.
+    const struct {
+        std::string file;
+        std::map<std::string, std::string> errors;
+    } files[] = {
+        {"package/app.json", {{"malformed", parseError}, {"empty", parseError}}},
+        {"package/first.scene.json", {{"malformed", parseError}, {"empty", parseError}}},
+        {"package/gamedata/main/version.meta",
+         {{"malformed", parseError},
+          {"empty", parseError},
+          {"incomplete", "The key \"version\" is missing."},
+          {"a fraction", "\"1000000.0\""},
+          {"incomplete in a package that it names", "The key \"versionserver\" is missing."}}},
+        {"package/gamedata/voice/version.meta",
+         {{"malformed", parseError},
+          {"empty", parseError},
+          {"missing", ""},
+          {"incomplete", "The key \"version\" is missing."}}},
+        // An empty script plays nothing, and ends at once.
+        {"driver.lua", {{"malformed", "driver.lua:1: unexpected symbol near '{'"}, {"empty", ""}}},
+    };
+    const std::map<std::string, std::string> everyFile = {{"missing", "No such file or directory"},
+                                                          {"too large", "it is larger than 16777216 bytes"},
+                                                          {"a folder", "it is a folder"},
+                                                          {"a pipe", "it is a named pipe"}};
+    for (const auto& [file, errors] : files) {
+        for (const auto& [kind, spoil] : kinds) {
+            const auto own = errors.find(kind);
+            const auto common = everyFile.find(kind);
+            if (own == errors.end() && common == everyFile.end()) {
+                continue;
+            }
+            SCOPED_TRACE(file + " " + kind);
+            ship();
+            spoil(folder_.Path(file));
+            const ProcessResult result =
+                RunProcess(Command("", {"--frames", "1", "--driver", folder_.Path("driver.lua")}));
+            const std::string& error = own != errors.end() ? own->second : common->second;
+            if (error.empty()) {
+                EXPECT_EQ(result.status, 0) << result.errors;
+                continue;
+            }
+            EXPECT_EQ(result.status, 2);
+            EXPECT_EQ(result.output, "");
+            // One line, which names the file and what is wrong.
+            EXPECT_THAT(result.errors, testing::AllOf(testing::StartsWith("thornwake: "), HasSubstr(file),
+                                                      HasSubstr(error)));
+            EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
+        }
+    }
+    ship();
+    const ProcessResult played =
+        RunProcess(Command("", {"--frames", "1", "--driver", folder_.Path("driver.lua")}));
+    EXPECT_EQ(played.status, 0) << played.errors;
+    EXPECT_EQ(played.output, "played\n");
+}
+
+TEST_F(RunnerTest, ThePackageMustBeAFolder) {
+    const std::string file = folder_.Write("file", "{}");
+    for (const auto& [package, error] : std::vector<std::pair<std::string, std::string>>{
+             {"", "Cannot open the package \"\": no folder is named"},
+             {folder_.Path("missing"), "No such file or directory"},
+             {file, "it is not a folder"}}) {
+        const ProcessResult result = RunProcess(
+            {THORNWAKE_RUNNER, "--package", package, "--data", folder_.Path("data"), "--frames", "1"});
+        EXPECT_EQ(result.status, 2) << package;
+        EXPECT_THAT(result.errors, HasSubstr(error));
+    }
 }
 
 TEST_F(RunnerTest, AnHttpLimitMustBeAPositiveInteger) {

@@ -1,11 +1,11 @@
 #include "engine/scene/content/scene_loader.h"
 
 #include "base/errors.h"
-#include "base/files.h"
 #include "engine/scene/content/resources.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/system/package_file.h"
 
 #include <deque>
 #include <filesystem>
@@ -76,7 +76,8 @@ Scene SceneLoader::Load(const SceneAsset& asset, LoadSceneMode mode) {
 }
 
 Scene SceneLoader::LoadFile(const std::string& path, LoadSceneMode mode) {
-    const AssetRef<SceneAsset> asset = MakeAsset<SceneAsset>(path, ReadFile(path), Resources::Resolver());
+    const AssetRef<SceneAsset> asset =
+        MakeAsset<SceneAsset>(path, ReadPackageFile(path), Resources::Resolver());
     const std::string fileName = std::filesystem::path(path).filename().string();
     asset->SetName(fileName.substr(0, fileName.find('.')));
     return Load(*asset, mode);

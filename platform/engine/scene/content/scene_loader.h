@@ -21,8 +21,9 @@ public:
 
     /// Loads now. Raises `ContentError`.
     static Scene Load(const SceneAsset& asset, LoadSceneMode mode = LoadSceneMode::Single);
-    /// The same from a file that lies in no library and refers to built-in resources. The scene's name is the
-    /// file's, up to the first dot. Also raises `IoError`.
+    /// The same from a file of the package that lies in no library, such as the first scene, and refers to
+    /// built-in resources: read as `ReadPackageFile` reads it. The scene's name is the file's, up to the
+    /// first dot. Also raises `IoError`.
     static Scene LoadFile(const std::string& path, LoadSceneMode mode = LoadSceneMode::Single);
 
     /// Asynchronous loads and unloads run one after another, and never end inside the call. A load that fails

@@ -30,6 +30,25 @@ constexpr std::int64_t kNoQuit = std::numeric_limits<std::int64_t>::min();
 std::atomic<std::int64_t> quitStatus = kNoQuit;
 static_assert(std::atomic<std::int64_t>::is_always_lock_free);
 
+/// The package's folder, absolute.
+std::string FindPackageFolder(const std::string& path) {
+    const auto refuse = [&path](std::string_view cause) {
+        throw Base::IoError(Base::Format("Cannot open the package \"{0}\": {1}", path, cause));
+    };
+    if (path.empty()) {
+        refuse("no folder is named"); // Rather than the working folder's app.json.
+    }
+    std::error_code error;
+    std::string folder = fs::canonical(path, error);
+    if (error) {
+        refuse(error.message());
+    }
+    if (!fs::is_directory(folder, error)) {
+        refuse("it is not a folder");
+    }
+    return folder;
+}
+
 std::string CreateDataFolder(const std::string& path) {
     try {
         fs::create_directories(path);
@@ -44,8 +63,8 @@ std::string CreateDataFolder(const std::string& path) {
 
 void Application::Open(const std::string& packagePath, const std::string& dataPath,
                        std::optional<uint64_t> seed) {
-    manifest = PackageManifest::Read(fs::path(packagePath) / "app.json");
-    packageFolder = fs::canonical(packagePath);
+    packageFolder = FindPackageFolder(packagePath);
+    manifest = PackageManifest::Read(packageFolder + "/app.json");
     dataFolder = CreateDataFolder(dataPath);
 
     const std::scoped_lock lock(mutex);

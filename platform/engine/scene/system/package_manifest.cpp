@@ -2,10 +2,10 @@
 
 #include "base/confined_path.h"
 #include "base/errors.h"
-#include "base/files.h"
 #include "base/format.h"
 #include "base/json.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/system/package_file.h"
 
 namespace Engine {
 namespace {
@@ -99,7 +99,7 @@ PackageManifest FromJson(const Json& root) {
 
 PackageManifest PackageManifest::Read(const std::string& path) {
     try {
-        return FromJson(Base::ParseJson(Base::ReadFile(path)));
+        return FromJson(Base::ParseJson(ReadPackageFile(path)));
     } catch (const FormatError& error) {
         throw FormatError(Format("{0}: {1}", path, error.Message()));
     }
