@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <map>
@@ -91,6 +92,12 @@ struct Side {
         return &found->second;
     }
 
+    /// Why `Find` finds nothing.
+    std::string Absence(const BestRuns& runs) const {
+        return runs.best.contains(benchmark) ? fmt::format("\"{}\" has no counter \"{}\"", benchmark, counter)
+                                             : fmt::format("\"{}\" did not run", benchmark);
+    }
+
     double Value(const Measurement& measurement) const {
         return counter.empty() ? measurement.seconds : measurement.counters.at(counter).value;
     }
@@ -100,18 +107,19 @@ struct Side {
     }
 };
 
-void Print(const Ratio& ratio, const BestRuns& runs) {
+/// Prints one line. False when the ratio could not be measured, though neither benchmark failed.
+bool Print(const Ratio& ratio, const BestRuns& runs) {
     const Side subject(ratio.subject);
     const Side yardstick(ratio.yardstick);
     if (runs.failed.contains(subject.benchmark) || runs.failed.contains(yardstick.benchmark)) {
         fmt::print("{:<56} failed\n", ratio.title);
-        return;
+        return true;
     }
     const Measurement* measured = subject.Find(runs);
     const Measurement* against = yardstick.Find(runs);
     if (!measured || !against) {
-        fmt::print("{:<56} not measured\n", ratio.title);
-        return;
+        fmt::print("{:<56} not measured: {}\n", ratio.title, (measured ? yardstick : subject).Absence(runs));
+        return false;
     }
     const double value = subject.Value(*measured) / yardstick.Value(*against);
     fmt::print("{:<56} {:>10} / {:>10} = {:6.2f}  ", ratio.title, subject.Text(*measured),
@@ -125,6 +133,13 @@ void Print(const Ratio& ratio, const BestRuns& runs) {
         fmt::print("  {} {:g}", name, counter.value);
     }
     fmt::print("\n");
+    return true;
+}
+
+/// Whether the command line picks some of the benchmarks, so that the others' ratios go unmeasured.
+bool Picked(int argc, char** argv) {
+    return std::any_of(argv + 1, argv + argc,
+                       [](std::string_view argument) { return argument.starts_with("--benchmark_filter"); });
 }
 
 } // namespace
@@ -152,14 +167,17 @@ int Run(int argc, char** argv, const std::vector<Ratio>& ratios) {
     }
     benchmark::Shutdown();
 
-    for (const Ratio& ratio : ratios) {
-        Print(ratio, runs);
+    const auto unmeasured =
+        std::count_if(ratios.begin(), ratios.end(), [&](const Ratio& ratio) { return !Print(ratio, runs); });
+    const bool missing = unmeasured > 0 && !Picked(argc, argv);
+    if (missing) {
+        fmt::print(stderr, "Not measured: {} of {} ratios.\n", unmeasured, ratios.size());
     }
     if (loggedFailures > 0) {
         const int failures = loggedFailures;
         fmt::print(stderr, "The engine logged {} {}.\n", failures, failures == 1 ? "failure" : "failures");
     }
-    return stopped || !runs.failed.empty() || loggedFailures > 0 ? 1 : 0;
+    return stopped || missing || !runs.failed.empty() || loggedFailures > 0 ? 1 : 0;
 }
 
 bool Brief() {

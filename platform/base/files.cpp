@@ -8,12 +8,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/openat2.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+// Linux opens a file beneath a folder in one call. Elsewhere, as on a kernel without that call, each read
+// takes the walk from folder to folder.
+#if __has_include(<linux/openat2.h>)
+#include <linux/openat2.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -502,7 +507,9 @@ namespace {
 /// step leaves the folder, and the file's own name is never followed. Empty when it cannot tell; errno is
 /// then ENOENT for a file or folder that is missing, and anything else sends the caller to the walk, which
 /// knows the cause.
-Descriptor OpenBeneath(const fs::path& folder, const std::string& confined) {
+Descriptor OpenBeneath([[maybe_unused]] const fs::path& folder,
+                       [[maybe_unused]] const std::string& confined) {
+#if defined(SYS_openat2) && defined(RESOLVE_BENEATH)
     const Descriptor root(open(folder.empty() ? "." : folder.c_str(), kFolderFlags));
     if (!root) {
         if (errno != ENOENT) {
@@ -520,6 +527,10 @@ Descriptor OpenBeneath(const fs::path& folder, const std::string& confined) {
         errno = ENOENT; // A file where a folder should be.
     }
     return file;
+#else
+    errno = ENOSYS;
+    return Descriptor(-1);
+#endif
 }
 
 std::optional<std::pair<Descriptor, std::string>> OpenAndName(const fs::path& folder, std::string_view name,

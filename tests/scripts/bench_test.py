@@ -1,0 +1,113 @@
+"""scripts/bench over copies of faulty_bench, the program given on the command line, each of which fails as its
+name says."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "bench"
+PROGRAM = Path(sys.argv.pop(1)).resolve() if __name__ == "__main__" else None
+
+# In place of scripts/common.sh, whose `build` would build the release preset: the programs are built.
+COMMON = """set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build() { :; }
+"""
+
+HANGS_WITH_A_CHILD = "hangs_with_a_child_that_ignores_sigterm"
+# What the brief pass says of each, beside its name in the list of those that failed. An abort says nothing.
+FAULTS = {
+    "raises": "The benchmarks stopped: ArgumentError: a fault of the test",
+    "logs_an_error": "The engine logged 1 failure.",
+    "gives_a_wrong_result": "Subject failed: the result is wrong",
+    "aborts": "",
+    "hangs": "hangs ran for more than its limit of 1 s, and SIGTERM ended it",
+    "ignores_sigterm": "ignores_sigterm ran for more than its limit of 1 s, and SIGKILL ended it 5 s after SIGTERM",
+    HANGS_WITH_A_CHILD: f"{HANGS_WITH_A_CHILD} ran for more than its limit of 1 s, and SIGTERM ended it",
+    "not_measured": 'not measured: "Renamed" did not run',
+    "lacks_a_counter": '"Subject" has no counter "late"',
+}
+
+
+class BenchTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.root)
+        (self.root / "scripts").mkdir()
+        shutil.copy(SCRIPT, self.root / "scripts")
+        (self.root / "scripts" / "common.sh").write_text(COMMON)
+        programs = self.root / "build" / "release" / "bench-bin"
+        programs.mkdir(parents=True)
+        for name in [*FAULTS, "sound"]:
+            (programs / f"{name}_bench").symlink_to(PROGRAM)
+
+    def bench(self, *arguments, limit="1"):
+        """The status, and what each program's part of the output holds, by name; "" holds what comes before the
+        first, and "end" the last line."""
+        environment = {**os.environ, "THORNWAKE_BENCH_LIMIT": limit}
+        # A process left running would hold the output open, and the run would end only at the time-out.
+        result = subprocess.run([self.root / "scripts" / "bench", *arguments], env=environment, timeout=60,
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        parts = {"": ""}
+        name = ""
+        for line in result.stdout.splitlines(keepends=True):
+            if line.startswith("== "):
+                name = line[3:].strip()
+                parts[name] = ""
+            else:
+                parts[name] += line
+        parts["end"] = result.stdout.splitlines()[-1]
+        return result.returncode, parts
+
+    def test_the_brief_pass_fails_each_fault_and_names_it(self):
+        status, parts = self.bench("--brief")
+        self.assertEqual(status, 1)
+        self.assertEqual(set(parts), {"", "end", "sound", *FAULTS})
+        for name, message in FAULTS.items():
+            with self.subTest(name):
+                self.assertIn(message, parts[name])
+        self.assertRegex(parts["sound"], r"subject / yardstick .* \(brief run\)")
+        self.assertEqual(parts["end"], "Failed: " + " ".join(sorted(FAULTS)))
+
+    def test_the_whole_run_fails_a_ratio_not_measured(self):
+        status, parts = self.bench("not_measured", "lacks_a_counter", "sound")
+        self.assertEqual(status, 1)
+        self.assertIn(FAULTS["not_measured"], parts["not_measured"])
+        self.assertIn("Not measured: 1 of 1 ratios.", parts["lacks_a_counter"])
+        self.assertIn("(goal 1", parts["sound"])
+        self.assertEqual(parts["end"], "Failed: not_measured lacks_a_counter")
+
+    def test_a_ratio_that_a_filter_leaves_out_is_only_reported(self):
+        result = subprocess.run([self.root / "build/release/bench-bin/not_measured_bench", "--benchmark_filter=Y"],
+                                env={**os.environ, "THORNWAKE_BENCH_BRIEF": "1"}, capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn(FAULTS["not_measured"], result.stdout)
+
+    def test_a_signal_ends_the_pass_and_the_program_that_runs(self):
+        for sent, status in [(signal.SIGINT, 130), (signal.SIGTERM, 143), (signal.SIGHUP, 129)]:
+            with self.subTest(sent.name):
+                run = subprocess.Popen([self.root / "scripts" / "bench", "--brief", HANGS_WITH_A_CHILD, "sound"],
+                                       env={**os.environ, "THORNWAKE_BENCH_LIMIT": "60"},
+                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+                self.assertEqual(run.stdout.readline(), f"== {HANGS_WITH_A_CHILD}\n")
+                self.assertEqual(run.stdout.readline(), "Hanging\n")
+                run.send_signal(sent)
+                output, _ = run.communicate(timeout=30)
+                self.assertEqual(run.returncode, status, output)
+                self.assertNotIn("== sound", output)
+
+    def test_a_limit_that_is_no_whole_number_of_seconds_is_refused(self):
+        for limit in ["0", "1.5", "2m", "-1"]:
+            with self.subTest(limit):
+                status, parts = self.bench("--brief", "sound", limit=limit)
+                self.assertEqual(status, 2)
+                self.assertIn("THORNWAKE_BENCH_LIMIT takes a whole number of seconds", parts[""])
+
+
+if __name__ == "__main__":
+    unittest.main()
