@@ -1,7 +1,9 @@
 #include "mirvfs/update/disk.h"
 
+#include "base/async/cancellation.h"
 #include "base/descriptor.h"
 #include "base/files.h"
+#include "mirvfs/paths.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -82,6 +84,17 @@ private:
 
 std::unique_ptr<Disk> Disk::Within(std::string folder) {
     return std::make_unique<SystemDisk>(std::move(folder));
+}
+
+void RemoveUntilStopped(Disk& disk, const std::string& path, const std::stop_token& stop) {
+    // A link is one entry, whatever it leads to.
+    if (std::filesystem::symlink_status(path).type() == std::filesystem::file_type::directory) {
+        for (const std::string& name : ListFolder(path)) {
+            RemoveUntilStopped(disk, JoinPath(path, name), stop);
+        }
+    }
+    Base::ThrowIfCancelled(stop);
+    disk.Remove(path);
 }
 
 } // namespace Mirvfs

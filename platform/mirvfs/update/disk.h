@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,9 @@ public:
     virtual void Remove(const std::string& path) = 0;
     virtual void SyncFolder(const std::string& path) = 0;
 };
+
+/// `Disk::Remove`, an entry at a time, so that a stop can come between two: it then raises
+/// `OperationCancelled` and leaves the rest, for a later removal, as a kill would.
+void RemoveUntilStopped(Disk& disk, const std::string& path, const std::stop_token& stop);
 
 } // namespace Mirvfs
