@@ -85,8 +85,9 @@ std::int32_t mirvfs_updatestate_merge(mirvfs_handle state);
 void mirvfs_updatestate_getMergeProgress(mirvfs_handle state, std::int32_t* files, std::int32_t* total);
 /// Deletes downloads and staged files.
 std::int32_t mirvfs_updatestate_clean(mirvfs_handle state);
-/// Makes the cache check or merge that is running, and every later one, fail soon and silently; a merge that
-/// has committed goes on to its end. Never waits.
+/// Makes every call that checks or changes the layers or the downloads, the one running and all later ones,
+/// fail soon and silently: before its next file, leaving the folders as a kill there would, so that the next
+/// state's check finishes the work or its merge redoes it. Never waits.
 void mirvfs_updatestate_cancel(mirvfs_handle state);
 /// A call that is running goes on to its end.
 void mirvfs_updatestate_release(mirvfs_handle state);

@@ -1,5 +1,6 @@
 #include "mirvfs/update/disk.h"
 
+#include "base/async/cancellation.h"
 #include "base/descriptor.h"
 #include "base/errors.h"
 #include "base/files.h"
@@ -7,6 +8,7 @@
 #include "mirvfs/data_root.h"
 #include "mirvfs/file_system.h"
 #include "mirvfs/log.h"
+#include "mirvfs/paths.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -114,6 +116,17 @@ void MakeOwnFolder(Disk& disk, const std::string& path) {
         disk.Remove(path);
     }
     disk.MakeFolder(path);
+}
+
+void RemoveUntilStopped(Disk& disk, const std::string& path, const std::stop_token& stop) {
+    // A link is one entry, whatever it leads to.
+    if (std::filesystem::symlink_status(path).type() == std::filesystem::file_type::directory) {
+        for (const std::string& name : ListFolder(path)) {
+            RemoveUntilStopped(disk, JoinPath(path, name), stop);
+        }
+    }
+    Base::ThrowIfCancelled(stop);
+    disk.Remove(path);
 }
 
 } // namespace Mirvfs

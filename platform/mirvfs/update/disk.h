@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,9 @@ public:
 /// a link in its place, or above it, leads out of the data folder: nothing of what it leads to is read or
 /// kept, and the log names the link.
 void MakeOwnFolder(Disk& disk, const std::string& path);
+
+/// `Disk::Remove`, an entry at a time, so that a stop can come between two: it then raises
+/// `OperationCancelled` and leaves the rest, for a later removal, as a kill would.
+void RemoveUntilStopped(Disk& disk, const std::string& path, const std::stop_token& stop);
 
 } // namespace Mirvfs

@@ -1,5 +1,6 @@
 #include "mirvfs/update/layer_update.h"
 
+#include "base/async/cancellation.h"
 #include "base/format.h"
 #include "mirvfs/log.h"
 #include "mirvfs/paths.h"
@@ -38,8 +39,10 @@ void RefuseFileBelowFile(const LayerIndex& index) {
     }
 }
 
-void DeleteRemovedFiles(Disk& disk, const std::string& layer, const LayerIndex& index) {
+void DeleteRemovedFiles(Disk& disk, const std::string& layer, const LayerIndex& index,
+                        const std::stop_token& stop) {
     for (const std::string& path : index.removed) {
+        Base::ThrowIfCancelled(stop);
         // A folder of that name belongs to the new version.
         if (const std::string file = JoinPath(layer, path); KindOf(file) == fs::file_type::regular) {
             disk.Remove(file);
@@ -48,17 +51,18 @@ void DeleteRemovedFiles(Disk& disk, const std::string& layer, const LayerIndex& 
 }
 
 /// Moves all but an index. Whatever stands in the way is obsolete, since no listed file lies below another.
-void MoveFiles(Disk& disk, const std::string& from, const std::string& to) {
+void MoveFiles(Disk& disk, const std::string& from, const std::string& to, const std::stop_token& stop) {
     for (const std::string& name : ListFolder(from)) {
         if (name == LayerIndex::kFileName) {
             continue;
         }
+        Base::ThrowIfCancelled(stop);
         const std::string source = JoinPath(from, name);
         const std::string target = JoinPath(to, name);
         const fs::file_type kind = KindOf(source);
         const fs::file_type present = KindOf(target);
         if (kind == fs::file_type::directory && present == kind) {
-            MoveFiles(disk, source, target);
+            MoveFiles(disk, source, target, stop);
             continue;
         }
         if (present != kind && present != fs::file_type::not_found) {
@@ -71,19 +75,22 @@ void MoveFiles(Disk& disk, const std::string& from, const std::string& to) {
 
 } // namespace
 
-LayerUpdate::LayerUpdate(Disk& disk, LayerFolders folders) : disk_(disk), folders_(std::move(folders)) {
-    FinishLayerUpdate(disk_, folders_);
+LayerUpdate::LayerUpdate(Disk& disk, LayerFolders folders, std::stop_token stop)
+    : disk_(disk), folders_(std::move(folders)), stop_(std::move(stop)) {
+    FinishLayerUpdate(disk_, folders_, stop_);
     index_ = Layer(Folder(folders_.layer)).Index().value_or(LayerIndex());
     disk_.MakeFolder(folders_.temp);
-    disk_.Remove(folders_.committed);
-    disk_.Remove(folders_.staged);
+    RemoveUntilStopped(disk_, folders_.committed, stop_);
+    RemoveUntilStopped(disk_, folders_.staged, stop_); // What a stopped or killed update left.
     disk_.MakeFolder(folders_.staged);
     stagedFolders_.insert(folders_.staged);
 }
 
 LayerUpdate::~LayerUpdate() {
     try {
-        disk_.Remove(folders_.staged);
+        RemoveUntilStopped(disk_, folders_.staged, stop_);
+    } catch (const Base::OperationCancelled&) {
+        // Left to the next update.
     } catch (const std::exception& error) {
         Log(MIRVFS_LOG_WARNING, Base::DescribeException(error));
     }
@@ -118,10 +125,11 @@ void LayerUpdate::Commit() {
     disk_.SyncFolder(fs::path(folders_.package).parent_path());
 
     disk_.Rename(folders_.staged, folders_.committed);
-    FinishLayerUpdate(disk_, folders_);
+    FinishLayerUpdate(disk_, folders_, stop_);
 }
 
 Disk::Output& LayerUpdate::CreateStagedFile(const std::string& path) {
+    Base::ThrowIfCancelled(stop_);
     for (const std::string& above : FoldersAbove(path)) {
         if (const auto [folder, isNew] = stagedFolders_.insert(JoinPath(folders_.staged, above)); isNew) {
             disk_.MakeFolder(*folder);
@@ -140,31 +148,31 @@ void LayerUpdate::SyncOutputs() {
     unsynced_.clear();
 }
 
-void FinishLayerUpdate(Disk& disk, const LayerFolders& folders) {
+void FinishLayerUpdate(Disk& disk, const LayerFolders& folders, const std::stop_token& stop) {
     const std::string indexPath = JoinPath(folders.committed, LayerIndex::kFileName);
     const std::shared_ptr<File> index = File::OpenIn(folders.committed, std::string(LayerIndex::kFileName));
     if (!index) {
         return;
     }
     disk.SyncFolder(folders.temp); // The commit must be on the disk before the old content is touched.
-    DeleteRemovedFiles(disk, folders.layer, LayerIndex::Read(*index));
-    MoveFiles(disk, folders.committed, folders.layer);
+    DeleteRemovedFiles(disk, folders.layer, LayerIndex::Read(*index), stop);
+    MoveFiles(disk, folders.committed, folders.layer, stop);
     disk.Rename(indexPath, JoinPath(folders.layer, LayerIndex::kFileName));
     disk.SyncFolder(folders.layer);
-    disk.Remove(folders.committed);
+    RemoveUntilStopped(disk, folders.committed, stop);
 }
 
-void DiscardLayer(Disk& disk, const LayerFolders& folders) {
+void DiscardLayer(Disk& disk, const LayerFolders& folders, const std::stop_token& stop) {
     const std::string discarded = JoinPath(folders.temp, "discarded");
     // In this order: without its update, a layer could be half moved in.
     for (const std::string& folder : {folders.layer, folders.committed}) {
         if (KindOf(folder) != fs::file_type::not_found) {
             MakeOwnFolder(disk, folders.temp);
-            disk.Remove(discarded);
+            RemoveUntilStopped(disk, discarded, stop);
             disk.Rename(folder, discarded);
             disk.SyncFolder(folders.package);
             disk.SyncFolder(folders.temp);
-            disk.Remove(discarded);
+            RemoveUntilStopped(disk, discarded, stop);
         }
     }
 }

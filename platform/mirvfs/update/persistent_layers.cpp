@@ -1,5 +1,6 @@
 #include "mirvfs/update/persistent_layers.h"
 
+#include "base/async/cancellation.h"
 #include "base/format.h"
 #include "mirvfs/log.h"
 #include "mirvfs/paths.h"
@@ -13,7 +14,7 @@ namespace {
 using Base::Format;
 
 /// Raises unless every merged file is there, in its size.
-void VerifyLayer(const LayerFolders& folders) {
+void VerifyLayer(const LayerFolders& folders, const std::stop_token& stop) {
     const Layer layer{Folder(folders.layer)};
     if (!layer.Index()) {
         if (std::filesystem::exists(folders.layer) && !std::filesystem::is_empty(folders.layer)) {
@@ -25,6 +26,7 @@ void VerifyLayer(const LayerFolders& folders) {
         throw Base::IoError(Format("\"{0}\" is missing.", folders.layer));
     }
     for (const auto& [path, size] : layer.Index()->files) {
+        Base::ThrowIfCancelled(stop);
         if (const std::shared_ptr<File> file = layer.Open(path); !file || file->Size() != size) {
             throw Base::IoError(Format("\"{0}\" is missing or has the wrong size.", path));
         }
@@ -45,44 +47,49 @@ std::optional<VersionRecord> PersistentLayers::Record() const {
     return std::nullopt;
 }
 
-void PersistentLayers::Finish() const {
-    FinishLayerUpdate(disk_, base_);
-    FinishLayerUpdate(disk_, res_);
+void PersistentLayers::Finish(const std::stop_token& stop) const {
+    FinishLayerUpdate(disk_, base_, stop);
+    FinishLayerUpdate(disk_, res_, stop);
 }
 
-void PersistentLayers::Clean() const {
-    Finish();
+void PersistentLayers::Clean(const std::stop_token& stop) const {
+    Finish(stop);
     // The folder itself stays: discarding a layer needs it, also when the disk is full.
     if (Folder(res_.temp).Exists()) {
         for (const std::string& name : ListFolder(res_.temp)) {
-            disk_.Remove(JoinPath(res_.temp, name));
+            RemoveUntilStopped(disk_, JoinPath(res_.temp, name), stop);
         }
     }
 }
 
-void PersistentLayers::Repair(std::uint32_t shippedVersion) const {
+void PersistentLayers::Repair(std::uint32_t shippedVersion, const std::stop_token& stop) const {
     try {
-        Finish();
+        Finish(stop);
+    } catch (const Base::OperationCancelled&) {
+        throw;
     } catch (const std::exception& error) {
         // The update can be read where it lies, so a disk that is still full keeps nobody from playing.
         Log(MIRVFS_LOG_WARNING, Format("Cannot finish an update: {0}", error));
     }
-    if (const std::optional<std::string> fault = FindFault(shippedVersion)) {
+    if (const std::optional<std::string> fault = FindFault(shippedVersion, stop)) {
         Log(MIRVFS_LOG_WARNING, Format("Discarding the updates in \"{0}\": {1}", res_.package, *fault));
-        DiscardLayer(disk_, res_);
-        DiscardLayer(disk_, base_);
+        DiscardLayer(disk_, res_, stop);
+        DiscardLayer(disk_, base_, stop);
     }
 }
 
-std::optional<std::string> PersistentLayers::FindFault(std::uint32_t shippedVersion) const {
+std::optional<std::string> PersistentLayers::FindFault(std::uint32_t shippedVersion,
+                                                       const std::stop_token& stop) const {
     try {
-        VerifyLayer(base_);
-        VerifyLayer(res_);
+        VerifyLayer(base_, stop);
+        VerifyLayer(res_, stop);
         if (const std::optional<VersionRecord> record = Record();
             record && record->Version() < shippedVersion) {
             return "they are older than the shipped content.";
         }
         return std::nullopt;
+    } catch (const Base::OperationCancelled&) {
+        throw; // Says nothing of the layers.
     } catch (const std::exception& error) {
         return Base::DescribeException(error);
     }

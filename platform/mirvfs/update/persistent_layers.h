@@ -18,17 +18,19 @@ public:
 
     /// The higher layer's version record; absent when neither has one.
     std::optional<VersionRecord> Record() const;
+    // Each stops as `LayerUpdate` does.
+
     /// Moves committed updates in.
-    void Finish() const;
+    void Finish(const std::stop_token& stop) const;
     /// Does that, and empties the temp folder.
-    void Clean() const;
+    void Clean(const std::stop_token& stop) const;
     /// Finishes what can be, and discards both layers if one is damaged or they are older than the shipped
     /// one.
-    void Repair(std::uint32_t shippedVersion) const;
+    void Repair(std::uint32_t shippedVersion, const std::stop_token& stop) const;
 
 private:
     /// Why the layers cannot be kept, if they cannot.
-    std::optional<std::string> FindFault(std::uint32_t shippedVersion) const;
+    std::optional<std::string> FindFault(std::uint32_t shippedVersion, const std::stop_token& stop) const;
 
     Disk& disk_;
     LayerFolders base_;

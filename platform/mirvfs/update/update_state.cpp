@@ -34,7 +34,7 @@ bool UpdateState::CheckRes() {
     installed_.reset();
     if (persistent_) {
         const std::optional<VersionRecord> shipped = ShippedRecord();
-        persistent_->Repair(shipped ? shipped->Version() : 0);
+        persistent_->Repair(shipped ? shipped->Version() : 0, cancel_.get_token());
     }
     return InstalledRecord().has_value();
 }
@@ -55,7 +55,7 @@ void UpdateState::WriteInitialVersionMeta() {
         return;
     }
     const std::string record = LocalRecord().ToText();
-    LayerUpdate update(disk_, Persistent().BaseLayer());
+    LayerUpdate update(disk_, Persistent().BaseLayer(), cancel_.get_token());
     update.Write(std::string(kVersionFile), record);
     update.Commit();
 }
@@ -94,11 +94,11 @@ void UpdateState::Merge() {
     const std::uint32_t version = LocalRecord().Version();
     installed_.reset();
     if (version == plan_->target.Version()) {
-        Persistent().Finish(); // An earlier attempt failed after its commit.
+        Persistent().Finish(cancel_.get_token()); // An earlier attempt failed after its commit.
     } else if (version == plan_->patches.front().from) {
         progress_ = MergeProgress();
         std::vector<Patch> patches = OpenVerifiedPatches();
-        LayerUpdate update(disk_, Persistent().ResLayer());
+        LayerUpdate update(disk_, Persistent().ResLayer(), cancel_.get_token());
         StagePatches(patches, update, progress_, cancel_.get_token());
         update.Write(std::string(kVersionFile), plan_->target.ToText());
         update.Commit();
@@ -113,8 +113,8 @@ void UpdateState::Merge() {
 void UpdateState::Clean() {
     const std::scoped_lock lock(mutex_);
     if (persistent_) {
-        disk_.Remove(CacheFolder());
-        persistent_->Clean();
+        RemoveUntilStopped(disk_, CacheFolder(), cancel_.get_token());
+        persistent_->Clean(cancel_.get_token());
     }
 }
 

@@ -153,6 +153,39 @@ TEST_F(StartupTest, ASignalInMidDownloadEndsCleanlyAndTheNextRunResumes) {
     EXPECT_THAT(site.RequestsOf(kPatch).at(1), Not(HasSubstr("=0-")));
 }
 
+TEST_F(StartupTest, ASignalInMidMergeStopsItBeforeItsNextFileAndTheNextRunMergesAgain) {
+    // Enough that the merge is still under way when the signal has come, on any disk.
+    constexpr int kFiles = 10'000;
+    UpdateSite::Files files{{"luacode/luamaininit.lua", kStartModule}};
+    for (int file = 0; file < kFiles; ++file) {
+        files["many/" + std::to_string(file)] = std::to_string(file);
+    }
+    site.Ship(package, 1000000, {{"luacode/luamaininit.lua", "error('not patched')"}});
+    site.Publish("main", 1010000, files);
+    const ProcessResult cut = RunProcess(Command(R"(
+        local bar = await("/Progress/Fill"):GetComponent("Engine.UIImage")
+        device.wait_until(function()
+            local share = bar.fillAmount
+            return Update.UpdateManager.Step == Update.UpdateManagerStep.Merge and share > 0 and share < 1
+        end)
+        os.execute('kill -TERM $PPID')
+        device.wait(math.maxinteger))"));
+    EXPECT_EQ(cut.status, 128 + SIGTERM);
+    EXPECT_EQ(cut.output + cut.errors, "");
+
+    // The stage stays as a kill would leave it: neither whole nor removed.
+    const std::filesystem::path stage = data.Path("gamedata/main/temp/res.staged/many");
+    const auto staged = std::distance(std::filesystem::directory_iterator(stage), {});
+    EXPECT_GT(staged, 0);
+    EXPECT_LT(staged, kFiles);
+    EXPECT_FALSE(data.Exists("gamedata/main/res/many"));
+
+    EXPECT_EQ(Play("await_game()").output, "running 1.1.0\n");
+    EXPECT_EQ(data.Read("gamedata/main/res/many/" + std::to_string(kFiles - 1)), std::to_string(kFiles - 1));
+    EXPECT_TRUE(std::filesystem::is_empty(data.Path("gamedata/main/temp")));
+    EXPECT_THAT(site.RequestsOf("/main/1010000.zip"), SizeIs(1));
+}
+
 TEST_F(StartupTest, ASignalAnywhereInTheStartEndsItThroughTheShutdown) {
     site.Ship(package, 1000000, {{"luacode/luamaininit.lua", "print('started')"}});
     const auto metadataRequested = [this] { return !site.RequestsOf("/main/version.meta").empty(); };

@@ -1,3 +1,4 @@
+#include "base/async/cancellation.h"
 #include "mirvfs/update/update_state.h"
 #include "package_fixture.h"
 #include "simulated_disk.h"
@@ -67,6 +68,10 @@ protected:
     /// A start of the application, up to its first failure. True when the merge reported success.
     bool Run(Mirvfs::Disk& disk) const {
         UpdateState state = StateOn(disk);
+        return Run(state);
+    }
+
+    bool Run(UpdateState& state) const {
         bool merged = false;
         try {
             state.CheckRes();
@@ -76,6 +81,8 @@ protected:
             merged = true;
             state.Clean();
         } catch (const Base::IoError&) {
+            return merged;
+        } catch (const Base::OperationCancelled&) {
             return merged;
         }
         return true;
@@ -143,6 +150,16 @@ TEST_P(CrashTest, ADiskThatFillsUpAtAnyStepLeavesTheOldVersionOrTheNew) {
             EXPECT_TRUE(StateOn(disk).CheckRes()) << "while it is still full";
             EXPECT_THAT(MountedVersion(), AnyOfArray(allowed));
         }
+        ExpectRecovery(merged);
+    });
+}
+
+TEST_P(CrashTest, AStopAtAnyStepLeavesWhatAKillThereWould) {
+    ForEachStep(Fault::Stop, [&](SimulatedDisk& disk) {
+        UpdateState state = StateOn(disk);
+        disk.onStop = [&state] { state.Cancel(); };
+        const bool merged = Run(state);
+        EXPECT_EQ(disk.RemovedAfterStop(), 0);
         ExpectRecovery(merged);
     });
 }

@@ -101,6 +101,7 @@ void SimulatedDisk::Remove(const std::string& path) {
         }
     }
     if (fs::exists(path)) {
+        removedAfterStop_ += fault_ == Fault::Stop && HasFailed() ? 1 : 0;
         Step(false);
         real_->Remove(path);
         Record({.node = current_.at(NameOf(path)), .from = NameOf(path)});
@@ -117,6 +118,12 @@ void SimulatedDisk::SyncFolder(const std::string& path) {
 
 bool SimulatedDisk::Fails(bool needsSpace) {
     const int step = step_++;
+    if (fault_ == Fault::Stop) {
+        if (step == failingStep_ && onStop) {
+            onStop();
+        }
+        return false;
+    }
     const bool lasts = fault_ == Fault::Crash || (fault_ == Fault::Full && needsSpace);
     return step == failingStep_ || (step > failingStep_ && lasts);
 }

@@ -16,15 +16,17 @@ namespace Testing {
 class SimulatedDisk final : public Mirvfs::Disk {
 public:
     enum class Fault {
-        Crash,    ///< The step, and every later one, has no effect.
-        Full,     ///< The same, but removing still works.
-        Transient ///< Only that step fails.
+        Crash,     ///< The step, and every later one, has no effect.
+        Full,      ///< The same, but removing still works.
+        Transient, ///< Only that step fails.
+        Stop       ///< None fails: that step calls `onStop`, and counts the entries removed after it.
     };
 
     /// What lies below `root` now counts as synced. Steps count from 0; a write that fails stores a half.
     SimulatedDisk(std::string root, Fault fault, int failingStep);
 
     bool HasFailed() const { return step_ > failingStep_; }
+    int RemovedAfterStop() const { return removedAfterStop_; }
     /// How many changes to names are not synced.
     std::size_t UnsyncedCount() const;
     /// Replaces the real folder's content. Unsynced bytes are lost, and the unsynced changes that `survives`
@@ -36,6 +38,8 @@ public:
     void Rename(const std::string& from, const std::string& to) override;
     void Remove(const std::string& path) override;
     void SyncFolder(const std::string& path) override;
+
+    std::function<void()> onStop;
 
 private:
     class SimulatedOutput;
@@ -66,6 +70,7 @@ private:
     Fault fault_;
     int failingStep_;
     int step_ = 0;
+    int removedAfterStop_ = 0;
     std::vector<std::optional<std::string>> syncedBytes_; ///< By node; absent for a folder.
     Names initial_;
     Names current_;
