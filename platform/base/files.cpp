@@ -317,7 +317,7 @@ void RemoveEntry(const Descriptor& folder, const std::string& name, const std::s
         ThrowFileError("remove", path);
     }
     for (const std::string& entry : ListNames(inner, path)) {
-        RemoveEntry(inner, entry, path + '/' + entry);
+        RemoveEntry(inner, entry, Format("{0}/{1}", path, entry));
     }
     if (unlinkat(folder.Number(), name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
         ThrowFileError("remove", path);

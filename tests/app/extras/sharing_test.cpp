@@ -12,6 +12,7 @@
 namespace Quarlow {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 
 class SharingTest : public Testing::ClientTest {
@@ -72,7 +73,7 @@ TEST_F(SharingTest, NamesThatLeaveTheDataFolderAreRefused) {
         {outside.Path("x.png"), outside.Path("x.png")},
         {beside + "/x.png", "../" + beside + "/x.png"},
         {"a/../" + beside + "/x.png", "a/../../" + beside + "/x.png"},
-        {std::string("x.png\0.txt", 11), std::string("x.png\0.txt", 11)},
+        {"x.png\0.txt"s, "x.png\0.txt"s},
         {"..", "."}};
     for (const auto& [captured, written] : names) {
         EXPECT_THROW(ScreenShotHelper::CaptureAndShare(captured, *host), ArgumentError) << captured;

@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "support/child_process.h"
 #include "support/patience.h"
 
@@ -294,7 +295,8 @@ TEST_F(RunnerTest, ThePackageMustBeAFolder) {
 TEST_F(RunnerTest, AnHttpLimitMustBeAPositiveInteger) {
     for (const std::string key : {"maxAnswerBytes", "maxRequestsInFlight"}) {
         for (const std::string value : {"{}", "{\"a\": 1}", "0", "-1", "1.5", "\"6\"", "true"}) {
-            folder_.Write("package/app.json", R"({"settings": {"http": {")" + key + "\": " + value + "}}}");
+            folder_.Write("package/app.json",
+                          Base::Format(R"({{"settings": {{"http": {{"{0}": {1}}}}}}})", key, value));
             const ProcessResult result = RunProcess(Command("", {"--frames", "1"}));
             EXPECT_EQ(result.status, 2) << key << ": " << value;
             EXPECT_THAT(result.errors, HasSubstr("\"http." + key + '"')) << value;

@@ -56,8 +56,9 @@ void RemoveLeftTemporariesOnce() {
         RemoveLeftTemporaries(Engine::Application::PersistentDataPath(), Config::ExternalName(kFolder),
                               IsTemporary);
         leftTemporariesRemoved = true;
-    } catch (const IoError&) {
-        // The write reports what keeps it from the folder.
+    } catch (const IoError& error) {
+        // Left for the next use of the cache; the write fails with the same cause.
+        Log::LogWarningFormat(kNoticeLogTag, "remove left temporary files error:\n {0}", error);
     }
 }
 

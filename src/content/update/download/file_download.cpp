@@ -82,8 +82,9 @@ std::int64_t LengthOnDisk(const std::string& path) {
 void DeleteIfFile(const std::string& path) {
     try {
         RemoveFile(Engine::Application::PersistentDataPath(), InDataFolder(path));
-    } catch (const Error&) {
-        // A folder in its place, say: opening the file reports it.
+    } catch (const Error& error) {
+        // A folder in its place, say: the download goes on, and opening the file fails it with the cause.
+        Log::LogWarning("WebRequestAgent", error.what());
     }
 }
 

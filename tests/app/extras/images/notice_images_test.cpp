@@ -185,6 +185,7 @@ TEST_F(ImageTest, NoLinkLeadsTheCacheOutOfTheDataFolder) {
         EXPECT_TRUE(appLog.TakeError(
             Format("Notice: {0} 1.png {1} cache error:", action, action == "write" ? "to" : "from")));
     }
+    EXPECT_TRUE(appLog.Has("[Warn] Notice: remove left temporary files error:\n IoError: "));
 
     // Within the folder, the temporary file's name is never followed.
     std::filesystem::remove(data.Path("gamedata/notice"));

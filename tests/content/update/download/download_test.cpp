@@ -136,6 +136,7 @@ TEST_F(DownloadTest, OnlyAPlainFileOfOneNameIsResumed) {
         if (standIn == Folder) {
             EXPECT_EQ(result.status, Status::Error);
             EXPECT_TRUE(appLog.TakeError("status = Error"));
+            EXPECT_TRUE(appLog.Has("[Warn] WebRequestAgent: Cannot remove \"" + data.Path("file")));
             return;
         }
         EXPECT_EQ(result.status, Status::Success);

@@ -136,6 +136,7 @@ TEST_F(TaskTest, TheOnlyHandleTakesTheResultWithoutACopy) {
         const Task<Counted> other = chain;
         EXPECT_THROW(std::move(chain).TakeResult(), InvalidOperation);
     }
+    // NOLINTNEXTLINE(bugprone-use-after-move): a refused take leaves the task whole.
     EXPECT_EQ(std::move(chain).TakeResult().copies, copies);
     EXPECT_EQ(*copies, 0);
     EXPECT_THROW(Task<Counted>().TakeResult(), NullReference);
