@@ -90,7 +90,8 @@ LayerUpdate::~LayerUpdate() {
     try {
         RemoveUntilStopped(disk_, folders_.staged, stop_);
     } catch (const Base::OperationCancelled&) {
-        // Left to the next update.
+        // A quit stopped the removal; the next update removes the rest first, as after a kill.
+        Log(MIRVFS_LOG_INFO, Base::Format("Leaving \"{0}\" to the next update", folders_.staged));
     } catch (const std::exception& error) {
         Log(MIRVFS_LOG_WARNING, Base::DescribeException(error));
     }

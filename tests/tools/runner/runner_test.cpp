@@ -254,7 +254,7 @@ TEST_F(RunnerTest, ABrokenFileOfThePackageEndsTheRunBeforeItsFirstFrame) {
             if (own == errors.end() && common == everyFile.end()) {
                 continue;
             }
-            SCOPED_TRACE(file + " " + kind);
+            SCOPED_TRACE(Base::Format("{0} {1}", file, kind));
             ship();
             spoil(folder_.Path(file));
             const ProcessResult result =
