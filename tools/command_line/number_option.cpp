@@ -3,6 +3,29 @@
 #include <CLI/CLI.hpp>
 
 namespace CommandLine {
+namespace {
+
+/// What the help says that an option takes, on a line of its own.
+constexpr std::string_view kTakes = "\nTakes ";
+
+/// CLI11's own message, but for an option of ours given no value ("NAME: 1 required TYPE missing"), which
+/// says what the option takes instead.
+std::string FailureMessage(const CLI::App* parser, const CLI::Error& error) {
+    const std::string_view message = error.what();
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && message.ends_with(" missing")) {
+        const std::string name(message.substr(0, message.find(':')));
+        const CLI::Option* option = parser->get_option_no_throw(name);
+        const std::string description = option != nullptr ? option->get_description() : std::string();
+        if (const std::size_t takes = description.rfind(kTakes); takes != std::string::npos) {
+            const std::string_view what = std::string_view(description).substr(takes + kTakes.size());
+            return Base::Format("{0} takes {1}, and was given none\nRun with --help for more information.\n",
+                                name, what.substr(0, what.size() - 1));
+        }
+    }
+    return CLI::FailureMessage::simple(parser, error);
+}
+
+} // namespace
 
 CLI::Option* AddOption(CLI::App& parser, const std::string& name, const std::string& typeName,
                        const std::string& takes, std::function<bool(std::string_view)> take,
@@ -12,7 +35,9 @@ CLI::Option* AddOption(CLI::App& parser, const std::string& name, const std::str
             throw CLI::ValidationError(Base::Format("{0} takes {1}, not \"{2}\"", name, takes, value));
         }
     };
-    return parser.add_option_function<std::string>(name, read, description + "\nTakes " + takes + '.')
+    parser.failure_message(FailureMessage);
+    return parser
+        .add_option_function<std::string>(name, read, Base::Format("{0}{1}{2}.", description, kTakes, takes))
         ->type_name(typeName);
 }
 

@@ -125,6 +125,10 @@ TEST_F(RunnerTest, TakesWhatEachOptionTakesAndRefusesTheRest) {
         {{"--screen", "800X600"}, 2, screen + "\"800X600\""},
         {{"--screen", ""}, 2, screen + "\"\""},
         {{"--driver", folder_.Path("missing.lua")}, 2, "Cannot read \"" + folder_.Path("missing.lua")},
+        {{"--frames"}, 2, "--frames takes a whole number from 0 to 9223372036854775807, and was given none"},
+        {{"--frames", "1", "--step"},
+         2,
+         "--step takes a number of seconds more than 0 and at most 3600, and was given none"},
         {{"--fast"}, 2, "The following argument was not expected: --fast"},
     };
     for (const auto& [options, status, text] : cases) {
