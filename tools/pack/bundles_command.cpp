@@ -1,24 +1,32 @@
+#include "command_line/path_option.h"
 #include "engine/bundles/bundle_packer.h"
 #include "pack/commands.h"
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <memory>
 
 namespace Pack {
 
 void AddBundlesCommand(CLI::App& parser) {
     CLI::App* command = parser.add_subcommand("bundles", "Pack folders of assets, and write their manifest");
-    const CLI::Option* source = command->add_option("SOURCE", "Holds a folder for each bundle")->required();
-    const CLI::Option* out =
-        command->add_option("OUT", "Receives the bundles; created if missing")->required();
-    command->callback([source, out] {
+    struct Paths {
+        std::string source;
+        std::string out;
+    };
+    const auto paths = std::make_shared<Paths>();
+    CommandLine::AddPathOption(*command, "SOURCE", "DIR", paths->source, "Holds a folder for each bundle")
+        ->required();
+    CommandLine::AddPathOption(*command, "OUT", "DIR", paths->out, "Receives the bundles; created if missing")
+        ->required();
+    command->callback([paths] {
         Engine::BundlePacker packer;
-        packer.AddFolder(source->as<std::string>());
+        packer.AddFolder(paths->source);
         for (const std::string& warning : packer.Warnings()) {
             std::cerr << "thornwake-pack: warning: " + warning + '\n';
         }
-        packer.Write(out->as<std::string>());
+        packer.Write(paths->out);
     });
 }
 

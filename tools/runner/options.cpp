@@ -1,6 +1,7 @@
 #include "runner/options.h"
 
 #include "command_line/number_option.h"
+#include "command_line/path_option.h"
 
 #include <CLI/CLI.hpp>
 
@@ -32,14 +33,14 @@ bool ReadScreen(std::string_view size, Engine::StartOptions& options) {
 }
 
 void DeclareOptions(CLI::App& parser, Options& options) {
-    parser.add_option("--package", options.engine.packagePath, "The application package")
-        ->type_name("DIR")
+    CommandLine::AddPathOption(parser, "--package", "DIR", options.engine.packagePath,
+                               "The application package")
         ->required();
-    parser.add_option("--data", options.engine.dataPath, "The persistent data folder; created if missing")
-        ->type_name("DIR")
+    CommandLine::AddPathOption(parser, "--data", "DIR", options.engine.dataPath,
+                               "The persistent data folder; created if missing")
         ->required();
-    parser.add_option("--driver", options.driverPath, "A Lua script that plays; its end ends the run")
-        ->type_name("FILE");
+    CommandLine::AddPathOption(parser, "--driver", "FILE", options.driverPath,
+                               "A Lua script that plays; its end ends the run");
     CommandLine::AddNumberOption<std::int64_t>(
         parser, "--frames", "N", {.least = 0, .most = INT64_MAX},
         [&options](std::int64_t frames) { options.frameLimit = frames; }, "Shut down after this many frames");

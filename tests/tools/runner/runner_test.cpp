@@ -125,6 +125,7 @@ TEST_F(RunnerTest, TakesWhatEachOptionTakesAndRefusesTheRest) {
         {{"--screen", "800X600"}, 2, screen + "\"800X600\""},
         {{"--screen", ""}, 2, screen + "\"\""},
         {{"--driver", folder_.Path("missing.lua")}, 2, "Cannot read \"" + folder_.Path("missing.lua")},
+        {{"--driver", ""}, 2, "--driver takes a path, not \"\""},
         {{"--frames"}, 2, "--frames takes a whole number from 0 to 9223372036854775807, and was given none"},
         {{"--frames", "1", "--step"},
          2,
@@ -142,6 +143,10 @@ TEST_F(RunnerTest, TakesWhatEachOptionTakesAndRefusesTheRest) {
         EXPECT_THAT(status == 2 ? result.errors : result.output + result.errors, HasSubstr(text));
     }
     EXPECT_EQ(RunProcess({THORNWAKE_RUNNER}).status, 2);
+    const ProcessResult noData =
+        RunProcess({THORNWAKE_RUNNER, "--package", folder_.Path("package"), "--data", "", "--frames", "1"});
+    EXPECT_EQ(noData.status, 2);
+    EXPECT_THAT(noData.errors, HasSubstr("--data takes a path, not \"\""));
 }
 
 TEST_F(RunnerTest, HelpSaysWhatEachOptionTakes) {
@@ -286,7 +291,7 @@ TEST_F(RunnerTest, ABrokenFileOfThePackageEndsTheRunBeforeItsFirstFrame) {
 TEST_F(RunnerTest, ThePackageMustBeAFolder) {
     const std::string file = folder_.Write("file", "{}");
     for (const auto& [package, error] : std::vector<std::pair<std::string, std::string>>{
-             {"", "Cannot open the package \"\": no folder is named"},
+             {"", "--package takes a path, not \"\""},
              {folder_.Path("missing"), "No such file or directory"},
              {file, "it is not a folder"}}) {
         const ProcessResult result = RunProcess(

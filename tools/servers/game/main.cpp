@@ -22,7 +22,17 @@ int main(int argc, char** argv) {
                     "until SIGINT or SIGTERM.",
                     "thornwake-game-server");
     Servers::AddPortOption(parser, port);
-    parser.add_option("--nonce", options.cipher.nonce, "The client's net.nonce")->capture_default_str();
+    CommandLine::AddOption(
+        parser, "--nonce", "TEXT",
+        Base::Format("a text of {0} bytes", Servers::Wire::CipherSettings::kNonceBytes),
+        [&options](std::string_view nonce) {
+            if (nonce.size() != Servers::Wire::CipherSettings::kNonceBytes) {
+                return false;
+            }
+            options.cipher.nonce = nonce;
+            return true;
+        },
+        "The client's net.nonce; " + options.cipher.nonce + " by default");
     CommandLine::AddNumberOption<std::uint32_t>(
         parser, "--counter", "N", {.least = 0, .most = UINT32_MAX},
         [&options](std::uint32_t counter) { options.cipher.initialCounter = counter; },

@@ -101,7 +101,7 @@ std::string Md5Text(std::string_view bytes) {
 }
 
 void Framing::SetKey(std::string key) {
-    Require(key.empty() || (key.size() == 32 && settings_.nonce.size() == 12),
+    Require(key.empty() || (key.size() == 32 && settings_.nonce.size() == CipherSettings::kNonceBytes),
             "A key has 32 bytes, and a nonce 12.");
     key_ = std::move(key);
     counter_ = settings_.initialCounter;

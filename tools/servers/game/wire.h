@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -46,7 +47,9 @@ std::string Md5Text(std::string_view bytes);
 
 /// Must equal the client's settings.
 struct CipherSettings {
-    std::string nonce = "739148265307";
+    static constexpr std::size_t kNonceBytes = 12;
+
+    std::string nonce = "739148265307"; ///< Of `kNonceBytes`.
     std::uint32_t initialCounter = 1;
 };
 

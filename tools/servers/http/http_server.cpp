@@ -5,10 +5,14 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 /// The HTTP library is not built for the thread sanitizer, which therefore misses the guards of its statics.
@@ -32,12 +36,26 @@ std::unique_ptr<httplib::Server> CreateServer(const HttpServerOptions& options) 
     return std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str());
 }
 
-/// The port, or -1.
+/// The library's own choice also lets a second server listen on the same port, and the two would share its
+/// requests.
+void RefuseTakenPorts(httplib::Server& server) {
+    server.set_socket_options([](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+}
+
+/// Returns the port. Raises `IoError` when another socket holds it, or when there is none free.
 int Bind(httplib::Server& server, int port) {
-    if (port == 0) {
-        return server.bind_to_any_port(kHost);
+    errno = 0;
+    const int bound =
+        port == 0 ? server.bind_to_any_port(kHost) : (server.bind_to_port(kHost, port) ? port : -1);
+    if (bound < 0) {
+        const std::string reason = errno != 0 ? ": " + std::generic_category().message(errno) : "";
+        throw Base::IoError(port == 0 ? "Cannot listen on any port" + reason
+                                      : "Cannot listen on port " + std::to_string(port) + reason);
     }
-    return server.bind_to_port(kHost, port) ? port : -1;
+    return bound;
 }
 
 bool WritePart(const Reply& reply, std::size_t offset, std::size_t length, httplib::DataSink& sink) {
@@ -89,10 +107,8 @@ public:
         server_->Get(".*", serve).Post(".*", serve).Put(".*", serve);
         // An idle connection would delay the server's end.
         server_->set_keep_alive_max_count(1);
+        RefuseTakenPorts(*server_);
         const int port = Bind(*server_, options.port);
-        if (port < 0) {
-            throw Base::IoError("The loopback server could not listen.");
-        }
         origin_ = std::string(options.certificateFile.empty() ? "http://" : "https://") + kHost + ":" +
                   std::to_string(port);
         listener_ = std::jthread([this] { server_->listen_after_bind(); });

@@ -1,7 +1,9 @@
 #include "servers/update/update_server.h"
 
 #include "base/confined_path.h"
+#include "base/errors.h"
 #include "base/files.h"
+#include "base/format.h"
 #include "base/text.h"
 
 #include <utility>
@@ -45,18 +47,25 @@ void Spoil(Reply& reply, Fault fault) {
 
 } // namespace
 
+std::optional<std::string> RequestedFile(std::string_view path) {
+    return path.starts_with('/') ? Base::ConfinePath(Base::TrimStart(path, "/")) : std::nullopt;
+}
+
 UpdateServer::UpdateServer(std::filesystem::path folder, int port)
     : folder_(std::move(folder)), http_({.port = port}) {
     http_.OnOtherRequests([this](const ReceivedRequest& request) { return Answer(request.path); });
 }
 
 void UpdateServer::Misbehave(std::string path, Fault fault) {
+    if (!RequestedFile(path)) {
+        throw Base::ArgumentError(Base::Format("No request can ask for \"{0}\".", path));
+    }
     const std::scoped_lock lock(mutex_);
     faults_.emplace(std::move(path), fault);
 }
 
 Reply UpdateServer::Answer(const std::string& path) {
-    const std::optional<std::string> inside = Base::ConfinePath(Base::TrimStart(path, "/"));
+    const std::optional<std::string> inside = RequestedFile(path);
     if (!inside || !std::filesystem::is_regular_file(folder_ / *inside)) {
         return {.status = 404};
     }

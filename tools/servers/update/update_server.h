@@ -22,6 +22,10 @@ constexpr auto EnumNames(Fault) {
     return Base::Enumerators<ErrorStatus, Cut, Stall, IgnoreRange, Corrupt>();
 }
 
+/// The file inside the folder that a request for `path`, such as "/main/version.meta", asks for: none for a
+/// path that does not begin with "/" or that leaves the folder, which no answer can serve.
+std::optional<std::string> RequestedFile(std::string_view path);
+
 /// Serves a folder of update metadata and patches on 127.0.0.1. In a ".meta" file, "{origin}" stands for the
 /// server's own address, which is not known before it runs. Any thread may call it.
 class UpdateServer {
@@ -29,7 +33,7 @@ public:
     explicit UpdateServer(std::filesystem::path folder, int port = 0);
 
     /// Spoils one answer for the path, such as "/main/version.meta". Several faults take their turns in
-    /// order.
+    /// order. Raises `ArgumentError` for a path that `RequestedFile` refuses, whose fault would never come.
     void Misbehave(std::string path, Fault fault);
     /// From now on each file that is not metadata takes this long, as over a slow link.
     void SlowDown(std::chrono::milliseconds duration) { duration_ = duration; }
