@@ -3,6 +3,7 @@
 #include "app/channel/event_analytics.h"
 #include "app/channel/platform_call_back.h"
 #include "app/channel/platform_manager.h"
+#include "base/format.h"
 #include "engine/scene/scene_object.h"
 #include "support/client/client_test.h"
 
@@ -42,9 +43,17 @@ TEST_F(Platform, UnknownChannelsStopTheStart) {
     EXPECT_EQ(PlatformManager::GetPlatform(), "");
     EXPECT_FALSE(SceneObject::Find("SdkCallBackObj"));
 
-    for (const char* channel : {"none\n", "None", "sunvale_a", ""}) {
+    // The error names the file and what it says, as the system reads it.
+    for (const auto& [channel, named] : std::vector<std::pair<std::string, std::string>>{
+             {"none\n", "\"none\n\""},
+             {"None", "\"None\""},
+             {"sunvale_a", "\"sunvale\""},
+             {"", "\"\""},
+             {std::string(1000, 'x'), '"' + std::string(100, 'x') + "...\" (1000 bytes)"}}) {
         EXPECT_THAT([&] { StartPlatform(channel); },
-                    ThrowsMessage<InvalidOperation>("null agent in PlatformManager.Init"));
+                    ThrowsMessage<InvalidOperation>(
+                        Base::Format("null agent in PlatformManager.Init: \"{0}\" names the channel {1}",
+                                     package.Path("resources/thornwake_platform.txt"), named)));
     }
     EXPECT_EQ(SceneObject::Find("SdkCallBackObj")->Components().size(), 2U);
     EXPECT_THROW(PlatformManager::Activate(), NullReference);
