@@ -55,13 +55,17 @@ std::pair<std::string, std::string> ReadChannelText() {
     return channel;
 }
 
-/// Cuts "sunv_<type>" down to the channel, and gives the type.
-std::string SplitOffChannelType(std::string& channel) {
+/// Cuts "sunv_<type>" down to the channel, and gives the type. `file` names the channel's file in the error.
+std::string SplitOffChannelType(std::string& channel, std::string_view file) {
     if (!channel.starts_with(SunvAgent::kChannel)) {
         return {};
     }
     const std::vector<std::string> pieces = Split(channel, '_');
-    std::string channelType = At(pieces, 1);
+    if (pieces.size() < 2) {
+        throw IndexOutOfRange(
+            Format("\"{0}\" names the channel {1}, which has no type after a \"_\"", file, Quote(channel)));
+    }
+    std::string channelType = pieces[1];
     channel = pieces.front();
     return channelType;
 }
@@ -88,7 +92,7 @@ void PlatformManager::Init() {
     State& state = Shared();
     std::string file;
     std::tie(state.channel, file) = ReadChannelText();
-    std::string channelType = SplitOffChannelType(state.channel);
+    std::string channelType = SplitOffChannelType(state.channel, file);
     if (state.channel != SunvAgent::kChannel) {
         PlatformCallBack::Init();
     }

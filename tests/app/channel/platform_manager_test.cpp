@@ -39,7 +39,10 @@ protected:
 TEST_F(Platform, UnknownChannelsStopTheStart) {
     PlatformManager::SetInitCallback([] { ADD_FAILURE() << "initialised"; });
     EXPECT_THROW(PlatformManager::Init(), NullReference);
-    EXPECT_THROW(StartPlatform("sunv"), IndexOutOfRange);
+    EXPECT_THAT([&] { StartPlatform("sunv"); },
+                ThrowsMessage<IndexOutOfRange>(
+                    Base::Format("\"{0}\" names the channel \"sunv\", which has no type after a \"_\"",
+                                 package.Path("resources/thornwake_platform.txt"))));
     EXPECT_EQ(PlatformManager::GetPlatform(), "");
     EXPECT_FALSE(SceneObject::Find("SdkCallBackObj"));
 
