@@ -44,10 +44,10 @@ Number Parse(std::string_view text) {
     Number value{};
     const std::errc error = ReadNumber(text, value);
     if (error == std::errc::result_out_of_range) {
-        throw OverflowError(Format("The number \"{0}\" is out of range.", text));
+        throw OverflowError(Format("The number {0} is out of range.", Quote(text)));
     }
     if (error != std::errc()) {
-        throw FormatError(Format("\"{0}\" is not a valid number.", text));
+        throw FormatError(Format("{0} is not a valid number.", Quote(text)));
     }
     return value;
 }

@@ -112,6 +112,17 @@ std::string ToHex(std::string_view bytes) {
     return text;
 }
 
+std::string Quote(std::string_view text) {
+    if (text.size() <= kQuotedLength) {
+        return '"' + std::string(text) + '"';
+    }
+    std::size_t cut = kQuotedLength;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut; // The bound falls within a character, which goes whole.
+    }
+    return '"' + std::string(text.substr(0, cut)) + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string codePoints;
     codePoints.reserve(text.size());

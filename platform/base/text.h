@@ -40,6 +40,13 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 /// Two lower-case digits for each byte.
 std::string ToHex(std::string_view bytes);
 
+/// The most of a value that `Quote` shows.
+inline constexpr std::size_t kQuotedLength = 100;
+/// The text in double quotes, for a message. A longer one than `kQuotedLength` bytes is cut, at a whole
+/// character, and followed by its length, so that a huge value read from a file or a peer neither floods the
+/// message nor passes for a short one: "1111..." (16777125 bytes).
+std::string Quote(std::string_view text);
+
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view codePoints);
 void AppendUtf8(std::string& out, char32_t codePoint);

@@ -27,6 +27,20 @@ std::string FailureMessage(const CLI::App* parser, const CLI::Error& error) {
 
 } // namespace
 
+void Parse(CLI::App& parser, int argc, const char* const* argv) {
+    std::vector<std::string> words;
+    for (int i = argc - 1; i > 0; --i) { // CLI11 takes the words from the last.
+        const std::string_view word = argv[i];
+        if (word.starts_with("--") && word.find('=') == word.size() - 1) {
+            words.emplace_back();
+            words.emplace_back(word.substr(0, word.size() - 1));
+        } else {
+            words.emplace_back(word);
+        }
+    }
+    parser.parse(words);
+}
+
 CLI::Option* AddOption(CLI::App& parser, const std::string& name, const std::string& typeName,
                        const std::string& takes, std::function<bool(std::string_view)> take,
                        const std::string& description) {

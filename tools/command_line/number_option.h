@@ -53,6 +53,11 @@ std::optional<Number> ReadNumber(std::string_view text, const NumberRange<Number
     return number;
 }
 
+/// Parses the command line as `parser.parse(argc, argv)` does, but takes "--name=" with nothing after the
+/// sign for the empty value, as "--name ''" is, where CLI11 would take the next word for it, even another
+/// option.
+void Parse(CLI::App& parser, int argc, const char* const* argv);
+
 /// Adds an option whose value `take` reads, or refuses by returning false. A refused value ends the parse
 /// with a `CLI::ValidationError`: "NAME takes TAKES, not "VALUE"". The help gives the description, and on a
 /// line of its own what the option takes.

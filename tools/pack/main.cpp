@@ -1,4 +1,5 @@
 #include "base/errors.h"
+#include "command_line/number_option.h"
 #include "pack/commands.h"
 
 #include <CLI/CLI.hpp>
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     Pack::AddBundlesCommand(parser);
     Pack::AddPatchCommand(parser);
     try {
-        parser.parse(argc, argv);
+        CommandLine::Parse(parser, argc, argv);
         return 0;
     } catch (const CLI::ParseError& error) {
         return parser.exit(error) == 0 ? 0 : kBadCommandLine;

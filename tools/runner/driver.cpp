@@ -1,6 +1,7 @@
 #include "runner/driver.h"
 
 #include "base/errors.h"
+#include "base/format.h"
 #include "runner/device_table.h"
 
 #include <iostream>
@@ -42,7 +43,11 @@ Driver::Driver(const std::string& path, const std::string& source) {
         lua_.Load(kHost, "driver")
             .Call<std::tuple<std::optional<std::string>, LuaFunction, LuaFunction>>(source, path);
     if (syntaxError) {
-        throw Base::FormatError(*syntaxError);
+        // Lua names the chunk in most errors, but not in all: "C stack overflow" for a script nested too
+        // deeply names none, and comes with the traceback of the load, which says nothing of the script.
+        const std::string error = syntaxError->substr(0, syntaxError->find("\nstack traceback:"));
+        throw Base::FormatError(error.starts_with(path + ':') ? error
+                                                              : Base::Format("{0}: {1}", path, error));
     }
 }
 

@@ -88,7 +88,7 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv) {
     Options options;
     DeclareOptions(parser, options);
     try {
-        parser.parse(argc, argv);
+        CommandLine::Parse(parser, argc, argv);
     } catch (const CLI::ParseError& error) {
         return parser.exit(error) == 0 ? kSuccess : kCannotStart;
     }

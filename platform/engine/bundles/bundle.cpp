@@ -80,7 +80,7 @@ std::shared_ptr<Bundle::LoadingAll> Bundle::LoadAllAsync(const TypeInfo& type) {
     });
 }
 
-std::string Bundle::ReadBytes(const std::string& path) {
+std::string Bundle::ReadBytes(const std::string& path, const AssetImporter& /*importer*/) {
     return archive_.Read(path);
 }
 

@@ -43,7 +43,7 @@ public:
     std::shared_ptr<LoadingAll> LoadAllAsync(const TypeInfo& type);
 
 private:
-    std::string ReadBytes(const std::string& path) override;
+    std::string ReadBytes(const std::string& path, const AssetImporter& importer) override;
     AssetRef<Object> ResolveForeign(std::string_view library, std::string_view name,
                                     const TypeInfo& type) override;
 

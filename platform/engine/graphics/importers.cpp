@@ -42,7 +42,7 @@ void ImportAtlas(AssetImport& import) {
 
 void AddGraphicsImporters() {
     for (const char* suffix : {".png", ".jpg", ".jpeg"}) {
-        AssetImporters::Add({suffix, {&TypeOf<Texture2D>, &TypeOf<Sprite>}, ImportImage});
+        AssetImporters::Add({suffix, {&TypeOf<Texture2D>, &TypeOf<Sprite>}, ImportImage, kPackageImageLimit});
     }
     AssetImporters::Add({".atlas.json", {&TypeOf<Sprite>}, ImportAtlas});
     AssetImporters::AddJson<Texture2D>(".texture.json");

@@ -9,10 +9,21 @@ namespace Mirvfs {
 
 using Base::Json;
 
+bool IsServerList(const Json& list) {
+    return list.is_null() || (list.is_array() && std::all_of(list.begin(), list.end(), [](const Json& entry) {
+                                  return entry.is_string();
+                              }));
+}
+
 VersionRecord::VersionRecord(Json document) : document_(std::move(document)) {
     for (const char* key : {"name", "version", "fromversion", "versionserver", "downloadserver"}) {
         if (!document_.contains(key)) {
             throw Base::FormatError(Base::Format("The version record lacks \"{0}\".", key));
+        }
+    }
+    for (const char* key : {"versionserver", "downloadserver"}) {
+        if (!IsServerList(document_[key])) {
+            throw Base::FormatError(Base::Format("The version record's \"{0}\" is no list of texts.", key));
         }
     }
     const Json& version = document_["version"];

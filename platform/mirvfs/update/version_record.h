@@ -9,10 +9,14 @@
 
 namespace Mirvfs {
 
+/// Whether a record's list of servers is one: null, which lists none, or an array of texts.
+bool IsServerList(const Base::Json& list);
+
 /// A package's "version.meta". Keys that mean nothing to the library are carried along.
 class VersionRecord {
 public:
-    /// Raises unless it has the keys that every reader requires.
+    /// Raises unless it has the keys that every reader requires, and its "versionserver" and "downloadserver"
+    /// are lists of servers.
     explicit VersionRecord(Base::Json document);
     /// Absent for a null file.
     static std::optional<VersionRecord> Read(const std::shared_ptr<File>& file);

@@ -5,6 +5,7 @@
 #include "app/channel/agents/sunv_agent.h"
 #include "app/channel/event_analytics.h"
 #include "app/channel/platform_call_back.h"
+#include "base/format.h"
 #include "base/immortal.h"
 #include "base/text.h"
 #include "core/helpers/locked_queue.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/content/resources.h"
 #include "engine/scene/content/text_asset.h"
 
+#include <tuple>
 #include <utility>
 
 namespace Quarlow {
@@ -44,36 +46,40 @@ void RunIfSet(Delegate delegate, const Arguments&... arguments) {
     }
 }
 
-std::string ReadChannelText() {
+/// The channel's text, and the file that holds it.
+std::pair<std::string, std::string> ReadChannelText() {
     const AssetRef<Engine::TextAsset> asset =
-        Engine::Resources::Load<Engine::TextAsset>("thornwake_platform");
-    if (!asset) {
-        throw NullReference("the package has no resource \"thornwake_platform\"");
-    }
-    std::string text = asset->Text();
+        Engine::Resources::Require<Engine::TextAsset>("thornwake_platform");
+    std::pair<std::string, std::string> channel(asset->Text(), Engine::Resources::PathOf(asset));
     Engine::Resources::Unload(asset);
-    return text;
+    return channel;
 }
 
-/// Cuts "sunv_<type>" down to the channel, and gives the type.
-std::string SplitOffChannelType(std::string& channel) {
+/// Cuts "sunv_<type>" down to the channel, and gives the type. `file` names the channel's file in the error.
+std::string SplitOffChannelType(std::string& channel, std::string_view file) {
     if (!channel.starts_with(SunvAgent::kChannel)) {
         return {};
     }
     const std::vector<std::string> pieces = Split(channel, '_');
-    std::string channelType = At(pieces, 1);
+    if (pieces.size() < 2) {
+        throw IndexOutOfRange(
+            Format("\"{0}\" names the channel {1}, which has no type after a \"_\"", file, Quote(channel)));
+    }
+    std::string channelType = pieces[1];
     channel = pieces.front();
     return channelType;
 }
 
-std::unique_ptr<IAgent> MakeAgent(std::string_view channel, std::string channelType) {
+/// `file` names the channel's file in the error.
+std::unique_ptr<IAgent> MakeAgent(std::string_view channel, std::string channelType, std::string_view file) {
     if (channel == NoneAgent::kChannel) {
         return std::make_unique<NoneAgent>();
     }
     if (channel == SunvAgent::kChannel) {
         return std::make_unique<SunvAgent>(std::move(channelType));
     }
-    throw InvalidOperation("null agent in PlatformManager.Init");
+    throw InvalidOperation(
+        Format("null agent in PlatformManager.Init: \"{0}\" names the channel {1}", file, Quote(channel)));
 }
 
 SunvAgent* PublisherAgent() {
@@ -84,13 +90,14 @@ SunvAgent* PublisherAgent() {
 
 void PlatformManager::Init() {
     State& state = Shared();
-    state.channel = ReadChannelText();
-    std::string channelType = SplitOffChannelType(state.channel);
+    std::string file;
+    std::tie(state.channel, file) = ReadChannelText();
+    std::string channelType = SplitOffChannelType(state.channel, file);
     if (state.channel != SunvAgent::kChannel) {
         PlatformCallBack::Init();
     }
     state.platform = "Android";
-    Start(MakeAgent(state.channel, std::move(channelType)));
+    Start(MakeAgent(state.channel, std::move(channelType), file));
 }
 
 void PlatformManager::Start(std::unique_ptr<IAgent> agent) {

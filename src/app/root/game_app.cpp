@@ -141,7 +141,7 @@ void GameApp::InitBeforeUpdate() {
 
 void GameApp::OpenUpdateDialog() {
     PlayUpdateBGM();
-    const AssetRef<SceneObject> confirmTemplate = Engine::Resources::Load<SceneObject>("DownLoadConfirm");
+    const AssetRef<SceneObject> confirmTemplate = Engine::Resources::Require<SceneObject>("DownLoadConfirm");
     updateUI_ = Engine::Instantiate(*confirmTemplate, uiRootPanel_);
     updateUI_->GetComponent<G7::Update::UpdateDialog>()->BindFinishEvent(
         [self = Ref(this)] { self->StartGame(); });

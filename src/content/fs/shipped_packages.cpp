@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/json.h"
+#include "base/text.h"
 #include "content/fs/const_value.h"
 #include "content/fs/meta/version_meta.h"
 #include "core/config.h"
@@ -20,6 +21,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Refuses what the readers take loosely or leave out, and what a later step could only retry: a list of
+/// servers that holds anything but texts, which a server's answer may ("5" for 5) but a shipped record may
+/// not, and an entry of "subresource" that is no object with both of its keys.
+void CheckKinds(const Json& record) {
+    if (record.contains("relocate") && !Mirvfs::IsServerList(record.at("relocate"))) {
+        throw FormatError("\"relocate\" is no list of texts");
+    }
+    if (!record.contains("subresource") || record.at("subresource").is_null()) {
+        return;
+    }
+    for (const auto& entry : record.at("subresource").items()) {
+        const Json& info = entry.value();
+        if (!info.is_object() || !info.contains("require") || !info.contains("versionserver")) {
+            throw FormatError(Format("the entry {0} of \"subresource\" is no object with \"require\" and "
+                                     "\"versionserver\"",
+                                     Base::Quote(entry.key())));
+        }
+        if (!Mirvfs::IsServerList(info.at("versionserver"))) {
+            throw FormatError(
+                Format("the entry {0} of \"subresource\" has a \"versionserver\" that is no list of texts",
+                       Base::Quote(entry.key())));
+        }
+    }
+}
+
 /// Reads the record as the library's update states and the client's readers take it.
 void CheckRecord(const fs::path& path) {
     const std::string text = Engine::ReadPackageFile(path);
@@ -29,6 +55,7 @@ void CheckRecord(const fs::path& path) {
             throw FormatError("expected an object");
         }
         Overlay::VersionMeta::LoadFromJson(record);
+        CheckKinds(record);
         Mirvfs::VersionRecord(std::move(record));
     } catch (const Error& error) {
         throw FormatError(Format("{0}: {1}", path.native(), error.Message()));

@@ -3,6 +3,7 @@
 #include "app/channel/event_analytics.h"
 #include "app/channel/platform_call_back.h"
 #include "app/channel/platform_manager.h"
+#include "base/format.h"
 #include "engine/scene/scene_object.h"
 #include "support/client/client_test.h"
 
@@ -38,13 +39,24 @@ protected:
 TEST_F(Platform, UnknownChannelsStopTheStart) {
     PlatformManager::SetInitCallback([] { ADD_FAILURE() << "initialised"; });
     EXPECT_THROW(PlatformManager::Init(), NullReference);
-    EXPECT_THROW(StartPlatform("sunv"), IndexOutOfRange);
+    EXPECT_THAT([&] { StartPlatform("sunv"); },
+                ThrowsMessage<IndexOutOfRange>(
+                    Base::Format("\"{0}\" names the channel \"sunv\", which has no type after a \"_\"",
+                                 package.Path("resources/thornwake_platform.txt"))));
     EXPECT_EQ(PlatformManager::GetPlatform(), "");
     EXPECT_FALSE(SceneObject::Find("SdkCallBackObj"));
 
-    for (const char* channel : {"none\n", "None", "sunvale_a", ""}) {
+    // The error names the file and what it says, as the system reads it.
+    for (const auto& [channel, named] : std::vector<std::pair<std::string, std::string>>{
+             {"none\n", "\"none\n\""},
+             {"None", "\"None\""},
+             {"sunvale_a", "\"sunvale\""},
+             {"", "\"\""},
+             {std::string(1000, 'x'), '"' + std::string(100, 'x') + "...\" (1000 bytes)"}}) {
         EXPECT_THAT([&] { StartPlatform(channel); },
-                    ThrowsMessage<InvalidOperation>("null agent in PlatformManager.Init"));
+                    ThrowsMessage<InvalidOperation>(
+                        Base::Format("null agent in PlatformManager.Init: \"{0}\" names the channel {1}",
+                                     package.Path("resources/thornwake_platform.txt"), named)));
     }
     EXPECT_EQ(SceneObject::Find("SdkCallBackObj")->Components().size(), 2U);
     EXPECT_THROW(PlatformManager::Activate(), NullReference);

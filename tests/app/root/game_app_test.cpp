@@ -86,7 +86,8 @@ TEST_F(GameAppTest, ARefusedChannelLeavesOnlyThePlatformQueueAndThePauseFlag) {
     EXPECT_TRUE(engineLog.TakeError("null agent in PlatformManager.Init"));
     EXPECT_THAT(StartFailure(),
                 testing::Optional(testing::ContainsRegex(
-                    "^the start's first stage raised: .*null agent in PlatformManager.Init$")));
+                    "^the start's first stage raised: .*null agent in PlatformManager.Init: "
+                    "\".*/resources/thornwake_platform.txt\" names the channel \"elsewhere\"$")));
 
     bool ran = false;
     PlatformManager::RunOnScriptThread({[&ran](const SDKCallBack&) { ran = true; }});

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <linux/fs.h>
 #include <netinet/in.h>
@@ -265,6 +266,60 @@ TEST_F(StartupTest, ARefusedChannelOpensNothingAndEndsTheRunBeforeItsFirstFrame)
                 testing::ContainsRegex("thornwake: the start's first stage raised: .*null agent in "
                                        "PlatformManager.Init"));
     EXPECT_FALSE(data.Exists("gamedata/applog.txt"));
+}
+
+TEST_F(StartupTest, ABrokenResourceOfTheFirstStageEndsTheRunNamingIt) {
+    const std::string screen = "resources/DownLoadConfirm.template.json";
+    const std::string channel = "resources/thornwake_platform.txt";
+    const auto refusal = [&](const std::string& file, const std::string& why) {
+        return "Cannot read \"" + package.Path(file) + "\": " + why;
+    };
+    const auto unknown = [&](const std::string& text) {
+        return "null agent in PlatformManager.Init: \"" + package.Path(channel) + "\" names the channel " +
+               text;
+    };
+    using Spoil = std::function<void(const std::string&)>;
+    const auto replace = [](const Spoil& make) -> Spoil {
+        return [make](const std::string& path) {
+            std::filesystem::remove(path);
+            make(path);
+        };
+    };
+    const auto write = [](std::string bytes) -> Spoil {
+        return [bytes](const std::string& path) { std::ofstream(path, std::ios::trunc) << bytes; };
+    };
+    // Sparse, so that only a read would take room.
+    const Spoil enlarge = [](const std::string& path) { std::filesystem::resize_file(path, 4ULL << 30); };
+    const struct {
+        std::string file;
+        Spoil spoil;
+        std::string error;
+    } cases[] = {
+        {screen, replace([](const std::string&) {}),
+         "\"" + package.Path("resources") + "\" holds no Engine.SceneObject named \"DownLoadConfirm\""},
+        {screen, replace([](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }),
+         refusal(screen, "it is a named pipe")},
+        {screen, replace([](const std::string& path) { std::filesystem::create_directory(path); }),
+         refusal(screen, "it is a folder")},
+        {screen, replace([](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }),
+         refusal(screen, "it is a device")},
+        {screen, enlarge, refusal(screen, "it is larger than 16777216 bytes")},
+        {channel, enlarge, refusal(channel, "it is larger than 16777216 bytes")},
+        {channel, write(""), unknown("\"\"")},
+        {channel, write("elsewhere"), unknown("\"elsewhere\"")},
+    };
+    for (const auto& [file, spoil, error] : cases) {
+        SCOPED_TRACE(error);
+        const std::string shipped = package.Read(file);
+        spoil(package.Path(file));
+        const ProcessResult result = RunProcess(Command("print('played')"));
+        std::filesystem::remove_all(package.Path(file));
+        package.Write(file, shipped);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.output, "");
+        EXPECT_THAT(result.errors, HasSubstr("thornwake: the start's first stage raised: "));
+        EXPECT_THAT(result.errors, HasSubstr(error));
+    }
 }
 
 /// Makes a folder that not even its owner can write to, for as long as it lives.

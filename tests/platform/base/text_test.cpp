@@ -39,5 +39,15 @@ TEST(Text, ReplacesMalformedUtf8) {
     EXPECT_EQ(EncodeUtf8(std::u32string{0xD800, 0x110000}), "\uFFFD\uFFFD");
 }
 
+TEST(Text, QuotesAValueCutToAReadableLengthAtAWholeCharacter) {
+    const std::string most(kQuotedLength, 'a');
+    EXPECT_EQ(Quote(""), "\"\"");
+    EXPECT_EQ(Quote(most), '"' + most + '"');
+    EXPECT_EQ(Quote(most + "b"), '"' + most + "...\" (101 bytes)");
+    // A character across the bound goes whole.
+    const std::string before(kQuotedLength - 1, 'a');
+    EXPECT_EQ(Quote(before + "한"), '"' + before + "...\" (102 bytes)");
+}
+
 } // namespace
 } // namespace Base

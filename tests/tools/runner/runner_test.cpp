@@ -108,6 +108,8 @@ TEST_F(RunnerTest, TakesWhatEachOptionTakesAndRefusesTheRest) {
         {{"--frames", "abc"}, 2, frames + "\"abc\""},
         {{"--frames", "0x10"}, 2, frames + "\"0x10\""},
         {{"--frames", ""}, 2, frames + "\"\""},
+        {{"--frames="}, 2, frames + "\"\""},
+        {{"--seed="}, 2, seed + "\"\""},
         {{"--seed", "-1"}, 2, seed + "\"-1\""},
         {{"--seed", "18446744073709551616"}, 2, seed + "\"18446744073709551616\""},
         {{"--seed", "99999999999999999999999"}, 2, seed + "\"99999999999999999999999\""},
@@ -135,7 +137,7 @@ TEST_F(RunnerTest, TakesWhatEachOptionTakesAndRefusesTheRest) {
     for (const auto& [options, status, text] : cases) {
         SCOPED_TRACE(testing::PrintToString(options));
         Words command = Command(status == 2 ? "" : driver, options);
-        if (options[0] != "--frames") {
+        if (!options[0].starts_with("--frames")) {
             command.insert(command.end(), {"--frames", "2"});
         }
         const ProcessResult result = RunProcess(command);
@@ -229,6 +231,26 @@ TEST_F(RunnerTest, ABrokenFileOfThePackageEndsTheRunBeforeItsFirstFrame) {
                                  "downloadserver": []})")},
         {"incomplete in a package that it names", write(R"({"name": "main", "version": 1000000,
             "fromversion": 0, "versionserver": [], "downloadserver": [], "subresource": {"voice": {"require": true}}})")},
+        // Servers that are no texts, and entries of "subresource" that are no objects, which the readers take
+        // loosely or leave out.
+        {"a server that is no text", write(R"({"name": "main", "version": 1000000, "fromversion": 0,
+                                               "versionserver": [5], "downloadserver": []})")},
+        {"a null server", write(R"({"name": "main", "version": 1000000, "fromversion": 0,
+                                    "versionserver": [], "downloadserver": ["https://example.org", null]})")},
+        {"a next hop that is no text", write(R"({"name": "main", "version": 1000000, "fromversion": 0,
+                                                 "versionserver": [], "downloadserver": [], "relocate": [true]})")},
+        {"a package that is no object", write(R"({"name": "main", "version": 1000000, "fromversion": 0,
+            "versionserver": [], "downloadserver": [], "subresource": {"voice": 5}})")},
+        {"a null package", write(R"({"name": "main", "version": 1000000, "fromversion": 0,
+            "versionserver": [], "downloadserver": [], "subresource": {"voice": null}})")},
+        {"a package's server that is no text", write(R"({"name": "main", "version": 1000000, "fromversion": 0,
+            "versionserver": [], "downloadserver": [],
+            "subresource": {"voice": {"require": true, "versionserver": [null]}}})")},
+        {"a huge version",
+         write(
+             R"({"name": "main", "fromversion": 0, "versionserver": [], "downloadserver": [], "version": ")" +
+             std::string(1 << 20, '1') + "\"}")},
+        {"nested too deeply", write("local x = " + std::string(100000, '{'))},
     };
     const std::string parseError = "parse error at line 1, column ";
     // What each file's case gives: the error that it names, or empty for a run that plays.
@@ -243,14 +265,28 @@ TEST_F(RunnerTest, ABrokenFileOfThePackageEndsTheRunBeforeItsFirstFrame) {
           {"empty", parseError},
           {"incomplete", "The key \"version\" is missing."},
           {"a fraction", "\"1000000.0\""},
-          {"incomplete in a package that it names", "The key \"versionserver\" is missing."}}},
+          {"incomplete in a package that it names", "The key \"versionserver\" is missing."},
+          {"a server that is no text", "\"versionserver\" is no list of texts"},
+          {"a null server", "\"downloadserver\" is no list of texts"},
+          {"a next hop that is no text", "\"relocate\" is no list of texts"},
+          {"a package that is no object",
+           "the entry \"voice\" of \"subresource\" is no object with \"require\" and \"versionserver\""},
+          {"a null package", "the entry \"voice\" of \"subresource\" is no object"},
+          {"a package's server that is no text",
+           "the entry \"voice\" of \"subresource\" has a \"versionserver\" that is no list of texts"},
+          // Cut to a readable length.
+          {"a huge version",
+           "The number \"" + std::string(100, '1') + "...\" (1048576 bytes) is out of range."}}},
         {"package/gamedata/voice/version.meta",
          {{"malformed", parseError},
           {"empty", parseError},
           {"missing", ""},
           {"incomplete", "The key \"version\" is missing."}}},
         // An empty script plays nothing, and ends at once.
-        {"driver.lua", {{"malformed", "driver.lua:1: unexpected symbol near '{'"}, {"empty", ""}}},
+        {"driver.lua",
+         {{"malformed", "driver.lua:1: unexpected symbol near '{'"},
+          {"empty", ""},
+          {"nested too deeply", "driver.lua: C stack overflow"}}},
     };
     const std::map<std::string, std::string> everyFile = {{"missing", "No such file or directory"},
                                                           {"too large", "it is larger than 16777216 bytes"},
@@ -279,6 +315,7 @@ TEST_F(RunnerTest, ABrokenFileOfThePackageEndsTheRunBeforeItsFirstFrame) {
             EXPECT_THAT(result.errors, testing::AllOf(testing::StartsWith("thornwake: "), HasSubstr(file),
                                                       HasSubstr(error)));
             EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
+            EXPECT_LT(result.errors.size(), 500U);
         }
     }
     ship();
@@ -299,6 +336,11 @@ TEST_F(RunnerTest, ThePackageMustBeAFolder) {
         EXPECT_EQ(result.status, 2) << package;
         EXPECT_THAT(result.errors, HasSubstr(error));
     }
+    // Nothing after the sign is the empty value, not the next word.
+    const ProcessResult empty =
+        RunProcess({THORNWAKE_RUNNER, "--package=", "--data", folder_.Path("data"), "--frames", "1"});
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_THAT(empty.errors, HasSubstr("Cannot open the package \"\": no folder is named"));
 }
 
 TEST_F(RunnerTest, AnHttpLimitMustBeAPositiveInteger) {

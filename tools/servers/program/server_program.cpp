@@ -35,7 +35,7 @@ int RunProgram(CLI::App& parser, int argc, char** argv, const std::function<void
     const sigset_t signals = EndSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     try {
-        parser.parse(argc, argv);
+        CommandLine::Parse(parser, argc, argv);
         serve();
         return 0;
     } catch (const CLI::ParseError& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/asset.h"
+#include "engine/scene/system/package_file.h"
 
 namespace Engine {
 
@@ -29,6 +30,8 @@ struct AssetImporter {
     std::vector<TypeInfo::Getter> yields;
     /// Raises for a broken file.
     std::function<void(AssetImport&)> import;
+    /// The most bytes that a file of this kind may hold among the application package's resources.
+    std::uint64_t packageLimit = kPackageFileLimit;
 };
 
 /// Knows scenes, templates, data assets, fonts and texts from the start. Main thread only.

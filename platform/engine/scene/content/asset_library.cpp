@@ -6,6 +6,7 @@
 #include "engine/scene/content/asset_importer.h"
 #include "engine/scene/content/content_error.h"
 #include "engine/scene/content/resources.h"
+#include "engine/scene/system/package_file.h"
 
 #include <algorithm>
 
@@ -21,14 +22,25 @@ std::string_view Stem(std::string_view path, const AssetImporter& importer) {
     return path.substr(0, path.size() - importer.suffix.size());
 }
 
+/// Every entry in and below the folder but the folders, and those too whose names are of a known kind, so
+/// that whatever stands in a content file's place, a pipe or a device or a folder, is named when it is read
+/// rather than passed over. The other folders are walked.
 std::vector<std::string> FilesBelow(const std::filesystem::path& folder) {
     std::vector<std::string> paths;
-    if (std::filesystem::is_directory(folder)) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file()) {
-                paths.push_back(entry.path().lexically_relative(folder).generic_string());
-            }
+    if (!std::filesystem::is_directory(folder)) {
+        return paths;
+    }
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder);
+         entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+        std::error_code unreachable;
+        const bool isFolder = entry->is_directory(unreachable);
+        if (isFolder && AssetImporters::Find(entry->path().filename().native()) == nullptr) {
+            continue;
         }
+        if (isFolder) {
+            entry.disable_recursion_pending();
+        }
+        paths.push_back(entry->path().lexically_relative(folder).generic_string());
     }
     return paths;
 }
@@ -80,12 +92,14 @@ std::vector<AssetRef<Object>> AssetLibrary::LoadAll(const TypeInfo& type, std::s
 }
 
 void AssetLibrary::Unload(Ref<Object> asset) {
-    for (File& file : files_) {
-        if (std::ranges::find(file.products, asset, &AssetRef<Object>::Weak) != file.products.end()) {
-            Discard(file);
-            return;
-        }
+    if (File* file = FileOf(asset)) {
+        Discard(*file);
     }
+}
+
+std::string AssetLibrary::PathOf(Ref<Object> asset) {
+    const File* file = FileOf(asset);
+    return file != nullptr ? label_ + file->path : std::string();
 }
 
 void AssetLibrary::UnloadAll() {
@@ -113,6 +127,14 @@ AssetRef<Object> AssetLibrary::ResolveForeign(std::string_view library, std::str
     throw KeyNotFound(Format("no library named \"{0}\"", library));
 }
 
+AssetLibrary::File* AssetLibrary::FileOf(Ref<Object> asset) {
+    const auto made = [&](const File& file) {
+        return std::ranges::find(file.products, asset, &AssetRef<Object>::Weak) != file.products.end();
+    };
+    const auto found = std::ranges::find_if(files_, made);
+    return found != files_.end() ? &*found : nullptr;
+}
+
 std::vector<AssetRef<Object>> AssetLibrary::ProductsOf(File& file, const TypeInfo& type) {
     if (!MayYield(*file.importer, type)) {
         return {};
@@ -129,7 +151,8 @@ std::vector<AssetRef<Object>> AssetLibrary::ProductsOf(File& file, const TypeInf
 }
 
 void AssetLibrary::Import(File& file) {
-    AssetImport import{label_ + file.path, file.name, ReadBytes(file.path), *this, file.products};
+    AssetImport import{label_ + file.path, file.name, ReadBytes(file.path, *file.importer), *this,
+                       file.products};
     file.importing = true;
     const ScopeExit end([&] { file.importing = false; });
     ScopeExit discard([&] { Discard(file); });
@@ -152,8 +175,8 @@ void AssetLibrary::Discard(File& file) {
 FolderLibrary::FolderLibrary(const std::filesystem::path& folder)
     : AssetLibrary((folder / "").string(), FilesBelow(folder)), folder_(folder) {}
 
-std::string FolderLibrary::ReadBytes(const std::string& path) {
-    return ReadFile(folder_ / path);
+std::string FolderLibrary::ReadBytes(const std::string& path, const AssetImporter& importer) {
+    return ReadPackageFile(folder_ / path, importer.packageLimit);
 }
 
 } // namespace Engine

@@ -36,6 +36,8 @@ public:
 
     /// Destroys everything that came from the asset's file; the next load imports it again.
     void Unload(Ref<Object> asset);
+    /// The path of the file that made the asset, as errors name it; empty for another.
+    std::string PathOf(Ref<Object> asset);
     void UnloadAll();
 
     /// An address is a name in this library, "builtin:name" for a built-in resource, or "library:name".
@@ -45,8 +47,8 @@ protected:
     /// `label` goes before each path in errors. Paths use "/"; those of no known kind are ignored.
     AssetLibrary(std::string label, std::vector<std::string> paths);
 
-    /// Raises when the file cannot be read.
-    virtual std::string ReadBytes(const std::string& path) = 0;
+    /// Raises when the file cannot be read. The importer is the one of its kind.
+    virtual std::string ReadBytes(const std::string& path, const AssetImporter& importer) = 0;
     /// Answers for "library:name", under the rules of `Resolve`. Raises unless overridden.
     virtual AssetRef<Object> ResolveForeign(std::string_view library, std::string_view name,
                                             const TypeInfo& type);
@@ -61,6 +63,8 @@ private:
         bool importing = false;
     };
 
+    /// The file that made the asset, or null.
+    File* FileOf(Ref<Object> asset);
     /// The file's living products of that type.
     std::vector<AssetRef<Object>> ProductsOf(File& file, const TypeInfo& type);
     void Import(File& file);
@@ -72,13 +76,16 @@ private:
     std::multimap<std::string, std::size_t, std::less<>> filesByName_;
 };
 
-/// The files in and below a folder. One that does not exist is empty.
+/// The files in and below a folder, such as the application package's resources: each read as
+/// `ReadPackageFile` reads, up to its importer's `packageLimit`. One that does not exist is empty.
 class FolderLibrary final : public AssetLibrary {
 public:
     explicit FolderLibrary(const std::filesystem::path& folder);
 
+    const std::filesystem::path& Folder() const { return folder_; }
+
 private:
-    std::string ReadBytes(const std::string& path) override;
+    std::string ReadBytes(const std::string& path, const AssetImporter& importer) override;
 
     std::filesystem::path folder_;
 };

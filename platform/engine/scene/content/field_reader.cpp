@@ -7,6 +7,7 @@
 #include "base/math/quaternion.h"
 #include "base/math/rect.h"
 #include "base/math/vector.h"
+#include "base/text.h"
 #include "engine/scene/content/content_document.h"
 #include "engine/scene/content/content_error.h"
 #include "engine/scene/layers.h"
@@ -25,6 +26,9 @@ const Json& AsJson(const void* node) {
 std::string Show(const Json& value) {
     if (value.is_array()) {
         return Format("a list of {0}", value.size());
+    }
+    if (value.is_string()) {
+        return Quote(value.get<std::string>());
     }
     return value.is_object() ? "a record" : DumpJson(value);
 }
@@ -181,7 +185,7 @@ int FieldReader::Layer() const {
     }
     const int layer = Layers::Find(Text());
     if (layer < 0) {
-        Fail(Format("unknown layer \"{0}\"", Text()));
+        Fail(Format("unknown layer {0}", Quote(Text())));
     }
     return layer;
 }
@@ -268,10 +272,10 @@ FieldReader FieldReader::ForObject(const ObjectContext& object) const {
 void FieldReader::Fail(std::string_view problem) const {
     std::string place = document_->File();
     if (object_ && object_->object) {
-        place += Format(", object \"{0}\"", object_->object->Path());
+        place += Format(", object {0}", Quote(object_->object->Path()));
     }
     if (!field_.empty()) {
-        place += Format(", field \"{0}\"", field_);
+        place += Format(", field {0}", Quote(field_));
     }
     throw ContentError(Format("{0}: {1}", place, problem));
 }

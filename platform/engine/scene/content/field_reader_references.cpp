@@ -55,7 +55,7 @@ Ref<Component> FindComponent(const SceneObject& object, const TypeInfo& type, in
 const TypeInfo& FieldReader::TypeNamed(std::string_view name, const TypeInfo& base) const {
     const TypeInfo* type = name == base.name ? &base : FindType(name);
     if (!type) {
-        Fail(Format("unknown type \"{0}\"", name));
+        Fail(Format("unknown type {0}", Quote(name)));
     }
     if (!type->IsA(base)) {
         Fail(Format("{0} is no {1}", name, base.name));
@@ -116,11 +116,11 @@ Ref<Object> FieldReader::Resolve(std::string_view address, const TypeInfo& type)
     if (found && wantsComponent) {
         found = found.As<SceneObject>()->GetComponent(type);
         if (!found) {
-            Fail(Format("the template \"{0}\" has no {1}", address, type.name));
+            Fail(Format("the template {0} has no {1}", Quote(address), type.name));
         }
     }
     if (found && !found->Type().IsA(type)) {
-        Fail(Format("\"{0}\" is no {1}", address, type.name));
+        Fail(Format("{0} is no {1}", Quote(address), type.name));
     }
     return found;
 }
@@ -133,7 +133,7 @@ Ref<Object> FieldReader::FollowPath(std::string_view text, const TypeInfo& type)
     const std::string_view path = text.substr(0, colon);
     const Ref<SceneObject> object = FindObject(*object_, path);
     if (!object) {
-        Fail(Format("no object at \"{0}\"", path));
+        Fail(Format("no object at {0}", Quote(path)));
     }
     if (colon == std::string_view::npos && TypeOf<SceneObject>().IsA(type)) {
         return object;
@@ -151,7 +151,7 @@ Ref<Object> FieldReader::FollowPath(std::string_view text, const TypeInfo& type)
     }
     const Ref<Component> component = index && *index >= 0 ? FindComponent(*object, *wanted, *index) : nullptr;
     if (!component) {
-        Fail(Format("no {0} at \"{1}\"", wanted->name, text));
+        Fail(Format("no {0} at {1}", wanted->name, Quote(text)));
     }
     return component;
 }

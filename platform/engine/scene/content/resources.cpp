@@ -1,6 +1,8 @@
 #include "engine/scene/content/resources.h"
 
+#include "base/format.h"
 #include "base/immortal.h"
+#include "base/text.h"
 #include "engine/scene/content/asset_library.h"
 
 namespace Engine {
@@ -30,6 +32,19 @@ void Resources::Open(const std::string& folder) {
 
 AssetRef<Object> Resources::Load(std::string_view name, const TypeInfo& type) {
     return State().library->Load(name, type);
+}
+
+AssetRef<Object> Resources::Require(std::string_view name, const TypeInfo& type) {
+    AssetRef<Object> found = Load(name, type);
+    if (!found) {
+        throw NullReference(Format("\"{0}\" holds no {1} named {2}", State().library->Folder().native(),
+                                   type.name, Quote(name)));
+    }
+    return found;
+}
+
+std::string Resources::PathOf(Ref<Object> asset) {
+    return State().library->PathOf(asset);
 }
 
 std::vector<AssetRef<Object>> Resources::LoadAll(std::string_view folder, const TypeInfo& type) {

@@ -20,6 +20,14 @@ public:
     static AssetRef<T> Load(std::string_view name) {
         return Load(name, TypeOf<T>()).template As<T>();
     }
+    /// As `Load`, but raises `NullReference`, naming the folder, when there is none.
+    static AssetRef<Object> Require(std::string_view name, const TypeInfo& type);
+    template <class T>
+    static AssetRef<T> Require(std::string_view name) {
+        return Require(name, TypeOf<T>()).template As<T>();
+    }
+    /// The path of the file that made a loaded resource, as errors name it.
+    static std::string PathOf(Ref<Object> asset);
     /// Every one of that type in and below the folder, in the order of their paths.
     static std::vector<AssetRef<Object>> LoadAll(std::string_view folder, const TypeInfo& type);
     /// Destroys a loaded resource; the next load reads it again. Other objects are ignored.

@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-std::string ReadPackageFile(const std::filesystem::path& path) {
-    return Base::ReadFile(path, kPackageFileLimit);
+std::string ReadPackageFile(const std::filesystem::path& path, std::uint64_t limit) {
+    return Base::ReadFile(path, limit);
 }
 
 } // namespace Engine

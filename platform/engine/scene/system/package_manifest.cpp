@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/json.h"
+#include "base/text.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/system/package_file.h"
 
@@ -16,7 +17,7 @@ using Base::Json;
 
 void Expect(bool holds, std::string_view field, std::string_view kind) {
     if (!holds) {
-        throw FormatError(Format("\"{0}\" must be {1}", field, kind));
+        throw FormatError(Format("{0} must be {1}", Base::Quote(field), kind));
     }
 }
 
@@ -89,7 +90,7 @@ PackageManifest FromJson(const Json& root) {
             Expect(value.is_object(), field, "an object");
             ReadSettings(value, "", manifest.settings);
         } else {
-            throw FormatError(Format("unknown field \"{0}\"", field));
+            throw FormatError(Format("unknown field {0}", Base::Quote(field)));
         }
     }
     return manifest;

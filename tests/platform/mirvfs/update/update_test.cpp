@@ -214,6 +214,11 @@ TEST_F(UpdateTest, DamagedLayersGiveWayToTheShippedContent) {
         [&] { fs::remove(scratch.Path(index)); },
         [&] { scratch.Write(index, Base::Replace(scratch.Read(index), "- gone\n", "")); },
         [&] { scratch.Write(record, Base::Replace(scratch.Read(record), "name", "nane")); },
+        // A server that is no text, of the same size.
+        [&] {
+            scratch.Write(
+                record, Base::Replace(scratch.Read(record), "\"http://files2\"", "5" + std::string(14, ' ')));
+        },
         // Far larger than the memory, and no room on the disk.
         [&] { fs::resize_file(scratch.Path(index), std::uint64_t{8} << 40); },
     };

@@ -1,10 +1,14 @@
 #include "engine/scene/content/asset_library.h"
 
+#include "base/format.h"
 #include "engine/scene/content/asset_importer.h"
 #include "engine/scene/content/font.h"
 #include "engine/scene/content/resources.h"
 #include "specimens.h"
 #include "support/scratch_folder.h"
+
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace Engine::Specimens {
 namespace {
@@ -13,6 +17,16 @@ using testing::HasSubstr;
 
 class Libraries : public ContentTest {
 protected:
+    /// What the action raises, with the error's type.
+    static std::string FailureOf(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const Base::Error&) {
+            return Base::DescribeCurrentException();
+        }
+        return "no error";
+    }
+
     Testing::ScratchFolder folder;
 };
 
@@ -99,11 +113,54 @@ TEST_F(Libraries, AnImporterMayMakeSeveralAssetsOfOneFile) {
                 HasSubstr("void.letters: FormatError: no letters"));
 }
 
+TEST_F(Libraries, AFileThatIsNoPlainOneOrIsTooLargeIsNamedAndNotRead) {
+    // Tells the size that it was given.
+    AssetImporters::Add(
+        {".blob",
+         {&TypeOf<TextAsset>},
+         [](AssetImport& import) { import.Add(MakeAsset<TextAsset>(std::to_string(import.bytes.size()))); },
+         kPackageFileLimit + 2});
+    const auto sparse = [&](const std::string& name, std::uint64_t size) {
+        std::filesystem::resize_file(folder.Write(name, ""), size);
+    };
+    sparse("edge.txt", kPackageFileLimit);
+    sparse("large.txt", kPackageFileLimit + 1);
+    sparse("huge.txt", 4ULL << 30);
+    sparse("wide.blob", kPackageFileLimit + 2);
+    sparse("wider.blob", kPackageFileLimit + 3);
+    std::filesystem::create_directories(folder.Path("folder.txt/inside"));
+    ASSERT_EQ(mkfifo(folder.Path("pipe.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", folder.Path("device.txt"));
+    std::filesystem::create_symlink(folder.Path("gone"), folder.Path("dangling.txt"));
+    Resources::Open(folder.Path());
+
+    EXPECT_EQ(Resources::Load<TextAsset>("edge")->Bytes().size(), kPackageFileLimit);
+    EXPECT_EQ(Resources::Load<TextAsset>("wide")->Text(), std::to_string(kPackageFileLimit + 2));
+    const std::string larger = "larger than " + std::to_string(kPackageFileLimit);
+    for (const auto& [name, error] : std::vector<std::pair<std::string, std::string>>{
+             {"large", larger + " bytes"},
+             {"huge", larger + " bytes"},
+             {"wider", "larger than " + std::to_string(kPackageFileLimit + 2) + " bytes"},
+             {"folder", "it is a folder"},
+             {"pipe", "it is a named pipe"},
+             {"device", "it is a device"},
+             {"dangling", "No such file or directory"}}) {
+        EXPECT_THAT(FailureOf([&] { Resources::Load<TextAsset>(name); }),
+                    testing::AllOf(HasSubstr(folder.Path(name + (name == "wider" ? ".blob" : ".txt"))),
+                                   HasSubstr(error)))
+            << name;
+    }
+    EXPECT_THAT(
+        FailureOf([&] { Resources::Require<TextAsset>("missing"); }),
+        HasSubstr(Base::Format("\"{0}\" holds no Engine.TextAsset named \"missing\"", folder.Path())));
+    EXPECT_EQ(Resources::PathOf(Resources::Require<TextAsset>("edge")), folder.Path("edge.txt"));
+}
+
 TEST_F(Libraries, AddressesReachResourcesAndOtherLibraries) {
     struct Dependent : AssetLibrary {
         Dependent() : AssetLibrary("", {"clip.asset.json"}) {}
 
-        std::string ReadBytes(const std::string&) override {
+        std::string ReadBytes(const std::string&, const AssetImporter&) override {
             return R"({"$type": "Test.SpeechClip", "line": "builtin:line", "next": "ui/lost:clip"})";
         }
         AssetRef<Object> ResolveForeign(std::string_view library, std::string_view name,
