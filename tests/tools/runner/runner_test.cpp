@@ -340,7 +340,7 @@ TEST_F(RunnerTest, ThePackageMustBeAFolder) {
     const ProcessResult empty =
         RunProcess({THORNWAKE_RUNNER, "--package=", "--data", folder_.Path("data"), "--frames", "1"});
     EXPECT_EQ(empty.status, 2);
-    EXPECT_THAT(empty.errors, HasSubstr("Cannot open the package \"\": no folder is named"));
+    EXPECT_THAT(empty.errors, HasSubstr("--package takes a path, not \"\""));
 }
 
 TEST_F(RunnerTest, AnHttpLimitMustBeAPositiveInteger) {
