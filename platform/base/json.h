@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/json_fwd.h"
+#include "base/json_object.h"
 
 #include <nlohmann/json.hpp>
 
