@@ -3,6 +3,8 @@
 #include "base/errors.h"
 #include "base/format.h"
 
+#include <algorithm>
+
 namespace Base {
 namespace {
 
@@ -25,6 +27,19 @@ bool NestsDeeperThan(std::string_view text, int maxDepth) {
     return depth > maxDepth;
 }
 
+/// The parser takes a NUL for the end of the text, so whatever follows it would go unread. JSON holds no NUL,
+/// not even within a string, so the first one is where the text goes wrong.
+void RefuseNul(std::string_view text) {
+    const std::size_t nul = text.find('\0');
+    if (nul == std::string_view::npos) {
+        return;
+    }
+    const std::string_view before = text.substr(0, nul);
+    const std::size_t lineStart = before.rfind('\n') + 1; // 0 when there is no line break
+    throw FormatError(Format("parse error at line {0}, column {1}: a NUL byte, which JSON text never holds",
+                             std::ranges::count(before, '\n') + 1, nul - lineStart + 1));
+}
+
 /// Drops the library's "[json.exception.kind.number] ".
 std::string WithoutErrorId(std::string_view message) {
     const std::size_t end = message.find("] ");
@@ -34,6 +49,7 @@ std::string WithoutErrorId(std::string_view message) {
 } // namespace
 
 Json ParseJson(std::string_view text, int maxDepth) {
+    RefuseNul(text);
     if (NestsDeeperThan(text, maxDepth)) {
         throw FormatError(Format("JSON nested deeper than {0} levels", maxDepth));
     }

@@ -26,6 +26,19 @@ TEST(Json, MalformedTextIsAFormatError) {
                 testing::ThrowsMessage<FormatError>(testing::StartsWith("parse error at line 2")));
 }
 
+TEST(Json, NulIsMalformedWhereverItStands) {
+    using namespace std::string_literals;
+    for (const std::string& text :
+         {"{}\0{\"a\": 1}"s, "[1]"s + std::string(1 << 20, '\0'), "\0"s, "[1,\0 2]"s, "\"a\0b\""s}) {
+        EXPECT_THROW(ParseJson(text), FormatError) << DumpJson(Json(text));
+    }
+    EXPECT_THAT([] { ParseJson(std::string(1 << 20, '\0')); },
+                testing::ThrowsMessage<FormatError>(
+                    "parse error at line 1, column 1: a NUL byte, which JSON text never holds"));
+    EXPECT_THAT([] { ParseJson("{\n }\0"s); },
+                testing::ThrowsMessage<FormatError>(testing::StartsWith("parse error at line 2, column 3:")));
+}
+
 /// Objects past the size where members are found through an index.
 TEST(Json, LargeObjectsKeepOrderAndFindEveryKey) {
     std::string text = "{";
