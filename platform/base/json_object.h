@@ -26,6 +26,10 @@ namespace Detail {
 template <class K>
 concept JsonKey = std::is_convertible_v<const K&, std::string_view>;
 
+/// A keyed hash, with a key drawn for each process, so that a sender cannot choose keys that all land in one
+/// place of an index and make each lookup a scan. Only its low bits are kept.
+std::uint32_t JsonKeyHash(std::string_view key);
+
 } // namespace Detail
 
 /// The members of a JSON object, in the order they were added, found by a hash index of their positions.
@@ -205,9 +209,7 @@ private:
     }
 
     /// The low bits pick the slot, so an index of up to 2^32 slots needs no more.
-    static std::uint32_t HashOf(std::string_view key) {
-        return static_cast<std::uint32_t>(std::hash<std::string_view>()(key));
-    }
+    static std::uint32_t HashOf(std::string_view key) { return Detail::JsonKeyHash(key); }
 
     std::size_t Position(std::string_view key) const {
         if (slots_.empty()) {
