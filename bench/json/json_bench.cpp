@@ -57,7 +57,7 @@ BENCHMARK(ParseArray);
 } // namespace
 
 int main(int argc, char** argv) {
-    return Bench::Run(argc, argv,
-                      {{"parsing an object of 100,000 members / an array of 100,000 numbers of the same size",
-                        "ParseObject", "ParseArray", 3}});
+    return Bench::Run(
+        argc, argv,
+        {{"JSON object of 100,000 members / array of the same size", "ParseObject", "ParseArray", 3}});
 }
