@@ -1,3 +1,4 @@
+#include "base/json.h"
 #include "engine/bundles/bundle_packer.h"
 #include "support/child_process.h"
 #include "support/patience.h"
@@ -96,6 +97,25 @@ TEST_F(StartupTest, ALargeDownloadWaitsForATapAndIsNotRepeated) {
 
     EXPECT_EQ(Play("await_game()").output, "running 1.1.0\n");
     EXPECT_THAT(site.RequestsOf(kPatch), SizeIs(1));
+}
+
+/// Adds members that mean nothing to a record, as a careless or hostile server might: far under the answer
+/// limit, and many enough that a parse whose cost grows faster than its size would hold the start for
+/// minutes.
+void AddUnusedMembers(const ScratchFolder& folder, const std::string& name, int count) {
+    Base::Json record = Base::ParseJson(folder.Read(name));
+    for (int i = 0; i < count; ++i) {
+        record["unused" + std::to_string(i)] = i;
+    }
+    folder.Write(name, Base::DumpJson(record));
+}
+
+TEST_F(StartupTest, RecordsOfManyMembersStartAndUpdateAtOnce) {
+    OfferPatch(1000);
+    AddUnusedMembers(package, "gamedata/main/version.meta", 80'000);
+    AddUnusedMembers(site.folder, "main/version.meta", 160'000);
+    const ProcessResult result = Play("await_game()");
+    EXPECT_EQ(result.output + result.errors, "running 1.1.0\n");
 }
 
 TEST_F(StartupTest, EachFailureWaitsForATapOnRetry) {

@@ -325,6 +325,41 @@ TEST_F(RunnerTest, ABrokenFileOfThePackageEndsTheRunBeforeItsFirstFrame) {
     EXPECT_EQ(played.output, "played\n");
 }
 
+TEST_F(RunnerTest, EachJsonFileOfThePackageIsReadWhole) {
+    const std::string record = R"({"name": "main", "version": 1000000, "fromversion": 0,
+                                   "versionserver": [], "downloadserver": []})";
+    const std::map<std::string, std::string> files = {
+        {"package/app.json", R"({"firstScene": "first.scene.json"})"},
+        {"package/first.scene.json", R"({"objects": [{"name": "Hero"}]})"},
+        {"package/gamedata/main/version.meta", record},
+        {"package/gamedata/voice/version.meta", record}};
+    const std::string nul = "a NUL byte, which JSON text never holds";
+    const struct {
+        std::string kind;
+        std::function<std::string(const std::string&)> spoil;
+        std::string error;
+    } kinds[] = {
+        // The parser took a NUL for the end of the text, and never read what came after it.
+        {"a NUL and more", [](const std::string& text) { return text + '\0' + R"({"name": 5})"; }, nul},
+        {"a MiB of NULs after it", [](const std::string& text) { return text + std::string(1 << 20, '\0'); },
+         nul},
+        {"a NUL first", [](const std::string& text) { return '\0' + text; }, "line 1, column 1: " + nul},
+        {"a second value", [](const std::string& text) { return text + " {}"; }, "parse error at line "},
+    };
+    for (const auto& [file, text] : files) {
+        for (const auto& [kind, spoil, error] : kinds) {
+            SCOPED_TRACE(Base::Format("{0} {1}", file, kind));
+            for (const auto& [name, bytes] : files) {
+                folder_.Write(name, name == file ? spoil(bytes) : bytes);
+            }
+            const ProcessResult result = RunProcess(Command("", {"--frames", "1"}));
+            EXPECT_EQ(result.status, 2);
+            EXPECT_THAT(result.errors, testing::AllOf(HasSubstr(file), HasSubstr(error)));
+            EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
+        }
+    }
+}
+
 TEST_F(RunnerTest, ThePackageMustBeAFolder) {
     const std::string file = folder_.Write("file", "{}");
     for (const auto& [package, error] : std::vector<std::pair<std::string, std::string>>{
