@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/format.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <array>
@@ -44,10 +45,19 @@ void RefuseNul(std::string_view text) {
                              std::ranges::count(before, '\n') + 1, nul - lineStart + 1));
 }
 
-/// Drops the library's "[json.exception.kind.number] ".
-std::string WithoutErrorId(std::string_view message) {
+/// Drops the library's "[json.exception.kind.number] ", and cuts the token that it echoes, which may be a
+/// whole unterminated string of the text, to a readable length.
+std::string ParseErrorMessage(std::string_view message) {
     const std::size_t end = message.find("] ");
-    return std::string(end == std::string_view::npos ? message : message.substr(end + 2));
+    message = end == std::string_view::npos ? message : message.substr(end + 2);
+    constexpr std::string_view kLastRead = "; last read: '";
+    const std::size_t token = message.find(kLastRead);
+    if (token == std::string_view::npos || !message.ends_with('\'')) {
+        return std::string(message);
+    }
+    const std::size_t from = token + kLastRead.size();
+    return std::string(message.substr(0, token)) +
+           "; last read: " + Quote(message.substr(from, message.size() - from - 1));
 }
 
 /// SipHash-1-3.
@@ -130,7 +140,7 @@ Json ParseJson(std::string_view text, int maxDepth) {
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {
-        throw FormatError(WithoutErrorId(error.what()));
+        throw FormatError(ParseErrorMessage(error.what()));
     }
 }
 

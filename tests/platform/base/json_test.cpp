@@ -24,6 +24,16 @@ TEST(Json, MalformedTextIsAFormatError) {
     }
     EXPECT_THAT([] { ParseJson("{\n\"a\": ?}"); },
                 testing::ThrowsMessage<FormatError>(testing::StartsWith("parse error at line 2")));
+    // The parser echoes the token it stopped in, which may be the rest of the text.
+    try {
+        ParseJson("[\"" + std::string(1 << 20, 'a'));
+        ADD_FAILURE() << "an unterminated string was taken";
+    } catch (const FormatError& error) {
+        const std::string_view message = error.what();
+        EXPECT_THAT(message, testing::HasSubstr("missing closing quote; last read: \"\"aaa"));
+        EXPECT_THAT(message, testing::HasSubstr("(1048577 bytes)"));
+        EXPECT_LT(message.size(), 300U);
+    }
 }
 
 TEST(Json, NulIsMalformedWhereverItStands) {
