@@ -50,7 +50,8 @@ endfunction()
 
 # thornwake_test(name [THREADED] [LINK libs...] [SOURCES files...] [EXCLUDE files...])
 # Makes `<name>_test`. Each test runs in a process of its own and carries the label `<name>`;
-# THREADED ones also run under the thread sanitizer.
+# THREADED ones also run under the thread sanitizer. tests/support/run_test lists and runs the tests, and fails a
+# program that holds none, or a test that ends the process before its verdict.
 function(thornwake_test name)
     cmake_parse_arguments(ARG "THREADED" "" "LINK;SOURCES;EXCLUDE" ${ARGN})
     list(APPEND ARG_LINK GTest::gmock_main)
@@ -60,6 +61,9 @@ function(thornwake_test name)
         add_dependencies(threaded_tests ${name}_test)
         set(label ${name}-threaded)
     endif()
+    # Which GoogleTest's discovery puts before the program, both to list its tests and to run each.
+    set_target_properties(${name}_test PROPERTIES
+                          CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/run_test)
     gtest_discover_tests(${name}_test NO_PRETTY_VALUES DISCOVERY_TIMEOUT 120
                          PROPERTIES LABELS ${label} TIMEOUT 300)
 endfunction()

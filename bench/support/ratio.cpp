@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -107,23 +109,38 @@ struct Side {
     }
 };
 
-/// Prints one line. False when the ratio could not be measured, though neither benchmark failed.
-bool Print(const Ratio& ratio, const BestRuns& runs) {
+enum class Outcome {
+    kMeasured,
+    /// A benchmark that it names failed, which the failures list already.
+    kFailed,
+    /// Though neither benchmark failed: one did not run, or gave no such counter.
+    kUnmeasured,
+    /// Zero, negative, infinite or not a number, which no speed or size can be.
+    kInvalid,
+};
+
+/// Prints one line.
+Outcome Print(const Ratio& ratio, const BestRuns& runs) {
     const Side subject(ratio.subject);
     const Side yardstick(ratio.yardstick);
     if (runs.failed.contains(subject.benchmark) || runs.failed.contains(yardstick.benchmark)) {
         fmt::print("{:<56} failed\n", ratio.title);
-        return true;
+        return Outcome::kFailed;
     }
     const Measurement* measured = subject.Find(runs);
     const Measurement* against = yardstick.Find(runs);
     if (!measured || !against) {
         fmt::print("{:<56} not measured: {}\n", ratio.title, (measured ? yardstick : subject).Absence(runs));
-        return false;
+        return Outcome::kUnmeasured;
     }
     const double value = subject.Value(*measured) / yardstick.Value(*against);
     fmt::print("{:<56} {:>10} / {:>10} = {:6.2f}  ", ratio.title, subject.Text(*measured),
                yardstick.Text(*against), value);
+    if (!std::isfinite(value) || value <= 0) {
+        fmt::print("(not a finite positive number)\n");
+        fmt::print(stderr, "{}: the ratio is {}, not a finite positive number\n", ratio.title, value);
+        return Outcome::kInvalid;
+    }
     if (Brief()) {
         fmt::print("(brief run)");
     } else {
@@ -133,7 +150,24 @@ bool Print(const Ratio& ratio, const BestRuns& runs) {
         fmt::print("  {} {:g}", name, counter.value);
     }
     fmt::print("\n");
-    return true;
+    return Outcome::kMeasured;
+}
+
+/// Writes how many of the declared ratios were measured to the file that THORNWAKE_BENCH_VERDICT names, if
+/// any, once all else is done: `scripts/bench` takes a program that ends with 0 but never wrote it, having
+/// returned before its benchmarks or been ended by one, for one that failed.
+void SayVerdict(std::size_t measured, std::size_t declared) {
+    const char* path = std::getenv("THORNWAKE_BENCH_VERDICT");
+    if (!path || !*path) {
+        return;
+    }
+    std::FILE* file = std::fopen(path, "w");
+    if (!file) {
+        fmt::print(stderr, "Cannot write the verdict to {}\n", path);
+        return;
+    }
+    fmt::print(file, "{} of {} ratios measured\n", measured, declared);
+    std::fclose(file);
 }
 
 /// Whether the command line picks some of the benchmarks, so that the others' ratios go unmeasured.
@@ -167,17 +201,26 @@ int Run(int argc, char** argv, const std::vector<Ratio>& ratios) {
     }
     benchmark::Shutdown();
 
-    const auto unmeasured =
-        std::count_if(ratios.begin(), ratios.end(), [&](const Ratio& ratio) { return !Print(ratio, runs); });
+    std::map<Outcome, std::size_t> outcomes;
+    for (const Ratio& ratio : ratios) {
+        ++outcomes[Print(ratio, runs)];
+    }
+    const std::size_t unmeasured = outcomes[Outcome::kUnmeasured];
     const bool missing = unmeasured > 0 && !Picked(argc, argv);
     if (missing) {
         fmt::print(stderr, "Not measured: {} of {} ratios.\n", unmeasured, ratios.size());
+    }
+    if (ratios.empty()) {
+        fmt::print(stderr, "The program declares no ratio.\n");
     }
     if (loggedFailures > 0) {
         const int failures = loggedFailures;
         fmt::print(stderr, "The engine logged {} {}.\n", failures, failures == 1 ? "failure" : "failures");
     }
-    return stopped || missing || !runs.failed.empty() || loggedFailures > 0 ? 1 : 0;
+    const bool failed = stopped || missing || ratios.empty() || outcomes[Outcome::kInvalid] > 0 ||
+                        !runs.failed.empty() || loggedFailures > 0;
+    SayVerdict(outcomes[Outcome::kMeasured], ratios.size());
+    return failed ? 1 : 0;
 }
 
 bool Brief() {

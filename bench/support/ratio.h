@@ -30,8 +30,10 @@ struct Ratio {
 /// Runs the registered benchmarks a few times each and prints one line per ratio, from the best times,
 /// with the subject's counters. A missed goal is reported, but only a failure gives a status other than 0: a
 /// benchmark that skipped with an error or raised; a ratio that could not be measured, since a benchmark that
-/// it names did not run or gave no such counter, unless `--benchmark_filter` picked some benchmarks; or an
-/// error, failed assertion or exception in the engine log from the program's start.
+/// it names did not run or gave no such counter, unless `--benchmark_filter` picked some benchmarks; a ratio
+/// that is not a finite number above 0; no ratio at all; or an error, failed assertion or exception in the
+/// engine log from the program's start. Last, it writes "M of N ratios measured" to the file that
+/// THORNWAKE_BENCH_VERDICT names, if that is set: `scripts/bench` reads it.
 int Run(int argc, char** argv, const std::vector<Ratio>& ratios);
 
 /// Whether this is a brief run, which only shows that each benchmark works: the environment variable

@@ -31,6 +31,15 @@ FAULTS = {
     HANGS_WITH_A_CHILD: f"{HANGS_WITH_A_CHILD} ran for more than its limit of 1 s, and SIGTERM ended it",
     "not_measured": 'not measured: "Renamed" did not run',
     "lacks_a_counter": '"Subject" has no counter "late"',
+    "gives_an_infinite_ratio": "subject / yardstick: the ratio is inf, not a finite positive number",
+    "gives_a_ratio_that_is_no_number": "nan, not a finite positive number",
+    "gives_a_ratio_of_0": "subject / yardstick: the ratio is 0, not a finite positive number",
+    "gives_a_negative_ratio": "subject / yardstick: the ratio is -1, not a finite positive number",
+    "declares_no_ratio": "The program declares no ratio.",
+    # Those that end with 0 before their verdict.
+    "returns_early": "returns_early ended with 0 but did not measure every ratio that it declares: it said nothing",
+    "exits": "exits ended with 0 but did not measure every ratio that it declares: it said nothing",
+    "exits_at_once": "exits_at_once ended with 0 but did not measure every ratio that it declares: it said nothing",
 }
 
 
@@ -72,15 +81,18 @@ class BenchTest(unittest.TestCase):
             with self.subTest(name):
                 self.assertIn(message, parts[name])
         self.assertRegex(parts["sound"], r"subject / yardstick .* \(brief run\)")
-        self.assertEqual(parts["end"], "Failed: " + " ".join(sorted(FAULTS)))
+        self.assertEqual(sorted(parts["end"].removeprefix("Failed: ").split()), sorted(FAULTS), parts["end"])
 
     def test_the_whole_run_fails_a_ratio_not_measured(self):
-        status, parts = self.bench("not_measured", "lacks_a_counter", "sound")
+        faults = ["not_measured", "lacks_a_counter", "gives_an_infinite_ratio", "returns_early", "exits"]
+        status, parts = self.bench(*faults, "sound")
         self.assertEqual(status, 1)
-        self.assertIn(FAULTS["not_measured"], parts["not_measured"])
+        for name in faults:
+            with self.subTest(name):
+                self.assertIn(FAULTS[name], parts[name])
         self.assertIn("Not measured: 1 of 1 ratios.", parts["lacks_a_counter"])
         self.assertIn("(goal 1", parts["sound"])
-        self.assertEqual(parts["end"], "Failed: not_measured lacks_a_counter")
+        self.assertEqual(parts["end"], "Failed: " + " ".join(faults))
 
     def test_a_ratio_that_a_filter_leaves_out_is_only_reported(self):
         result = subprocess.run([self.root / "build/release/bench-bin/not_measured_bench", "--benchmark_filter=Y"],

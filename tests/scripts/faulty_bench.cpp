@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -32,6 +33,8 @@ const std::map<std::string, std::function<void(benchmark::State&)>, std::less<>>
     {"logs_an_error", [](benchmark::State&) { Engine::EngineLog::Error("a fault of the test"); }},
     {"gives_a_wrong_result", [](benchmark::State& state) { state.SkipWithError("the result is wrong"); }},
     {"aborts", [](benchmark::State&) { std::abort(); }},
+    {"exits", [](benchmark::State&) { std::exit(0); }},
+    {"exits_at_once", [](benchmark::State&) { _exit(0); }},
     {"hangs", [](benchmark::State&) { Hang(); }},
     {"ignores_sigterm",
      [](benchmark::State&) {
@@ -63,6 +66,9 @@ void Subject(benchmark::State& state) {
     if (!state.error_occurred()) {
         Yardstick(state);
     }
+    state.counters["none"] = 0;
+    state.counters["one"] = 1;
+    state.counters["less than none"] = -1;
 }
 BENCHMARK(Subject);
 
@@ -71,10 +77,24 @@ BENCHMARK(Subject);
 int main(int argc, char** argv) {
     const std::string name = std::filesystem::path(argv[0]).filename();
     fault = name.substr(0, name.rfind("_bench"));
-    // A ratio that names a benchmark that has gone, or a counter that it does not give.
-    const std::map<std::string, std::string, std::less<>> kNamed{{"not_measured", "Renamed"},
-                                                                 {"lacks_a_counter", "Subject:late"}};
+    if (fault == "returns_early") {
+        return 0;
+    }
+    if (fault == "declares_no_ratio") {
+        return Bench::Run(argc, argv, {});
+    }
+    // A ratio that names a benchmark that has gone or a counter that it does not give, and ratios that no
+    // speed or size can have.
+    const std::map<std::string, std::pair<std::string, std::string>, std::less<>> kNamed{
+        {"not_measured", {"Renamed", "Yardstick"}},
+        {"lacks_a_counter", {"Subject:late", "Yardstick"}},
+        {"gives_an_infinite_ratio", {"Subject:one", "Subject:none"}},
+        {"gives_a_ratio_that_is_no_number", {"Subject:none", "Subject:none"}},
+        {"gives_a_ratio_of_0", {"Subject:none", "Subject:one"}},
+        {"gives_a_negative_ratio", {"Subject:less than none", "Subject:one"}},
+    };
     const auto named = kNamed.find(fault);
-    const std::string subject = named == kNamed.end() ? "Subject" : named->second;
-    return Bench::Run(argc, argv, {{"subject / yardstick", subject, "Yardstick"}});
+    const auto [subject, yardstick] =
+        named == kNamed.end() ? std::pair<std::string, std::string>("Subject", "Yardstick") : named->second;
+    return Bench::Run(argc, argv, {{"subject / yardstick", subject, yardstick}});
 }

@@ -85,6 +85,27 @@ class LevelsTest(unittest.TestCase):
                 "src/low/l.inl:1: includes top/t.h, from `low` at level 2 up to `top` at level 3; "
                 "the table of upward includes does not list that pair",
             ),
+            "an upward include through the digraph of #, in an #if 0 block that the digraph ends": (
+                {"src/low/l.h": "#pragma once\n#if 0\n%:else\n  %:  include <top/t.h>\n%:endif\n"},
+                "src/low/l.h:4: includes top/t.h, from `low` at level 2 up to `top` at level 3; "
+                "the table of upward includes does not list that pair",
+            ),
+            "an upward #include_next": (
+                {"src/low/l.h": '#pragma once\n#include_next "top/t.h"\n'},
+                "src/low/l.h:2: includes top/t.h, from `low` at level 2 up to `top` at level 3",
+            ),
+            "an upward #import": (
+                {"src/low/l.h": '#pragma once\n#import "top/t.h"\n'},
+                "src/low/l.h:2: includes top/t.h, from `low` at level 2 up to `top` at level 3",
+            ),
+            "an include through a macro": (
+                {"src/low/l.h": '#pragma once\n#define TOP "top/t.h"\n#include TOP\n'},
+                "src/low/l.h:3: includes a path that a macro gives; spell the path out",
+            ),
+            "an include through a macro in the platform, after the digraph": (
+                {"platform/base/c.cpp": "#define LOW(name) <low/name.h>\n%:include LOW(l)\n"},
+                "platform/base/c.cpp:2: includes a path that a macro gives",
+            ),
             "the platform including the client in angle brackets": (
                 {"platform/base/c.cpp": "#include <low/l.h>\n"},
                 "platform/base/c.cpp:1: includes low/l.h, which is in src/",

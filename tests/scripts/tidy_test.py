@@ -85,6 +85,12 @@ class TidyTest(unittest.TestCase):
                 {"src/core/alone.h": "#pragma once\n\n" + EMPTY_CATCH},
                 "src/core/alone.h: clang-tidy ended",
             ),
+            "a warning in a header that nothing includes, though a file of another root includes its path": (
+                {"bench/runner/options.h": "#pragma once\n\ninline int Options() { return 6; }\n",
+                 "bench/b.cpp": '#include "runner/options.h"\n\nint Bench() { return Options(); }\n',
+                 "tools/runner/options.h": "#pragma once\n\n" + EMPTY_CATCH},
+                "tools/runner/options.h: clang-tidy ended",
+            ),
             "a source that does not compile": (
                 {"tools/r.cpp": "int Tool() { return missing; }\n"},
                 "tools/r.cpp: clang-tidy ended",
