@@ -42,8 +42,8 @@ void CueSheets::SetPathResolver(MediaPathResolver resolver) {
     state.resolver = resolver;
 }
 
-std::string CueSheets::ResolvePath(const std::string& file) {
-    return state.resolver ? state.resolver(file) : file;
+MediaFile CueSheets::Resolve(const std::string& file) {
+    return state.resolver ? state.resolver(file) : MediaFile{.path = file};
 }
 
 bool CueSheets::Add(const std::string& name, const std::string& sheetFile, const std::string& streamFile) {
@@ -51,8 +51,8 @@ bool CueSheets::Add(const std::string& name, const std::string& sheetFile, const
         return false;
     }
     try {
-        auto sheet = std::make_shared<CueSheet>(ReadMediaFile<CueSheet>(ResolvePath(sheetFile)));
-        sheet->hasStreamFile = !streamFile.empty() && MediaFileExists(ResolvePath(streamFile));
+        auto sheet = std::make_shared<CueSheet>(ReadMediaFile<CueSheet>(Resolve(sheetFile)));
+        sheet->hasStreamFile = !streamFile.empty() && MediaFileExists(Resolve(streamFile));
         state.sheets.emplace(name, std::move(sheet));
         return true;
     } catch (const Error& error) {

@@ -36,7 +36,7 @@ class CueSheets {
 public:
     /// Every name of a sound file goes through it. Until one is set, a name is its own path.
     static void SetPathResolver(MediaPathResolver resolver);
-    static std::string ResolvePath(const std::string& file);
+    static MediaFile Resolve(const std::string& file);
 
     /// The stream file may be missing, or its name empty. A sheet that cannot be read is an error in the
     /// engine log, and is not added. Returns whether it added one, which it does not under a name in use.

@@ -14,7 +14,7 @@ public:
     static void SetPathResolver(MediaPathResolver resolver) { resolver_ = resolver; }
 
 private:
-    std::string Locate() const override { return resolver_ ? resolver_(Url()) : Url(); }
+    MediaFile Locate() const override { return resolver_ ? resolver_(Url()) : MediaFile{.path = Url()}; }
 
     static inline MediaPathResolver resolver_ = nullptr;
 };

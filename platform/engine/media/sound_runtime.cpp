@@ -30,7 +30,7 @@ struct Configuration {
 
 void Configure(const std::string& file) {
     try {
-        const auto configuration = ReadMediaFile<Configuration>(CueSheets::ResolvePath(file));
+        const auto configuration = ReadMediaFile<Configuration>(CueSheets::Resolve(file));
         for (const CategorySetting& category : configuration.categories) {
             SoundCategories::SetDefaultVolume(category.id, category.volume);
         }

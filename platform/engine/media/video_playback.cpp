@@ -1,6 +1,5 @@
 #include "engine/media/video_playback.h"
 
-#include "engine/media/media_file.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/playback_speed.h"
 #include "engine/scene/roster.h"
@@ -40,7 +39,12 @@ void VideoPlayback::OnDisable() {
 }
 
 void VideoPlayback::SetUrl(std::string url) {
-    url_ = std::move(url);
+    SetOpenedUrl({.path = std::move(url)});
+}
+
+void VideoPlayback::SetOpenedUrl(MediaFile file) {
+    url_ = std::move(file.path);
+    opened_ = std::move(file.opened);
     clip_.reset();
     Rewind();
     preparing_ |= playing_;

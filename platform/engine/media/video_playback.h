@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/signal.h"
+#include "engine/media/media_file.h"
 #include "engine/media/media_time.h"
 #include "engine/media/video_clip.h"
 #include "engine/scene/component.h"
@@ -48,8 +49,13 @@ public:
     Signal<const std::string&> failed;
 
 protected:
-    /// The path of the file that the URL names.
-    virtual std::string Locate() const = 0;
+    /// As `SetUrl`, for a URL that is the path of this file, open already: the clip is then read from the
+    /// file as it was opened, whatever comes to lie at that path, until the URL changes.
+    void SetOpenedUrl(MediaFile file);
+    /// Null unless the URL came with its file.
+    const std::shared_ptr<Base::SeekableInput>& OpenedFile() const { return opened_; }
+    /// The file that the URL names.
+    virtual MediaFile Locate() const = 0;
 
 private:
     void OnEnable() override;
@@ -62,6 +68,7 @@ private:
     void Rewind();
 
     std::string url_;
+    std::shared_ptr<Base::SeekableInput> opened_;
     bool loop_ = false;
     float speed_ = 1;
     bool playOnStart_ = false;

@@ -14,9 +14,11 @@ public:
     Ref<RenderTexture> TargetTexture() const { return target_.Get(); }
     /// The previous one goes back to the pool, as does the last with the player.
     void SetTargetTexture(PooledTexture texture) { target_ = std::move(texture); }
+    /// The URL becomes the file's path, and the clip is read from the file as it was opened.
+    void SetFile(MediaFile file) { SetOpenedUrl(std::move(file)); }
 
 private:
-    std::string Locate() const override { return Url(); }
+    MediaFile Locate() const override { return {.path = Url(), .opened = OpenedFile()}; }
 
     PooledTexture target_;
 };

@@ -13,15 +13,15 @@ using FileSystem::MirvFS;
 
 constexpr std::string_view kTag = "MirvFSHelper";
 
-std::string Locate(const std::string& packageName, const std::string& filename) {
+MirvFS::NativeFile Locate(const std::string& packageName, const std::string& filename) {
     if (packageName == "update") {
         return MirvFS::HasInternalRoot()
-                   ? MirvFS::GetFileNativePathInInternalRoot(Path::PathCombineSimple("update", filename))
-                   : "";
+                   ? MirvFS::OpenFileNativeInInternalRoot(Path::PathCombineSimple("update", filename))
+                   : MirvFS::NativeFile();
     }
     return Assets::ResourceLoader::IsEditorMode()
-               ? ""
-               : MirvFS::GetFileNativePath(packageName, Path::PathCombineSimple("audios", filename));
+               ? MirvFS::NativeFile()
+               : MirvFS::OpenFileNative(packageName, Path::PathCombineSimple("audios", filename));
 }
 
 void LogMissing(std::string_view packageName, std::string_view filename) {
@@ -33,25 +33,25 @@ void LogMissing(std::string_view packageName, std::string_view filename) {
 
 } // namespace
 
-std::string PathHelper::GetPath(const std::string& filename) {
+Engine::MediaFile PathHelper::Open(const std::string& filename) {
     const std::vector<std::string> parts = Split(filename, ':');
     if (parts.size() == 2) {
-        return MirvFSHelper::GetAudioPath(parts[0], parts[1]);
+        return MirvFSHelper::OpenAudio(parts[0], parts[1]);
     }
     Log::LogError("audio", filename + " : prefix error");
     LogMissing("", filename);
-    return "";
+    return {};
 }
 
-std::string MirvFSHelper::GetAudioPath(const std::string& packageName, const std::string& filename) {
-    std::string result = Locate(packageName, filename);
-    if (result.empty()) {
+Engine::MediaFile MirvFSHelper::OpenAudio(const std::string& packageName, const std::string& filename) {
+    MirvFS::NativeFile found = Locate(packageName, filename);
+    if (found.path.empty()) {
         LogMissing(packageName, filename);
     } else {
         Log::LogInfoFormat(kTag, "GetAudioPath Success result = {0}, packageName = {1}, filename = {2}",
-                           result, packageName, filename);
+                           found.path, packageName, filename);
     }
-    return result;
+    return {.path = std::move(found.path), .opened = std::move(found.stream)};
 }
 
 } // namespace Quarlow::Audio

@@ -9,7 +9,7 @@ namespace Quarlow {
 
 void RegisterAudioTypes() {
     Engine::RegisterType<SceneObjectAudio, AnimationAudio>();
-    Engine::CueSheets::SetPathResolver(&Audio::PathHelper::GetPath);
+    Engine::CueSheets::SetPathResolver(&Audio::PathHelper::Open);
 }
 
 } // namespace Quarlow

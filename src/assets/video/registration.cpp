@@ -9,7 +9,7 @@ namespace Quarlow {
 
 void RegisterVideoTypes() {
     Engine::RegisterType<VideoBehaviour, VideoAutoUrlBehaviour>();
-    Engine::MoviePlayer::SetPathResolver(&Video::PathHelper::GetPath);
+    Engine::MoviePlayer::SetPathResolver(&Video::PathHelper::Open);
 }
 
 } // namespace Quarlow

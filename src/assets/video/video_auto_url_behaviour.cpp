@@ -17,7 +17,7 @@ void VideoAutoUrlBehaviour::OnWake() {
     if (videoName.empty()) {
         return Log::LogError("VideoAutoUrlBehaviour", "videoName is Null Or Empty");
     }
-    Owner().GetComponent<Engine::VideoPlayer>()->SetUrl(Video::PathHelper::GetPath(videoName));
+    Owner().GetComponent<Engine::VideoPlayer>()->SetFile(Video::PathHelper::Open(videoName));
 }
 
 } // namespace Quarlow

@@ -11,24 +11,26 @@ namespace {
 
 constexpr std::string_view kTag = "MirvFSHelper";
 
-std::string Locate(const std::string& filename) {
+Engine::MediaFile Locate(const std::string& filename) {
     if (Assets::ResourceLoader::IsEditorMode()) {
-        return "";
+        return {};
     }
-    const std::string path =
-        FileSystem::MirvFS::GetFileNativePath("main", Path::PathCombineSimple("video", filename));
-    const bool shipped = !path.empty() && !path.starts_with('/');
-    return shipped ? Path::PathCombine(Engine::Application::StreamingAssetsPath(), path) : path;
+    FileSystem::MirvFS::NativeFile found =
+        FileSystem::MirvFS::OpenFileNative("main", Path::PathCombineSimple("video", filename));
+    const bool shipped = !found.path.empty() && !found.path.starts_with('/');
+    return {.path = shipped ? Path::PathCombine(Engine::Application::StreamingAssetsPath(), found.path)
+                            : std::move(found.path),
+            .opened = std::move(found.stream)};
 }
 
 } // namespace
 
-std::string MirvFSHelper::GetVideoPath(const std::string& filename) {
-    std::string result = Locate(filename);
-    if (result.empty()) {
-        Log::LogErrorFormat(kTag, "GetVideoPath Fail result = {0}, filename = {1}", result, filename);
+Engine::MediaFile MirvFSHelper::OpenVideo(const std::string& filename) {
+    Engine::MediaFile result = Locate(filename);
+    if (result.path.empty()) {
+        Log::LogErrorFormat(kTag, "GetVideoPath Fail result = {0}, filename = {1}", result.path, filename);
     } else {
-        Log::LogInfoFormat(kTag, "GetVideoPath Success result = {0}, filename = {1}", result, filename);
+        Log::LogInfoFormat(kTag, "GetVideoPath Success result = {0}, filename = {1}", result.path, filename);
     }
     return result;
 }

@@ -24,6 +24,10 @@ MirvFileStream::MirvFileStream(mirvfs_handle fileSystem, std::string path)
     : path_(std::move(path)), file_(Mirvfs::GetFile(fileSystem, path_)),
       stream_(file_ ? mirvfs_file_newstream(file_.Get()) : 0) {}
 
+MirvFileStream::MirvFileStream(Mirvfs::FileHandle file, std::string path)
+    : path_(std::move(path)), file_(std::move(file)),
+      stream_(file_ ? mirvfs_file_newstream(file_.Get()) : 0) {}
+
 std::int64_t MirvFileStream::Length() const {
     return Reported("Length = {0}, path = {1}, filestreamHandle = {2}",
                     stream_ ? mirvfs_filestream_getlength(stream_.Get()) : -1);

@@ -28,6 +28,8 @@ constexpr auto EnumNames(SeekOrigin) {
 class MirvFileStream final : public Base::SeekableInput {
 public:
     MirvFileStream(mirvfs_handle fileSystem, std::string path);
+    /// Over a file found already, at `path`.
+    MirvFileStream(Mirvfs::FileHandle file, std::string path);
 
     bool CanRead() const { return static_cast<bool>(stream_); }
     bool CanSeek() const { return CanRead(); }

@@ -168,19 +168,25 @@ std::shared_ptr<MirvFileStream> OpenIn(mirvfs_handle fileSystem, std::string pat
     return fileSystem > 0 ? std::make_shared<MirvFileStream>(fileSystem, std::move(path)) : nullptr;
 }
 
-std::optional<std::string> GetFileURI(mirvfs_handle fileSystem, const std::string& path) {
-    const Mirvfs::FileHandle file = Mirvfs::GetFile(fileSystem, path);
-    return file ? Mirvfs::TakeText(mirvfs_file_geturi, file.Get()) : std::nullopt;
-}
-
-std::string NativePathIn(mirvfs_handle fileSystem, const std::string& path) {
-    const std::string uri = GetFileURI(fileSystem, path).value_or("");
+/// The location's scheme prefix removed; empty for another scheme.
+std::string NativePathOf(std::string_view uri) {
     for (const std::string_view scheme : {"Native:", "AndroidAssetManager:"}) {
         if (uri.starts_with(scheme)) {
-            return uri.substr(scheme.size());
+            return std::string(uri.substr(scheme.size()));
         }
     }
     return {};
+}
+
+MirvFS::NativeFile NativeFileIn(mirvfs_handle fileSystem, const std::string& path) {
+    Mirvfs::FileHandle file = Mirvfs::GetFile(fileSystem, path);
+    const std::optional<std::string> uri =
+        file ? Mirvfs::TakeText(mirvfs_file_geturi, file.Get()) : std::nullopt;
+    std::string nativePath = NativePathOf(uri.value_or(""));
+    if (nativePath.empty()) {
+        return {};
+    }
+    return {std::move(nativePath), std::make_shared<MirvFileStream>(std::move(file), path)};
 }
 
 } // namespace
@@ -266,7 +272,11 @@ bool MirvFS::IsFileExist(std::string_view package, const std::string& path) {
 }
 
 std::string MirvFS::GetFileNativePath(std::string_view package, const std::string& path) {
-    return NativePathIn(OverlayOf(package), path);
+    return OpenFileNative(package, path).path;
+}
+
+MirvFS::NativeFile MirvFS::OpenFileNative(std::string_view package, const std::string& path) {
+    return NativeFileIn(OverlayOf(package), path);
 }
 
 bool MirvFS::HasInternalRoot() {
@@ -278,7 +288,11 @@ std::shared_ptr<MirvFileStream> MirvFS::OpenFileInInternalRoot(std::string path)
 }
 
 std::string MirvFS::GetFileNativePathInInternalRoot(const std::string& path) {
-    return NativePathIn(InternalRoot(), path);
+    return OpenFileNativeInInternalRoot(path).path;
+}
+
+MirvFS::NativeFile MirvFS::OpenFileNativeInInternalRoot(const std::string& path) {
+    return NativeFileIn(InternalRoot(), path);
 }
 
 } // namespace Quarlow::FileSystem

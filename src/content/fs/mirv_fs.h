@@ -52,10 +52,20 @@ public:
     /// none.
     static std::string GetFileNativePath(std::string_view package, const std::string& path);
 
+    /// A file that another reads by its native path: that path, and a stream over the file that was found
+    /// there and passed its layer's check, to be read in place of whatever lies at the path by then. Both are
+    /// empty for none.
+    struct NativeFile {
+        std::string path;
+        std::shared_ptr<MirvFileStream> stream;
+    };
+    static NativeFile OpenFileNative(std::string_view package, const std::string& path);
+
     static bool HasInternalRoot();
     /// Null without an internal root.
     static std::shared_ptr<MirvFileStream> OpenFileInInternalRoot(std::string path);
     static std::string GetFileNativePathInInternalRoot(const std::string& path);
+    static NativeFile OpenFileNativeInInternalRoot(const std::string& path);
 };
 
 } // namespace Quarlow::FileSystem

@@ -12,7 +12,7 @@ using Player = Target<VideoPlayer>;
 
 void ChangeMoviePath(Player player, const std::string& moviePath) {
     if (player) {
-        player->SetUrl(Video::PathHelper::GetPath(moviePath));
+        player->SetFile(Video::PathHelper::Open(moviePath));
     }
 }
 
@@ -21,10 +21,10 @@ void SetFile(Player player, const std::string& moviePath, int width, int height)
     if (!player) {
         return;
     }
-    std::string path = Video::PathHelper::GetPath(moviePath);
+    Engine::MediaFile file = Video::PathHelper::Open(moviePath);
     player->SetTargetTexture(Engine::PooledTexture({.width = width, .height = height}));
     player->Owner().GetComponent<Engine::RawImage>()->texture = player->TargetTexture();
-    player->SetUrl(std::move(path));
+    player->SetFile(std::move(file));
 }
 
 } // namespace

@@ -1,12 +1,24 @@
 #include "assets/audio/audio_paths.h"
 
 #include "base/json.h"
+#include "engine/media/cue_sheet.h"
 #include "mirvfs/owned.h"
 #include "mirvfs/update/patch_maker.h"
 #include "support/client/client_test.h"
 
+#include <filesystem>
+
 namespace Quarlow::Audio {
 namespace {
+
+/// Put in the place of the file that the resolver found, once it has found it.
+std::string swapIn;
+
+Engine::MediaFile ResolveThenSwap(const std::string& name) {
+    Engine::MediaFile file = PathHelper::Open(name);
+    std::filesystem::rename(swapIn, file.path);
+    return file;
+}
 
 class AudioPathsTest : public Testing::ClientTest {
 protected:
@@ -68,6 +80,18 @@ TEST_F(AudioPathsTest, AnAudioIdPlaysFromAPatchedPackage) {
     StepFor(0.5);
     RunLua(
         "assert(Quarlow.AudioManager.IsAudioPlaying(5) and Quarlow.AudioManager.GetAudioMaxLastTime(5) == 700)");
+}
+
+TEST_F(AudioPathsTest, ACueSheetIsReadFromTheFileThatPassedTheLayersCheck) {
+    WriteContent("voice:audios/hero.acb", R"({"cues": [{"name": "hello", "length": 100}]})");
+    PatchVoicePackage("audios/hero.acb", R"({"cues": [{"name": "hello", "length": 700}]})");
+    MountContent("voice");
+    // Far over what the index allows, and within the bound of any sound file.
+    swapIn =
+        data.Write("swap.acb", R"({"cues": [{"name": "hello", "length": 900}]})" + std::string(3 << 20, ' '));
+    Engine::CueSheets::SetPathResolver(&ResolveThenSwap);
+    ASSERT_TRUE(Engine::CueSheets::Add("hero", "voice:hero.acb", ""));
+    EXPECT_EQ(Engine::CueSheets::Find("hero")->Find("hello")->length, 700);
 }
 
 } // namespace

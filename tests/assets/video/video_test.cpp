@@ -2,8 +2,12 @@
 #include "engine/media/video_player.h"
 #include "engine/scene/content/inline_content.h"
 #include "engine/toolkit/canvas/raw_image.h"
+#include "mirvfs/layer_index.h"
 #include "support/client/client_test.h"
 #include "ui/events/video_loader_behaviour.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace Quarlow {
 namespace {
@@ -18,6 +22,12 @@ protected:
     void SetUp() override {
         ClientTest::SetUp();
         introPath = WriteContent("video/intro.mp4", R"({"length": 100, "cuePoints": [20, 60, 61]})");
+        // As a merge leaves a file: in the layer "res", listed in its index at its size.
+        const std::string trailer = R"({"length": 100, "cuePoints": []})";
+        trailerPath = data.Write("gamedata/main/res/video/trailer.mp4", trailer);
+        Mirvfs::LayerIndex index;
+        index.files.emplace("video/trailer.mp4", trailer.size());
+        data.Write("gamedata/main/res/.mirvfs-index", index.ToText());
         MountContent();
         RegisterWindowTypes();
         screen = ReadObject(
@@ -40,6 +50,7 @@ protected:
     }
 
     std::string introPath;
+    std::string trailerPath;
     Ref<SceneObject> screen;
 };
 
@@ -61,6 +72,25 @@ TEST_F(VideoTest, AVideoReportsPreparedAtOnceAndEachEndAFrameLater) {
         Video.StopVideo(screen)
         Video.PlayVideo(screen))");
     EXPECT_EQ(After(9), "prepared;");
+}
+
+TEST_F(VideoTest, AVideoIsReadFromTheFileThatPassedTheLayersCheck) {
+    // Far over what the index allows, and within the bound of any movie file.
+    const std::string longer = R"({"length": 700, "cuePoints": [)" + std::string(3 << 20, ' ') + "]}";
+    for (const bool inPlace : {false, true}) {
+        RunLua(R"(Video.SetFile(screen, "trailer.mp4", 8, 8))");
+        if (inPlace) {
+            std::ofstream(trailerPath, std::ios::trunc) << longer;
+        } else {
+            std::filesystem::rename(data.Write("gamedata/main/res/video/trailer.new", longer), trailerPath);
+        }
+        RunLua("Video.PlayVideo(screen)");
+        // The file that was checked plays, or, rewritten in place, only as much of it as was checked.
+        EXPECT_EQ(After(7), inPlace ? "end;" : "prepared;end;");
+        RunLua("Video.StopVideo(screen)");
+        data.Write("gamedata/main/res/video/trailer.mp4", R"({"length": 100, "cuePoints": []})");
+    }
+    EXPECT_TRUE(appLog.TakeError("trailer.mp4\" cannot be played"));
 }
 
 TEST_F(VideoTest, AMissingVideoEndsAtOnce) {
