@@ -3,8 +3,10 @@ fails as its name says, or passes."""
 
 import os
 import shutil
+import signal as signal_module
 import subprocess
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -119,6 +121,23 @@ class TestTest(unittest.TestCase):
             status, output = test()
             self.assertNotEqual(status, 0, output)
             self.assertIn("holds_no_test_test holds no test", output)
+
+    def test_a_signal_to_the_launcher_ends_the_test_program_with_it(self):
+        for signal in (signal_module.SIGINT, signal_module.SIGTERM, signal_module.SIGHUP):
+            with self.subTest(signal.name), tempfile.TemporaryDirectory() as folder:
+                started = Path(folder) / "started"
+                program = f"echo $$ > {started}; exec sleep 60"
+                launcher = subprocess.Popen([REPOSITORY / "tests" / "support" / "run_test", "sh", "-c", program],
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                deadline = time.monotonic() + 30
+                while not started.exists() or not started.read_text().strip():
+                    self.assertLess(time.monotonic(), deadline, "the program never started")
+                    time.sleep(0.05)
+                child = int(started.read_text())
+                launcher.send_signal(signal)
+                self.assertEqual(launcher.wait(timeout=30), 128 + signal)
+                with self.assertRaises(ProcessLookupError):
+                    os.kill(child, 0)
 
 
 if __name__ == "__main__":
