@@ -52,6 +52,8 @@ std::string_view KindOf(mode_t mode) {
         return "a socket";
     case S_IFLNK:
         return "a link";
+    case S_IFREG:
+        return "a file";
     default:
         return "no plain file";
     }
@@ -718,6 +720,35 @@ void MakeFolder(const fs::path& folder, std::string_view name) {
     }
     if (mkdirat(target.folder.Number(), target.fileName.c_str(), 0777) != 0 && errno != EEXIST) {
         ThrowFileError("create", target.path);
+    }
+}
+
+std::optional<std::string> FindNoPlainFolder(const fs::path& folder, std::string_view name) {
+    const Target target = OpenTarget(folder, name, false, "read");
+    if (!target.folder) {
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (fstatat(target.folder.Number(), target.fileName.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        ThrowFileError("read", target.path);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return std::nullopt;
+    }
+    return Format("it is {0}", KindOf(status.st_mode));
+}
+
+void MakeOwnFolders(const fs::path& folder, std::span<const std::string> names,
+                    const std::function<void(const std::string& name, const std::string& what)>& replaced) {
+    for (const std::string& name : names) {
+        if (const std::optional<std::string> what = FindNoPlainFolder(folder, name)) {
+            replaced(name, *what);
+            RemoveAll(folder, name);
+        }
+        MakeFolder(folder, name);
     }
 }
 

@@ -103,6 +103,18 @@ void CreateFolders(const std::filesystem::path& folder, std::string_view name);
 /// Does nothing when there is something by that name.
 void MakeFolder(const std::filesystem::path& folder, std::string_view name);
 
+/// What stands in the place of the folder `name` in `folder`, both as `WriteFileAtomically` takes them, when
+/// that is no plain folder: a link, whatever it leads to, a file, a pipe, a device or a socket ("it is a
+/// link"). Absent for a plain folder, and when there is nothing by that name or no folder above it. A link
+/// above it that leads out of `folder` raises `IoError`.
+std::optional<std::string> FindNoPlainFolder(const std::filesystem::path& folder, std::string_view name);
+
+/// Makes the client's own folders `names` in `folder`, in their order, each as `MakeFolder` makes it, so its
+/// parent is made before it or exists. Whatever stands in the place of one and is no plain folder is removed
+/// first, a link itself and never what it leads to, and `replaced` is told the name and what stood there.
+void MakeOwnFolders(const std::filesystem::path& folder, std::span<const std::string> names,
+                    const std::function<void(const std::string& name, const std::string& what)>& replaced);
+
 /// Opens the file `name` in `folder` for appending, creating it and its folders, both as
 /// `WriteFileAtomically` takes them. Anything but a plain file of one name under the name, such as a link, a
 /// pipe or an outside file linked in, is replaced by a new file, never followed or waited for.

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 namespace Mirvfs {
 namespace {
@@ -106,16 +107,26 @@ std::unique_ptr<Disk> Disk::Within(std::string folder) {
     return std::make_unique<SystemDisk>(std::move(folder));
 }
 
-void MakeOwnFolder(Disk& disk, const std::string& path) {
-    try {
-        if (Folder(path).Exists()) {
-            return;
+void MakeOwnFolders(Disk& disk, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        std::optional<std::string> fault;
+        try {
+            const auto [root, way] = ReadStartOf(path);
+            const std::filesystem::path place(path);
+            fault = way.empty() ? Base::FindNoPlainFolder(place.parent_path(), place.filename().native())
+                                : Base::FindNoPlainFolder(root, way);
+        } catch (const Base::IoError& error) {
+            fault = error.Message();
         }
-    } catch (const Base::IoError& error) {
-        Log(MIRVFS_LOG_WARNING, Base::Format("Making \"{0}\" anew: {1}", path, error.Message()));
-        disk.Remove(path);
+        if (fault) {
+            Log(MIRVFS_LOG_WARNING, Base::Format("Making \"{0}\" anew: {1}", path, *fault));
+            disk.Remove(path);
+        } else if (std::error_code error;
+                   std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) {
+            continue; // Which takes no step of the disk, that may be full.
+        }
+        disk.MakeFolder(path);
     }
-    disk.MakeFolder(path);
 }
 
 void RemoveUntilStopped(Disk& disk, const std::string& path, const std::stop_token& stop) {

@@ -4,6 +4,7 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Mirvfs {
 
@@ -36,10 +37,11 @@ public:
     virtual void SyncFolder(const std::string& path) = 0;
 };
 
-/// Makes the library's own folder `path`, a temp or cache folder, when it is missing, and makes it anew when
-/// a link in its place, or above it, leads out of the data folder: nothing of what it leads to is read or
-/// kept, and the log names the link.
-void MakeOwnFolder(Disk& disk, const std::string& path);
+/// Makes each of the library's own folders `paths` of a package, in their order, such as its temp and cache
+/// folders, when it is missing, and makes it anew when what stands in its place is no plain folder (a link,
+/// a file, a pipe...) or a link above it leads out of the data folder: a link is removed itself, nothing of
+/// what it leads to is read or kept, and the log names the folder.
+void MakeOwnFolders(Disk& disk, const std::vector<std::string>& paths);
 
 /// `Disk::Remove`, an entry at a time, so that a stop can come between two: it then raises
 /// `OperationCancelled` and leaves the rest, for a later removal, as a kill would.

@@ -77,9 +77,9 @@ void MoveFiles(Disk& disk, const std::string& from, const std::string& to, const
 
 LayerUpdate::LayerUpdate(Disk& disk, LayerFolders folders, std::stop_token stop)
     : disk_(disk), folders_(std::move(folders)), stop_(std::move(stop)) {
+    MakeOwnFolders(disk_, {folders_.temp});
     FinishLayerUpdate(disk_, folders_, stop_);
     index_ = Layer(Folder(folders_.layer)).Index().value_or(LayerIndex());
-    disk_.MakeFolder(folders_.temp);
     RemoveUntilStopped(disk_, folders_.committed, stop_);
     RemoveUntilStopped(disk_, folders_.staged, stop_); // What a stopped or killed update left.
     disk_.MakeFolder(folders_.staged);
@@ -168,7 +168,7 @@ void DiscardLayer(Disk& disk, const LayerFolders& folders, const std::stop_token
     // In this order: without its update, a layer could be half moved in.
     for (const std::string& folder : {folders.layer, folders.committed}) {
         if (KindOf(folder) != fs::file_type::not_found) {
-            MakeOwnFolder(disk, folders.temp);
+            MakeOwnFolders(disk, {folders.temp});
             RemoveUntilStopped(disk, discarded, stop);
             disk.Rename(folder, discarded);
             disk.SyncFolder(folders.package);

@@ -14,6 +14,16 @@ bool IsWhole(File* file, const PatchOffer& offer, const std::stop_token& stop) {
     return file && file->Size() == offer.checksums.size && Checksums::Of(*file, stop) == offer.checksums;
 }
 
+/// Whether the package's folder is there for its own folders. The client makes it; without it the check
+/// finds nothing stored.
+bool CanHoldFolders(const std::string& packageFolder) {
+    try {
+        return Folder(packageFolder).Exists();
+    } catch (const Base::IoError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 UpdateState::UpdateState(std::string name, std::optional<Folder> shipped,
@@ -33,6 +43,14 @@ bool UpdateState::CheckRes() {
     const std::scoped_lock lock(mutex_);
     installed_.reset();
     if (persistent_) {
+        if (CanHoldFolders(persistent_->ResLayer().package)) {
+            try {
+                MakeOwnFolders(disk_, OwnFolders());
+            } catch (const Base::IoError& error) {
+                // As in `Repair`: a full disk keeps nobody from playing what is stored.
+                Log(MIRVFS_LOG_WARNING, Format("Cannot make the folders of \"{0}\": {1}", name_, error));
+            }
+        }
         const std::optional<VersionRecord> shipped = ShippedRecord();
         persistent_->Repair(shipped ? shipped->Version() : 0, cancel_.get_token());
     }
@@ -71,7 +89,7 @@ std::string UpdateState::CheckCachedRes() {
     const std::scoped_lock lock(mutex_);
     Json list = Json::array();
     if (plan_) {
-        MakeOwnFolder(disk_, CacheFolder());
+        MakeOwnFolders(disk_, {CacheFolder()});
         for (const PatchOffer& offer : plan_->patches) {
             const bool needDownload = !IsCached(offer);
             list.push_back({{"urls", offer.mirrors},
@@ -123,6 +141,10 @@ const PersistentLayers& UpdateState::Persistent() const {
         throw Base::IoError(Format("\"{0}\" has no persistent folder.", name_));
     }
     return *persistent_;
+}
+
+std::vector<std::string> UpdateState::OwnFolders() const {
+    return {Persistent().ResLayer().temp, CacheFolder()};
 }
 
 std::string UpdateState::CacheFolder() const {

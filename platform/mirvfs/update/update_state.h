@@ -30,6 +30,8 @@ public:
 
 private:
     const PersistentLayers& Persistent() const;
+    /// The folders of the package that only the library writes, made anew at each check.
+    std::vector<std::string> OwnFolders() const;
     std::string CacheFolder() const;
     std::optional<VersionRecord> ShippedRecord() const;
     /// What the layers hold; absent for a package that is not installed.

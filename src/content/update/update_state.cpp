@@ -9,6 +9,7 @@
 #include "engine/scene/system/application.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace Quarlow::FileSystem::Update {
@@ -18,11 +19,19 @@ using Overlay::VersionMeta;
 
 constexpr std::string_view kTag = "UpdateState";
 
-/// Null when the folder cannot be made, or lies through a link outside the data folder.
+/// The package's folder is the client's own: whatever stands in its place and is no plain folder gives way
+/// to a new one, and the update starts there as on a first start. Null when the folder cannot be made, or
+/// lies through a link outside the data folder.
 mirvfs_handle CreateAndOpenFolder(const std::string& path) {
     const std::string& data = Engine::Application::PersistentDataPath();
     try {
-        CreateFolders(data, std::filesystem::path(path).lexically_relative(data).native());
+        const std::filesystem::path way = std::filesystem::path(path).lexically_relative(data);
+        if (way.has_parent_path()) {
+            CreateFolders(data, way.parent_path().native());
+        }
+        MakeOwnFolders(data, std::array{way.native()}, [&](const std::string&, const std::string& what) {
+            Log::LogWarningFormat(kTag, "Making \"{0}\" anew: {1}", path, what);
+        });
     } catch (const Error& error) {
         Log::LogErrorFormat(kTag, "Cannot create \"{0}\": {1}", path, error.Message());
         return 0;

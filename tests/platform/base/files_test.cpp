@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 
@@ -242,6 +243,54 @@ TEST_F(FilesAndLinks, WhatStandsInAFilesPlaceIsReadOnlyWhenAPlainFile) {
         }
         fs::remove_all(scratch_.Path("data/inside"));
     }
+}
+
+TEST_F(FilesAndLinks, AnOwnFolderIsMadeAnewUnlessItIsAPlainFolder) {
+    std::vector<std::string> replaced;
+    const auto makeOwn = [&] {
+        replaced.clear();
+        MakeOwnFolders(Data(), std::array<std::string, 2>{"inside/own", "inside/own/sub"},
+                       [&](const std::string& name, const std::string& what) {
+                           replaced.push_back(Format("{0}: {1}", name, what));
+                       });
+        EXPECT_EQ(fs::symlink_status(scratch_.Path("data/inside/own")).type(), fs::file_type::directory);
+        EXPECT_EQ(fs::symlink_status(scratch_.Path("data/inside/own/sub")).type(), fs::file_type::directory);
+        EXPECT_EQ(scratch_.Read("outside/target"), "kept");
+    };
+    Testing::ForEachStandIn(
+        scratch_.Path("data/inside/own"), Outside(), "bytes", [&](Testing::StandIn standIn) {
+            makeOwn();
+            if (standIn == Testing::StandIn::Folder) {
+                EXPECT_THAT(replaced, testing::IsEmpty());
+                EXPECT_TRUE(fs::is_directory(scratch_.Path("data/inside/own/inner")));
+            } else {
+                EXPECT_THAT(replaced, testing::ElementsAre(testing::StartsWith("inside/own: it is a")));
+            }
+            if (standIn == Testing::StandIn::LinkOutside || standIn == Testing::StandIn::HardLinkOutside) {
+                EXPECT_EQ(scratch_.Read("outside/own"), "bytes");
+            }
+        });
+    for (const Testing::FolderStandIn standIn : Testing::kFolderStandIns) {
+        SCOPED_TRACE(Testing::NameOf(standIn));
+        fs::remove_all(scratch_.Path("data/inside/own"));
+        scratch_.Write("data/inside/own/sub/file", "bytes");
+        Testing::PlantFolder(standIn, scratch_.Path("data/inside/own"), Outside());
+        makeOwn();
+        EXPECT_THAT(replaced, testing::ElementsAre("inside/own: it is a link"));
+        EXPECT_EQ(CountEntries(scratch_.Path("data/inside/own/sub")), 0);
+    }
+    EXPECT_EQ(scratch_.Read("outside/own/sub/file"), "bytes") << "what the link outside led to is kept";
+    fs::remove_all(scratch_.Path("data/inside/own"));
+    Link("inside/own", "own");
+    makeOwn();
+    EXPECT_THAT(replaced, testing::ElementsAre("inside/own: it is a link"));
+
+    // Above an own folder, the data folder's rule holds: nothing is made outside.
+    fs::remove_all(scratch_.Path("data/inside"));
+    fs::create_directories(scratch_.Path("elsewhere"));
+    Link("inside", scratch_.Path("elsewhere"));
+    EXPECT_THROW(MakeOwnFolders(Data(), std::array<std::string, 1>{"inside/own"}, {}), IoError);
+    EXPECT_EQ(CountEntries(scratch_.Path("elsewhere")), 0);
 }
 
 TEST_F(FilesAndLinks, AReadStopsAtItsLimit) {

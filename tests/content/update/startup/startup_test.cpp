@@ -1,7 +1,16 @@
+#include "base/files.h"
 #include "content/update/download/download_service.h"
 #include "content/update/update_fixture.h"
+#include "support/scratch_folder.h"
+#include "support/stand_ins.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <tuple>
 
 namespace Quarlow::FileSystem::Update {
 namespace {
@@ -57,16 +66,84 @@ TEST_F(StartUpTest, WithoutAVersionServerTheGameStartsOffline) {
     EXPECT_TRUE(site.server.Requests().empty());
 }
 
-TEST_F(StartUpTest, APackageFolderThatLeadsOutOfTheDataFolderStoresNothing) {
-    PublishNewer();
-    const Testing::ScratchFolder outside;
-    std::filesystem::create_directories(data.Path("gamedata"));
-    std::filesystem::create_symlink(outside.Path(), data.Path("gamedata/main"));
-    EXPECT_EQ(Resume(), Stage::CheckDownloadPatchesError);
-    EXPECT_THAT(appLog.TakeErrors(), ElementsAre(HasSubstr("the link \"gamedata/main\" leads out of"),
-                                                 HasSubstr("\"main\" has no persistent folder")));
-    EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
+/// One thing that may stand where the client keeps a folder of its own.
+struct OwnFolderStandIn {
+    std::string name;
+    /// Puts it at the path, with what it leads to in the outside folder. False when this process may not.
+    std::function<bool(const std::string& path, const std::string& outside)> plant;
+};
+
+std::vector<OwnFolderStandIn> OwnFolderStandIns() {
+    std::vector<OwnFolderStandIn> standIns;
+    for (const Testing::StandIn standIn : Testing::kStandIns) {
+        if (standIn != Testing::StandIn::Folder) {
+            standIns.push_back(
+                {std::string(NameOf(standIn)), [standIn](const auto& path, const auto& outside) {
+                     return Testing::Plant(standIn, path, outside, "bytes");
+                 }});
+        }
+    }
+    for (const Testing::FolderStandIn standIn : Testing::kFolderStandIns) {
+        standIns.push_back({std::string(NameOf(standIn)), [standIn](const auto& path, const auto& outside) {
+                                std::filesystem::create_directories(path + "/inner");
+                                Testing::PlantFolder(standIn, path, outside);
+                                return true;
+                            }});
+    }
+    standIns.push_back({"a link to itself", [](const std::string& path, const auto&) {
+                            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+                            std::filesystem::create_symlink(std::filesystem::path(path).filename(), path);
+                            return true;
+                        }});
+    return standIns;
 }
+
+/// The folders of "main" that the client keeps, and what stands in the place of one.
+using OwnFolderCase = std::tuple<std::string, std::size_t>;
+
+class OwnFolderTest : public UpdateTest, public testing::WithParamInterface<OwnFolderCase> {
+protected:
+    /// Every name below the folder, with the bytes of each file.
+    static std::map<std::string, std::string> Snapshot(const std::string& folder) {
+        std::map<std::string, std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            names[entry.path()] = entry.is_regular_file() ? Base::ReadFile(entry.path()) : "";
+        }
+        return names;
+    }
+};
+
+TEST_P(OwnFolderTest, IsMadeAnewAndTheFirstOnlineStartUpdates) {
+    const auto& [folder, index] = GetParam();
+    const OwnFolderStandIn standIn = OwnFolderStandIns().at(index);
+    SCOPED_TRACE(standIn.name + " at " + folder);
+    site.Publish("main", kNewer, {{"a", "newer a"}});
+    const Testing::ScratchFolder outside;
+    const std::string path = data.Path(folder);
+    if (!standIn.plant(path, outside.Path())) {
+        GTEST_SKIP() << "This process may not make a device.";
+    }
+    const auto outsideBefore = Snapshot(outside.Path());
+
+    EXPECT_EQ(Resume(), Stage::Clean);
+    EXPECT_EQ(Read("a"), "newer a");
+    EXPECT_THAT(std::filesystem::symlink_status(path).type(),
+                testing::AnyOf(std::filesystem::file_type::directory, std::filesystem::file_type::not_found));
+    EXPECT_THAT(appLog.Lines("anew"), ElementsAre(HasSubstr(Format("\"{0}\"", path))));
+    EXPECT_EQ(Snapshot(outside.Path()), outsideBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, OwnFolderTest,
+    testing::Combine(testing::Values("gamedata/main", "gamedata/main/temp", "gamedata/main/cache"),
+                     testing::Range(std::size_t{0}, OwnFolderStandIns().size())),
+    [](const testing::TestParamInfo<OwnFolderCase>& info) {
+        std::string name = std::filesystem::path(std::get<0>(info.param)).filename().native() + "_" +
+                           OwnFolderStandIns().at(std::get<1>(info.param)).name;
+        std::ranges::replace_if(
+            name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+        return name;
+    });
 
 TEST_F(StartUpTest, AMissingMainPackageIsNeitherMountedNorMountable) {
     std::filesystem::remove_all(package.Path("gamedata/main"));

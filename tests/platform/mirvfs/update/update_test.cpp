@@ -118,6 +118,7 @@ TEST_F(UpdateTest, NoLinkLeadsAnUpdateOutOfItsFolder) {
     const ScratchFolder outside;
     outside.Write("new", "kept");
     // Where the update is staged, and a folder of a file that it deletes.
+    fs::remove_all(persistent + "/temp");
     fs::create_symlink(outside.Path(), persistent + "/temp");
     fs::create_directories(persistent + "/res");
     fs::create_symlink(outside.Path(), persistent + "/res/dir");
@@ -397,7 +398,10 @@ TEST_F(UpdateTest, EveryFolderOnALayersWayKeepsTheDataFoldersRule) {
             const Tree outsideBefore = fs::exists(outside) ? Snapshot(outside) : Tree();
             Restart();
             const std::int64_t version = MountedVersion();
-            if (standIn == FolderStandIn::LinkInside) {
+            if (folder == "main/temp") {
+                EXPECT_EQ(version, 2) << "the library's own folder is made anew, and the layers stay";
+                EXPECT_TRUE(Logged("main/temp\" anew: it is a link"));
+            } else if (standIn == FolderStandIn::LinkInside) {
                 EXPECT_EQ(version, 2);
             } else if (out) {
                 EXPECT_EQ(version, 1) << "the shipped content, never what lies outside";
@@ -420,7 +424,7 @@ TEST_F(UpdateTest, APatchInACacheThatLeadsOutIsNeverTaken) {
     PlantFolder(FolderStandIn::LinkOutside, persistent + "/cache", scratch.Path("outside"));
     ASSERT_EQ(Plan(Hops(2, {offer})), 1);
     EXPECT_THAT(Cached("needDownload"), ElementsAre(true));
-    EXPECT_TRUE(Logged("the link \"main/cache\" leads out of"));
+    EXPECT_TRUE(Logged("main/cache\" anew: it is a link"));
     EXPECT_FALSE(fs::is_symlink(persistent + "/cache"));
     EXPECT_TRUE(fs::exists(scratch.Path("outside/cache/1-2.zip")));
     EXPECT_EQ(mirvfs_updatestate_merge(state.Get()), 0);
