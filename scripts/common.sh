@@ -2,6 +2,7 @@
 
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
 
@@ -40,13 +41,15 @@ show_progress() {
 
 # build PRESET [TARGET...]
 build() {
-    local preset=$1
+    local preset=$1 status=0
     shift
     install_packages
-    (
-        cd "$root"
-        [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
-        NINJA_STATUS='[%f/%t] ' cmake --build --preset "$preset" --parallel "$jobs" ${1:+--target "$@"} 2>&1 |
-            show_progress
-    )
+    if [[ ! -f $root/build/$preset/build.ninja ]]; then
+        start --group --out /dev/null env -C "$root" cmake --preset "$preset" --log-level=WARNING
+        finish "$!" || exit "${signalled:-$?}"
+    fi
+    NINJA_STATUS='[%f/%t] ' run_through show_progress --group --err /dev/stdout \
+        env -C "$root" cmake --build --preset "$preset" --parallel "$jobs" ${1:+--target "$@"} || status=$?
+    [[ -z $signalled ]] || exit "$signalled"
+    return "$status"
 }

@@ -1,25 +1,21 @@
 """scripts/bench over copies of faulty_bench, the program given on the command line, each of which fails as its
 name says."""
 
+import itertools
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 
-SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "bench"
+from script_tree import SIGNALS, copy_scripts, run_command
+
 PROGRAM = Path(sys.argv.pop(1)).resolve() if __name__ == "__main__" else None
 
-# In place of scripts/common.sh, whose `build` would build the release preset: the programs are built.
-COMMON = """set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build() { :; }
-"""
-
 HANGS_WITH_A_CHILD = "hangs_with_a_child_that_ignores_sigterm"
+HANGS_WITH_A_CHILD_APART = "hangs_with_a_child_in_a_session_of_its_own"
 # What the brief pass says of each, beside its name in the list of those that failed. An abort says nothing.
 FAULTS = {
     "raises": "The benchmarks stopped: ArgumentError: a fault of the test",
@@ -29,6 +25,7 @@ FAULTS = {
     "hangs": "hangs ran for more than its limit of 1 s, and SIGTERM ended it",
     "ignores_sigterm": "ignores_sigterm ran for more than its limit of 1 s, and SIGKILL ended it 5 s after SIGTERM",
     HANGS_WITH_A_CHILD: f"{HANGS_WITH_A_CHILD} ran for more than its limit of 1 s, and SIGTERM ended it",
+    HANGS_WITH_A_CHILD_APART: f"{HANGS_WITH_A_CHILD_APART} ran for more than its limit of 1 s, and SIGTERM ended it",
     "not_measured": 'not measured: "Renamed" did not run',
     "lacks_a_counter": '"Subject" has no counter "late"',
     "gives_an_infinite_ratio": "subject / yardstick: the ratio is inf, not a finite positive number",
@@ -47,9 +44,7 @@ class BenchTest(unittest.TestCase):
     def setUp(self):
         self.root = Path(tempfile.mkdtemp())
         self.addCleanup(shutil.rmtree, self.root)
-        (self.root / "scripts").mkdir()
-        shutil.copy(SCRIPT, self.root / "scripts")
-        (self.root / "scripts" / "common.sh").write_text(COMMON)
+        copy_scripts(self.root, "bench")
         programs = self.root / "build" / "release" / "bench-bin"
         programs.mkdir(parents=True)
         for name in [*FAULTS, "sound"]:
@@ -57,21 +52,20 @@ class BenchTest(unittest.TestCase):
 
     def bench(self, *arguments, limit="1"):
         """The status, and what each program's part of the output holds, by name; "" holds what comes before the
-        first, and "end" the last line."""
-        environment = {**os.environ, "THORNWAKE_BENCH_LIMIT": limit}
-        # A process left running would hold the output open, and the run would end only at the time-out.
-        result = subprocess.run([self.root / "scripts" / "bench", *arguments], env=environment, timeout=60,
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        first, and "end" the last line. Nothing may be left running."""
+        status, output, left = run_command(self, [self.root / "scripts" / "bench", *arguments], timeout=60,
+                                           THORNWAKE_BENCH_LIMIT=limit)
+        self.assertEqual(left, [], output)
         parts = {"": ""}
         name = ""
-        for line in result.stdout.splitlines(keepends=True):
+        for line in output.splitlines(keepends=True):
             if line.startswith("== "):
                 name = line[3:].strip()
                 parts[name] = ""
             else:
                 parts[name] += line
-        parts["end"] = result.stdout.splitlines()[-1]
-        return result.returncode, parts
+        parts["end"] = output.splitlines()[-1]
+        return status, parts
 
     def test_the_brief_pass_fails_each_fault_and_names_it(self):
         status, parts = self.bench("--brief")
@@ -100,17 +94,16 @@ class BenchTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertIn(FAULTS["not_measured"], result.stdout)
 
-    def test_a_signal_ends_the_pass_and_the_program_that_runs(self):
-        for sent, status in [(signal.SIGINT, 130), (signal.SIGTERM, 143), (signal.SIGHUP, 129)]:
-            with self.subTest(sent.name):
-                run = subprocess.Popen([self.root / "scripts" / "bench", "--brief", HANGS_WITH_A_CHILD, "sound"],
-                                       env={**os.environ, "THORNWAKE_BENCH_LIMIT": "60"},
-                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-                self.assertEqual(run.stdout.readline(), f"== {HANGS_WITH_A_CHILD}\n")
-                self.assertEqual(run.stdout.readline(), "Hanging\n")
-                run.send_signal(sent)
-                output, _ = run.communicate(timeout=30)
-                self.assertEqual(run.returncode, status, output)
+    def test_a_signal_to_the_script_alone_ends_it_and_all_that_the_program_started(self):
+        """In the brief pass and in the whole run, over programs with a child that SIGTERM to the program's group
+        would leave: one that ignores it, and one in a session of its own."""
+        for pass_, fault, (sent, status) in itertools.product([["--brief"], []],
+                                                              [HANGS_WITH_A_CHILD_APART, HANGS_WITH_A_CHILD], SIGNALS):
+            with self.subTest(pass_=pass_, fault=fault, signal=sent.name):
+                ended, output, left = run_command(self, [self.root / "scripts" / "bench", *pass_, fault, "sound"],
+                                                  ready="Hanging\n", sent=sent, THORNWAKE_BENCH_LIMIT="60")
+                self.assertTrue(output.startswith(f"== {fault}\n"), output)
+                self.assertEqual((ended, left), (status, []), output)
                 self.assertNotIn("== sound", output)
 
     def test_a_limit_that_is_no_whole_number_of_seconds_is_refused(self):

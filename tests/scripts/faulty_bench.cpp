@@ -48,6 +48,13 @@ const std::map<std::string, std::function<void(benchmark::State&)>, std::less<>>
          }
          Hang();
      }},
+    {"hangs_with_a_child_in_a_session_of_its_own",
+     [](benchmark::State&) {
+         if (fork() == 0) {
+             setsid();
+         }
+         Hang();
+     }},
 };
 
 std::string fault;

@@ -1,0 +1,58 @@
+"""scripts/run and sample/play, on the built programs given on the command line, end what they started on every
+signal."""
+
+import shutil
+import signal
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from script_tree import SIGNALS, SOURCES, copy_scripts, run_command
+
+BUILD = Path(sys.argv.pop(1)).resolve() if __name__ == "__main__" else None
+# What the runner says when a second signal cuts its shutdown short, as one passed on twice would.
+ENDED_AT_ONCE = "a signal came while the run was ending"
+
+
+class PlayTest(unittest.TestCase):
+    def setUp(self):
+        """A tree for scripts/run: its build/release holds the built programs, and a copy of the packed sample that
+        a play copies in turn: `cp -r` would copy a link as a link, and the play would change the build's."""
+        self.root = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.root)
+        copy_scripts(self.root, "run")
+        (self.root / "sample").symlink_to(SOURCES / "sample")
+        release = self.root / "build" / "release"
+        (release / "sample").mkdir(parents=True)
+        (release / "bin").symlink_to(BUILD / "bin")
+        for name in ["package", "site"]:
+            shutil.copytree(BUILD / "sample" / name, release / "sample" / name)
+
+    def interrupt(self, command, sent, **how):
+        """The status, the output and what is left running once the command has had the signal, when the game had
+        started."""
+        return run_command(self, [*command, "--step", "0.02", "--seed", "1", "--screen", "320x180"],
+                           ready="Started version 1.0.0\n", sent=sent, **how)
+
+    def test_a_signal_to_the_command_alone_ends_all_that_it_started(self):
+        commands = {"scripts/run": lambda data: [self.root / "scripts" / "run"],
+                    "sample/play": lambda data: [SOURCES / "sample" / "play", self.root / "build" / "release",
+                                                 "--data", data]}
+        for name, command in commands.items():
+            for sent, status in SIGNALS:
+                with self.subTest(name, signal=sent.name), tempfile.TemporaryDirectory() as data:
+                    ended, output, left = self.interrupt(command(data), sent)
+                    self.assertEqual((ended, left), (status, []), output)
+                    self.assertNotIn(ENDED_AT_ONCE, output)
+
+    def test_a_signal_to_the_whole_job_takes_the_ordinary_shutdown(self):
+        status, output, left = self.interrupt([self.root / "scripts" / "run"], signal.SIGINT, group=True)
+        self.assertEqual((status, left), (130, []), output)
+        self.assertNotIn(ENDED_AT_ONCE, output)
+        self.assertTrue(output.endswith("Shut down on a signal, with status 130; the logs are in "
+                                        f"{self.root}/build/release/sample/data/gamedata\n"), output)
+
+
+if __name__ == "__main__":
+    unittest.main()
