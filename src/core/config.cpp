@@ -1,8 +1,12 @@
 #include "core/config.h"
 
+#include "base/files.h"
 #include "base/immortal.h"
 #include "core/path.h"
 #include "engine/scene/system/application.h"
+
+#include <filesystem>
+#include <vector>
 
 namespace Quarlow {
 namespace {
@@ -35,6 +39,21 @@ const std::string& Config::ExternalMainPath() {
 
 const std::string& Config::InternalMainPath() {
     return Base::Immortal<DataRoots>().internalMain;
+}
+
+void Config::MakeOwnFolders(std::string_view name, const Replaced& replaced) {
+    std::vector<std::string> way;
+    std::filesystem::path folder;
+    for (const std::filesystem::path& step : std::filesystem::path(name).lexically_normal()) {
+        if (!step.empty()) {
+            folder /= step;
+            way.push_back(folder.native());
+        }
+    }
+    const std::string& data = Engine::Application::PersistentDataPath();
+    Base::MakeOwnFolders(data, way, [&](const std::string& folderName, const std::string& what) {
+        replaced(Path::PathCombine(data, folderName), what);
+    });
 }
 
 } // namespace Quarlow

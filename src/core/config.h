@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,15 @@ public:
     /// The folders of the package "main" under the two roots.
     static const std::string& ExternalMainPath();
     static const std::string& InternalMainPath();
+
+    /// Tells the full path of a folder that `MakeOwnFolders` made anew, and what stood in its place.
+    using Replaced = std::function<void(const std::string& path, const std::string& what)>;
+    /// Makes the folder `name` below `ExternalPath`, named as `ExternalName` gives it ("gamedata",
+    /// "gamedata/main"), and each folder on the way there, all of them the client's own: whatever stands in
+    /// the place of one and is no plain folder (a link, wherever it leads, a file, a pipe...) is removed, a
+    /// link itself and never what it leads to, and `replaced` is told. The data folder itself is the user's,
+    /// and stays. Raises `IoError` when one cannot be made.
+    static void MakeOwnFolders(std::string_view name, const Replaced& replaced);
 };
 
 } // namespace Quarlow

@@ -1,15 +1,15 @@
 #include "content/update/update_state.h"
 
-#include "base/files.h"
+#include "base/errors.h"
 #include "base/json.h"
 #include "content/fs/const_value.h"
 #include "content/update/download/download_service.h"
 #include "content/update/meta_fetch.h"
+#include "core/config.h"
 #include "core/log/log.h"
 #include "engine/scene/system/application.h"
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 
 namespace Quarlow::FileSystem::Update {
@@ -19,18 +19,15 @@ using Overlay::VersionMeta;
 
 constexpr std::string_view kTag = "UpdateState";
 
-/// The package's folder is the client's own: whatever stands in its place and is no plain folder gives way
-/// to a new one, and the update starts there as on a first start. Null when the folder cannot be made, or
-/// lies through a link outside the data folder.
+/// The package's folder, like the folder above it, is the client's own: whatever stands in the place of one
+/// and is no plain folder gives way to a new one, and the update starts there as on a first start. Null when
+/// the folder cannot be made.
 mirvfs_handle CreateAndOpenFolder(const std::string& path) {
-    const std::string& data = Engine::Application::PersistentDataPath();
     try {
-        const std::filesystem::path way = std::filesystem::path(path).lexically_relative(data);
-        if (way.has_parent_path()) {
-            CreateFolders(data, way.parent_path().native());
-        }
-        MakeOwnFolders(data, std::array{way.native()}, [&](const std::string&, const std::string& what) {
-            Log::LogWarningFormat(kTag, "Making \"{0}\" anew: {1}", path, what);
+        const std::filesystem::path way =
+            std::filesystem::path(path).lexically_relative(Engine::Application::PersistentDataPath());
+        Config::MakeOwnFolders(way.native(), [](const std::string& remade, const std::string& what) {
+            Log::LogWarningFormat(kTag, "Making \"{0}\" anew: {1}", remade, what);
         });
     } catch (const Error& error) {
         Log::LogErrorFormat(kTag, "Cannot create \"{0}\": {1}", path, error.Message());

@@ -13,9 +13,10 @@ public:
     EngineLog();
     ~EngineLog();
 
-private:
+    /// Writes an entry, as the engine's log does through the hook.
     void Record(std::string_view message, std::string_view stackTrace, Engine::LogType type);
 
+private:
     LogWriter writer_{kEngineLog};
 };
 

@@ -1,11 +1,14 @@
 #include "core/log/log.h"
 
 #include "base/immortal.h"
+#include "core/config.h"
 #include "core/log/engine_log.h"
 #include "core/vocabulary.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace Quarlow {
@@ -59,8 +62,28 @@ void Deliver(const Sinks& sinks, const LogEntry& entry) {
 
 void Log::Init() {
     const std::scoped_lock lock(State().lifecycle);
-    if (!State().engineLog) {
+    if (State().engineLog) {
+        return;
+    }
+    // The logs' folder is the client's own, and the first that the start writes in: whatever stands in its
+    // place and is no plain folder gives way to a new one before the logs open there, so that no damaged data
+    // folder stops every start. The new engine log tells of it, or the error output when it cannot be opened.
+    std::vector<std::string> remade;
+    Config::MakeOwnFolders(Config::InternalPath(),
+                           [&remade](const std::string& path, const std::string& what) {
+                               remade.push_back(Format("Making \"{0}\" anew: {1}", path, what));
+                           });
+    try {
         State().engineLog.emplace();
+    } catch (...) {
+        for (const std::string& line : remade) {
+            std::fputs(("[Warning] " + line + '\n').c_str(), stderr);
+        }
+        throw;
+    }
+    // Without the stack trace of the engine's warnings: how the start came here tells nothing.
+    for (const std::string& line : remade) {
+        State().engineLog->Record(line, {}, Engine::LogType::Warning);
     }
 }
 

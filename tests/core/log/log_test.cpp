@@ -89,7 +89,12 @@ TEST_F(LogTest, ScriptsLogAnyValueAndHearOfABadFormat) {
 }
 
 TEST_F(LogTest, AFileThatCannotBeOpenedRaisesAndLeavesNoSink) {
-    data.Write("gamedata", "a file where the folder should be");
+    // A folder of each name, that the rotation cannot move over the last run's folder.
+    for (const char* log : {"engine", "applog"}) {
+        for (const char* name : {".txt/inner", "_history.txt/inner"}) {
+            std::filesystem::create_directories(data.Path(Format("gamedata/{0}{1}", log, name)));
+        }
+    }
     EXPECT_THROW(Log::Init(), IoError);
     EXPECT_THROW(Log::OpenLogger<TextLoggerUseByteBuffer>(), IoError);
     EXPECT_FALSE(Log::GetLogger<TextLoggerUseByteBuffer>());
@@ -98,9 +103,14 @@ TEST_F(LogTest, AFileThatCannotBeOpenedRaisesAndLeavesNoSink) {
 TEST_F(LogTest, NoLinkLeadsALogOut) {
     const Testing::ScratchFolder outside;
     outside.Write("target", "kept");
+    // The logs' folder itself gives way to a new one, which the engine log names.
     std::filesystem::create_symlink(outside.Path(), data.Path("gamedata"));
-    EXPECT_THROW(Log::Init(), IoError);
-    std::filesystem::remove(data.Path("gamedata"));
+    Log::Init();
+    Log::CloseAll();
+    EXPECT_EQ(std::filesystem::symlink_status(data.Path("gamedata")).type(),
+              std::filesystem::file_type::directory);
+    EXPECT_THAT(data.Read("gamedata/engine.txt"),
+                testing::HasSubstr(Format("Making \"{0}\" anew: it is a link", data.Path("gamedata"))));
 
     // Once rotated, a log goes on with its file: links planted now are replaced, not followed.
     Log::Init();

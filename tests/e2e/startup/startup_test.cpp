@@ -1,8 +1,11 @@
+#include "base/files.h"
+#include "base/format.h"
 #include "base/json.h"
 #include "engine/bundles/bundle_packer.h"
 #include "support/child_process.h"
 #include "support/patience.h"
 #include "support/sample/sample_app.h"
+#include "support/stand_ins.h"
 #include "support/update/update_site.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <linux/fs.h>
+#include <map>
 #include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -385,55 +389,84 @@ private:
 
 TEST_F(StartupTest, AnUnusableDataFolderEndsTheRunBeforeItsFirstFrame) {
     const ScratchFolder root; // Holds the data folder, and nothing else.
-    const ScratchFolder outside;
     const std::string folder = root.Path("data");
-    const struct {
-        std::string kind;
-        std::function<void()> spoil;
-        std::string error;
-    } cases[] = {
-        {"gamedata a plain file", [&] { root.Write("data/gamedata", ""); }, "engine.txt\": Not a directory"},
-        {"gamedata a named pipe", [&] { ASSERT_EQ(mkfifo((folder + "/gamedata").c_str(), 0600), 0); },
-         "engine.txt\": Not a directory"},
-        {"gamedata a link outside",
-         [&] { std::filesystem::create_symlink(outside.Path(), folder + "/gamedata"); },
-         "the link \"gamedata\" leads out of"},
-        {"gamedata a link to the parent",
-         [&] { std::filesystem::create_symlink("..", folder + "/gamedata"); },
-         "the link \"gamedata\" leads out of"},
-        {"the data folder a plain file",
-         [&] {
-             std::filesystem::remove(folder);
-             root.Write("data", "");
-         },
-         "Cannot create the data folder"},
-    };
     const auto run = [&](const std::string& error) {
         const ProcessResult result =
             RunProcess({THORNWAKE_RUNNER, "--package", package.Path(), "--data", folder});
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.output, "");
         EXPECT_THAT(result.errors, HasSubstr(error));
-        EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.Path()), {}), 1);
     };
     package.Write("gamedata/main/luacode/luamaininit.lua", "print('started')");
-    for (const auto& [kind, spoil, error] : cases) {
-        SCOPED_TRACE(kind);
-        std::filesystem::create_directories(folder);
-        spoil();
-        run(error);
+    {
+        SCOPED_TRACE("the data folder a plain file");
+        root.Write("data", "");
+        run("Cannot create the data folder");
         std::filesystem::remove_all(folder);
     }
-    for (const std::string name : {"data", "data/gamedata"}) {
+    // The logs' folder cannot be made, or the logs cannot be opened in it.
+    for (const auto& [name, error] :
+         {std::pair<std::string, std::string>("data", "Cannot create \"" + folder + "/gamedata\": "),
+          std::pair<std::string, std::string>("data/gamedata", "engine.txt\": ")}) {
         SCOPED_TRACE(name + " immutable");
         {
             const ImmutableFolder locked(root.Path(name));
             if (locked.Holds()) {
-                run("engine.txt\": ");
+                run(error);
             }
         }
         std::filesystem::remove_all(folder);
+    }
+}
+
+/// Every name below the folder, with the bytes of each file.
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+    std::map<std::string, std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        names[entry.path()] = entry.is_regular_file() ? Base::ReadFile(entry.path()) : "";
+    }
+    return names;
+}
+
+TEST_F(StartupTest, AGamedataThatIsNoPlainFolderIsMadeAnewAndTheFirstOnlineStartUpdates) {
+    OfferPatch(1000);
+    const std::string gamedata = data.Path("gamedata");
+    // Each puts one thing in the place of the folder, with what it leads to in the outside folder.
+    std::vector<std::pair<std::string, std::function<bool(const std::string& outside)>>> standIns;
+    for (const StandIn standIn : kStandIns) {
+        if (standIn != StandIn::Folder) {
+            standIns.emplace_back(NameOf(standIn), [=](const std::string& outside) {
+                return Plant(standIn, gamedata, outside, "bytes");
+            });
+        }
+    }
+    for (const FolderStandIn standIn : kFolderStandIns) {
+        standIns.emplace_back(NameOf(standIn), [=, this](const std::string& outside) {
+            data.Write("gamedata/applog.txt", "an earlier run");
+            PlantFolder(standIn, gamedata, outside);
+            return true;
+        });
+    }
+    standIns.emplace_back("a link to itself", [&](const std::string&) {
+        std::filesystem::create_symlink("gamedata", gamedata);
+        return true;
+    });
+
+    for (const auto& [name, plant] : standIns) {
+        SCOPED_TRACE(name);
+        const ScratchFolder outside;
+        if (!plant(outside.Path())) {
+            continue; // This process may not make a device.
+        }
+        const auto outsideBefore = Snapshot(outside.Path());
+        const ProcessResult result = Play("await_game()");
+        EXPECT_EQ(result.output + result.errors, "running 1.1.0\n");
+        EXPECT_EQ(std::filesystem::symlink_status(gamedata).type(), std::filesystem::file_type::directory);
+        EXPECT_THAT(data.Read("gamedata/engine.txt"),
+                    HasSubstr(Base::Format("Making \"{0}\" anew: it is ", gamedata)));
+        EXPECT_EQ(Snapshot(outside.Path()), outsideBefore);
+        std::filesystem::remove_all(gamedata);
     }
 }
 

@@ -98,7 +98,12 @@ std::vector<OwnFolderStandIn> OwnFolderStandIns() {
     return standIns;
 }
 
-/// The folders of "main" that the client keeps, and what stands in the place of one.
+/// The folders that the client keeps for itself and for "main".
+std::vector<std::string> OwnFolders() {
+    return {"gamedata", "gamedata/main", "gamedata/main/temp", "gamedata/main/cache"};
+}
+
+/// One of the folders, and what stands in its place.
 using OwnFolderCase = std::tuple<std::string, std::size_t>;
 
 class OwnFolderTest : public UpdateTest, public testing::WithParamInterface<OwnFolderCase> {
@@ -133,17 +138,19 @@ TEST_P(OwnFolderTest, IsMadeAnewAndTheFirstOnlineStartUpdates) {
     EXPECT_EQ(Snapshot(outside.Path()), outsideBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StartUp, OwnFolderTest,
-    testing::Combine(testing::Values("gamedata/main", "gamedata/main/temp", "gamedata/main/cache"),
-                     testing::Range(std::size_t{0}, OwnFolderStandIns().size())),
-    [](const testing::TestParamInfo<OwnFolderCase>& info) {
-        std::string name = std::filesystem::path(std::get<0>(info.param)).filename().native() + "_" +
-                           OwnFolderStandIns().at(std::get<1>(info.param)).name;
-        std::ranges::replace_if(
-            name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(StartUp, OwnFolderTest,
+                         testing::Combine(testing::ValuesIn(OwnFolders()),
+                                          testing::Range(std::size_t{0}, OwnFolderStandIns().size())),
+                         [](const testing::TestParamInfo<OwnFolderCase>& info) {
+                             std::string name =
+                                 std::filesystem::path(std::get<0>(info.param)).filename().native() + "_" +
+                                 OwnFolderStandIns().at(std::get<1>(info.param)).name;
+                             std::ranges::replace_if(
+                                 name,
+                                 [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; },
+                                 '_');
+                             return name;
+                         });
 
 TEST_F(StartUpTest, AMissingMainPackageIsNeitherMountedNorMountable) {
     std::filesystem::remove_all(package.Path("gamedata/main"));
