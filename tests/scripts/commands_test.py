@@ -1,0 +1,131 @@
+"""scripts/test, scripts/tidy, scripts/format and .ci/run end what they started on every signal, over small trees
+in which a step never ends: a test program that sleeps, or a file that is a named pipe, which the compiler,
+clang-tidy or clang-format waits on as it opens it."""
+
+import os
+import shutil
+import signal
+import tempfile
+import unittest
+from pathlib import Path
+
+from script_tree import SIGNALS, SOURCES, copy_scripts, run_command
+
+# A tree that scripts/tidy configures, as its own test has it.
+TIDY_PRESETS = """{
+  "version": 6,
+  "configurePresets": [{"name": "release", "generator": "Ninja", "binaryDir": "${sourceDir}/build/release",
+                        "cacheVariables": {"CMAKE_EXPORT_COMPILE_COMMANDS": true}}]
+}
+"""
+TIDY_CMAKE = """cmake_minimum_required(VERSION 3.25)
+project(tree CXX)
+option(THORNWAKE_TESTS "" OFF)
+set(CMAKE_CXX_STANDARD 20)
+add_library(tree OBJECT src/c.cpp)
+target_include_directories(tree PRIVATE src)
+"""
+
+# The build that scripts/test runs the tests of: one test, through the launcher, whose program sleeps, with a child
+# in a group of its own, as a test's server is.
+TEST_PRESETS = """{
+  "version": 6,
+  "configurePresets": [{"name": "sanitize", "binaryDir": "${sourceDir}/build/sanitize"}],
+  "testPresets": [{"name": "sanitize", "configurePreset": "sanitize"}]
+}
+"""
+SLEEP = "sleep 600"
+TESTS = f"""add_test(sleeps "{SOURCES}/tests/support/run_test" sh -c "setsid {SLEEP} & exec {SLEEP}")
+"""
+
+
+def copy(root, *names):
+    """Copies the repository's files named into the tree."""
+    for name in names:
+        (root / name).parent.mkdir(parents=True, exist_ok=True)
+        shutil.copy2(SOURCES / name, root / name)
+
+
+def write(root, files):
+    for name, text in files.items():
+        (root / name).parent.mkdir(parents=True, exist_ok=True)
+        (root / name).write_text(text)
+
+
+def pipe(path):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    os.mkfifo(path)
+
+
+def checked_tree(root, *names):
+    """The scripts named, with what they source, and the folders that they check."""
+    copy(root, *names, "scripts/common.sh", "scripts/processes.sh", "scripts/packages.txt")
+    for folder in ["bench", "platform", "src", "tests", "tools"]:
+        (root / folder).mkdir()
+
+
+def format_tree(root):
+    """scripts/format over a tree whose one .cpp file is a pipe."""
+    checked_tree(root, "scripts/format")
+    pipe(root / "src" / "waits.cpp")
+
+
+def tidy_tree(root, files):
+    checked_tree(root, "scripts/tidy", ".clang-tidy")
+    write(root, {"CMakePresets.json": TIDY_PRESETS, "CMakeLists.txt": TIDY_CMAKE, **files})
+    pipe(root / "src" / "waits.inc")
+
+
+def test_tree(root):
+    copy_scripts(root, "test")
+    write(root, {"CMakePresets.json": TEST_PRESETS, "build/sanitize/CTestTestfile.cmake": TESTS})
+
+
+def running(text, count=1):
+    """Whether as many processes as given run with the text in their command lines."""
+    return lambda lines: sum(text in line for line in lines) >= count
+
+
+# For each command, how to make its tree, what it runs, and when it runs the step that never ends.
+COMMANDS = {
+    "scripts/format": (format_tree, ["scripts/format", "--check"], running("clang-format")),
+    "scripts/tidy, in its configuration's headers": (
+        lambda root: tidy_tree(root, {"src/c.cpp": '#include "waits.inc"\n', "src/alone.h": "#pragma once\n"}),
+        ["scripts/tidy"], running(" -MM ")),
+    "scripts/tidy, in clang-tidy": (
+        lambda root: tidy_tree(root, {"src/c.cpp": "int Core() { return 1; }\n",
+                                      "src/alone.h": '#pragma once\n\n#include "waits.inc"\n'}),
+        ["scripts/tidy"], running("clang-tidy-19 ")),
+    "scripts/test": (test_tree, ["scripts/test"], running(SLEEP, 2)),
+    ".ci/run, in its first step": (lambda root: (format_tree(root), copy(root, ".ci/run")), [".ci/run"],
+                                   running("clang-format")),
+}
+
+
+class CommandsTest(unittest.TestCase):
+    def interrupt(self, name, sent, **how):
+        """The status, the output and what is left once the command has had the signal in its endless step."""
+        make, command, ready = COMMANDS[name]
+        root = Path(tempfile.mkdtemp()) / "repository"
+        self.addCleanup(shutil.rmtree, root.parent)
+        root.mkdir()
+        make(root)
+        return run_command(self, [root / command[0], *command[1:]], cwd=root, ready=ready, sent=sent, timeout=60,
+                           JOBS="2", **how)
+
+    def test_a_signal_to_the_command_alone_ends_all_that_it_started(self):
+        for name in COMMANDS:
+            for sent, status in SIGNALS:
+                with self.subTest(name, signal=sent.name):
+                    ended, output, left = self.interrupt(name, sent)
+                    self.assertEqual((ended, left), (status, []), output)
+
+    def test_a_signal_to_the_whole_job_ends_all_that_it_started(self):
+        for name in COMMANDS:
+            with self.subTest(name):
+                ended, output, left = self.interrupt(name, signal.SIGINT, group=True)
+                self.assertEqual((ended, left), (130, []), output)
+
+
+if __name__ == "__main__":
+    unittest.main()
