@@ -9,22 +9,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
+import tidy_test
 from script_tree import SIGNALS, SOURCES, copy_scripts, run_command
-
-# A tree that scripts/tidy configures, as its own test has it.
-TIDY_PRESETS = """{
-  "version": 6,
-  "configurePresets": [{"name": "release", "generator": "Ninja", "binaryDir": "${sourceDir}/build/release",
-                        "cacheVariables": {"CMAKE_EXPORT_COMPILE_COMMANDS": true}}]
-}
-"""
-TIDY_CMAKE = """cmake_minimum_required(VERSION 3.25)
-project(tree CXX)
-option(THORNWAKE_TESTS "" OFF)
-set(CMAKE_CXX_STANDARD 20)
-add_library(tree OBJECT src/c.cpp)
-target_include_directories(tree PRIVATE src)
-"""
 
 # The build that scripts/test runs the tests of: one test, through the launcher, whose program sleeps, with a child
 # in a group of its own, as a test's server is.
@@ -57,26 +43,21 @@ def pipe(path):
     os.mkfifo(path)
 
 
-def checked_tree(root, *names):
-    """The scripts named, with what they source, and the folders that they check."""
-    copy(root, *names, "scripts/common.sh", "scripts/processes.sh", "scripts/packages.txt")
+def format_tree(root):
+    """scripts/format, with what it sources, over the folders that it formats, whose one .cpp file is a pipe."""
+    copy(root, "scripts/format", "scripts/common.sh", "scripts/processes.sh", "scripts/packages.txt")
     for folder in ["bench", "platform", "src", "tests", "tools"]:
         (root / folder).mkdir()
-
-
-def format_tree(root):
-    """scripts/format over a tree whose one .cpp file is a pipe."""
-    checked_tree(root, "scripts/format")
     pipe(root / "src" / "waits.cpp")
 
 
 def tidy_tree(root, files):
-    checked_tree(root, "scripts/tidy", ".clang-tidy")
-    write(root, {"CMakePresets.json": TIDY_PRESETS, "CMakeLists.txt": TIDY_CMAKE, **files})
-    pipe(root / "src" / "waits.inc")
+    """The tree of scripts/tidy's own test, with a pipe that the files given include."""
+    tidy_test.write_tree(root, files)
+    pipe(root / "src" / "core" / "waits.inc")
 
 
-def test_tree(root):
+def ctest_tree(root):
     copy_scripts(root, "test")
     write(root, {"CMakePresets.json": TEST_PRESETS, "build/sanitize/CTestTestfile.cmake": TESTS})
 
@@ -86,19 +67,21 @@ def running(text, count=1):
     return lambda lines: sum(text in line for line in lines) >= count
 
 
+# The name alone would match the check of the packages too.
+FORMATTING = running("clang-format --dry-run --Werror src/waits.cpp")
+
 # For each command, how to make its tree, what it runs, and when it runs the step that never ends.
 COMMANDS = {
-    "scripts/format": (format_tree, ["scripts/format", "--check"], running("clang-format")),
-    "scripts/tidy, in its configuration's headers": (
-        lambda root: tidy_tree(root, {"src/c.cpp": '#include "waits.inc"\n', "src/alone.h": "#pragma once\n"}),
+    "scripts/format": (format_tree, ["scripts/format", "--check"], FORMATTING),
+    "scripts/tidy, in the headers that the compiler finds": (
+        lambda root: tidy_tree(root, {"src/core/c.cpp": '#include "core/waits.inc"\n'}),
         ["scripts/tidy"], running(" -MM ")),
     "scripts/tidy, in clang-tidy": (
-        lambda root: tidy_tree(root, {"src/c.cpp": "int Core() { return 1; }\n",
-                                      "src/alone.h": '#pragma once\n\n#include "waits.inc"\n'}),
-        ["scripts/tidy"], running("clang-tidy-19 ")),
-    "scripts/test": (test_tree, ["scripts/test"], running(SLEEP, 2)),
+        lambda root: tidy_tree(root, {"src/core/alone.h": '#pragma once\n\n#include "core/waits.inc"\n'}),
+        ["scripts/tidy"], running("clang-tidy-19 -p build/tidy --quiet --extra-arg=-w src/core/alone.h")),
+    "scripts/test": (ctest_tree, ["scripts/test"], running(SLEEP, 2)),
     ".ci/run, in its first step": (lambda root: (format_tree(root), copy(root, ".ci/run")), [".ci/run"],
-                                   running("clang-format")),
+                                   FORMATTING),
 }
 
 
