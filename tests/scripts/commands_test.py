@@ -1,6 +1,6 @@
 """scripts/test, scripts/tidy, scripts/format and .ci/run end what they started on every signal, over small trees
-in which a step never ends: a test program that sleeps, or a file that is a named pipe, which the compiler,
-clang-tidy or clang-format waits on as it opens it."""
+in which a step never ends: a target or a test program that sleeps, or a file that is a named pipe, which the
+compiler, clang-tidy or clang-format waits on as it opens it."""
 
 import os
 import shutil
@@ -21,7 +21,20 @@ TEST_PRESETS = """{
 }
 """
 SLEEP = "sleep 600"
-TESTS = f"""add_test(sleeps "{SOURCES}/tests/support/run_test" sh -c "setsid {SLEEP} & exec {SLEEP}")
+SLEEPS = f'sh -c "setsid {SLEEP} & exec {SLEEP}"'
+TESTS = f"""add_test(sleeps "{SOURCES}/tests/support/run_test" {SLEEPS})
+"""
+
+# A project that scripts/test builds, whose one target sleeps in the same way.
+BUILT_PRESETS = """{
+  "version": 6,
+  "configurePresets": [{"name": "sanitize", "generator": "Ninja", "binaryDir": "${sourceDir}/build/sanitize"}],
+  "buildPresets": [{"name": "sanitize", "configurePreset": "sanitize"}]
+}
+"""
+BUILT = f"""cmake_minimum_required(VERSION 3.25)
+project(tree NONE)
+add_custom_target(sleeps ALL COMMAND {SLEEPS})
 """
 
 
@@ -62,6 +75,11 @@ def ctest_tree(root):
     write(root, {"CMakePresets.json": TEST_PRESETS, "build/sanitize/CTestTestfile.cmake": TESTS})
 
 
+def built_tree(root):
+    copy(root, "scripts/test", "scripts/common.sh", "scripts/processes.sh", "scripts/packages.txt")
+    write(root, {"CMakePresets.json": BUILT_PRESETS, "CMakeLists.txt": BUILT})
+
+
 def running(text, count=1):
     """Whether as many processes as given run with the text in their command lines."""
     return lambda lines: sum(text in line for line in lines) >= count
@@ -79,7 +97,8 @@ COMMANDS = {
     "scripts/tidy, in clang-tidy": (
         lambda root: tidy_tree(root, {"src/core/alone.h": '#pragma once\n\n#include "core/waits.inc"\n'}),
         ["scripts/tidy"], running("clang-tidy-19 -p build/tidy --quiet --extra-arg=-w src/core/alone.h")),
-    "scripts/test": (ctest_tree, ["scripts/test"], running(SLEEP, 2)),
+    "scripts/test, in its build": (built_tree, ["scripts/test"], running(SLEEP, 2)),
+    "scripts/test, in CTest": (ctest_tree, ["scripts/test"], running(SLEEP, 2)),
     ".ci/run, in its first step": (lambda root: (format_tree(root), copy(root, ".ci/run")), [".ci/run"],
                                    FORMATTING),
 }
