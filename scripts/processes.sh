@@ -88,9 +88,9 @@ run_through() {
     return "$status"
 }
 
-# run_step [START OPTION...] COMMAND [ARGUMENT...]: runs the command as `start` and `finish` do, in place of one in
-# the foreground, which would hold off a signal until it ended and then leave the script with nothing to pass it to.
-# Once the command has ended, a signal that came meanwhile ends the script. The status is the command's.
+# run_step [START OPTION...] COMMAND [ARGUMENT...]: runs a step of the script as `start` and `finish` do. In the
+# foreground, bash would hold a signal back until the step had ended, and pass it on to nothing. Once the step has
+# ended, a signal that came meanwhile ends the script. The status is the step's.
 run_step() {
     local status=0
     start "$@"
