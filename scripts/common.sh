@@ -45,8 +45,7 @@ build() {
     shift
     install_packages
     if [[ ! -f $root/build/$preset/build.ninja ]]; then
-        start --group --out /dev/null env -C "$root" cmake --preset "$preset" --log-level=WARNING
-        finish "$!" || exit "${signalled:-$?}"
+        run_step --group --out /dev/null env -C "$root" cmake --preset "$preset" --log-level=WARNING || exit
     fi
     NINJA_STATUS='[%f/%t] ' run_through show_progress --group --err /dev/stdout \
         env -C "$root" cmake --build --preset "$preset" --parallel "$jobs" ${1:+--target "$@"} || status=$?

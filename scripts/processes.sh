@@ -30,10 +30,12 @@ trap 'pass_on INT 2' INT
 trap 'pass_on TERM 15' TERM
 trap 'pass_on HUP 1' HUP
 
-# pass_to SIGNAL PID: to the program, or to its whole group if it was started so.
+# pass_to SIGNAL PID: to the program, or to its whole group if it was started so. Its statuses are given outright:
+# in a trap, a bare `return` would give that of the command that the signal cut short, and `set -e` would end the
+# script there, without waiting.
 pass_to() {
     if [[ " ${grouped[*]} " == *" $2 "* ]]; then
-        kill -s "$1" -- "-$2" 2>/dev/null && return
+        kill -s "$1" -- "-$2" 2>/dev/null && return 0
     fi
     kill -s "$1" "$2" 2>/dev/null || true
 }
@@ -83,6 +85,17 @@ run_through() {
     finish "$!" || status=$?
     exec {through}>&-
     wait "$copy"
+    return "$status"
+}
+
+# run_step [START OPTION...] COMMAND [ARGUMENT...]: runs a step of the script as `start` and `finish` do. In the
+# foreground, bash would hold a signal back until the step had ended, and pass it on to nothing. Once the step has
+# ended, a signal that came meanwhile ends the script. The status is the step's.
+run_step() {
+    local status=0
+    start "$@"
+    finish "$!" || status=$?
+    [[ -z $signalled ]] || exit "$signalled"
     return "$status"
 }
 
@@ -175,6 +188,6 @@ end_orphans() {
 # read_stat PID: sets `stat` to the process's state, parent, group and session, and fails when it has gone.
 read_stat() {
     local line
-    read -r line 2>/dev/null <"/proc/$1/stat" || return
+    read -r line 2>/dev/null <"/proc/$1/stat" || return 1
     read -ra stat <<<"${line##*") "}"
 }

@@ -7,6 +7,7 @@ import shutil
 import signal
 import subprocess
 import threading
+import time
 import uuid
 from pathlib import Path
 
@@ -19,6 +20,7 @@ SIGNALS = [(signal.SIGINT, 130), (signal.SIGTERM, 143), (signal.SIGHUP, 129)]
 COMMON = """set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/processes.sh"
+jobs=${JOBS:-$(nproc)}
 build() { :; }
 """
 
@@ -56,16 +58,17 @@ class Mark:
         return found
 
 
-def run_command(test, command, *, ready=None, sent=None, group=False, timeout=120, **environment):
-    """Runs the command, and sends it the signal, if given, once its output ends with the text `ready`: to its
-    process, or to the whole job, as a terminal's Ctrl-C does. Gives its status and output, and the command lines of
-    the processes that it has left running as it ended, which are then killed."""
+def run_command(test, command, *, ready=None, sent=None, group=False, timeout=120, cwd=None, **environment):
+    """Runs the command, and sends it the signal, if given, once it is ready: once its output ends with the text
+    `ready`, or once `ready`, a function, holds for the command lines of the processes that it runs. The signal goes
+    to its process, or to the whole job, as a terminal's Ctrl-C does. Gives its status and output, and the command
+    lines of the processes that it has left running as it ended, which are then killed."""
     mark = Mark()
     run = subprocess.Popen(command, env=mark.environment(**environment), stdout=subprocess.PIPE,
-                           stderr=subprocess.STDOUT, text=True, start_new_session=True)
+                           stderr=subprocess.STDOUT, text=True, start_new_session=True, cwd=cwd)
     test.addCleanup(lambda: run.poll() is not None or os.killpg(run.pid, signal.SIGKILL))
     output = ""
-    while ready is not None and not output.endswith(ready):
+    while isinstance(ready, str) and not output.endswith(ready):
         line = run.stdout.readline()
         test.assertTrue(line, output)
         output += line
@@ -73,6 +76,23 @@ def run_command(test, command, *, ready=None, sent=None, group=False, timeout=12
     rest = []
     reader = threading.Thread(target=lambda: rest.append(run.stdout.read()))
     reader.start()
+
+    def end():
+        """Kills what is left, once the command has ended or has had its time, and gives its command lines."""
+        left = mark.left()
+        for pid in left:
+            with contextlib.suppress(OSError):
+                os.kill(pid, signal.SIGKILL)
+        reader.join()
+        run.stdout.close()
+        return sorted(left.values())
+
+    deadline = time.monotonic() + timeout
+    while callable(ready) and not ready(list(mark.left().values())):
+        if run.poll() is not None or time.monotonic() > deadline:
+            end()
+            test.fail(f"The command never got ready, and ended with {run.poll()}:\n{output}{''.join(rest)}")
+        time.sleep(0.05)
     if sent is not None and group:
         os.killpg(run.pid, sent)
     elif sent is not None:
@@ -80,10 +100,5 @@ def run_command(test, command, *, ready=None, sent=None, group=False, timeout=12
     try:
         run.wait(timeout)
     finally:
-        left = mark.left()
-        for pid in left:
-            with contextlib.suppress(OSError):
-                os.kill(pid, signal.SIGKILL)
-        reader.join()
-        run.stdout.close()
-    return run.returncode, output + "".join(rest), sorted(left.values())
+        left = end()
+    return run.returncode, output + "".join(rest), left
