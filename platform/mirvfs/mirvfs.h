@@ -83,7 +83,8 @@ std::int32_t mirvfs_updatestate_checkCachedRes(mirvfs_handle state, char** text)
 /// Verifies and applies the plan's patches, if there are any. Blocks. May be tried again after a failure.
 std::int32_t mirvfs_updatestate_merge(mirvfs_handle state);
 void mirvfs_updatestate_getMergeProgress(mirvfs_handle state, std::int32_t* files, std::int32_t* total);
-/// Deletes downloads and staged files.
+/// Moves the downloads, and whatever stopped updates left, into the package's trash folder, and returns: a
+/// pool thread empties that, an entry at a time, until the shutdown stops it.
 std::int32_t mirvfs_updatestate_clean(mirvfs_handle state);
 /// Makes every call that checks or changes the layers or the downloads, the one running and all later ones,
 /// fail soon and silently: before its next file, leaving the folders as a kill there would, so that the next

@@ -52,12 +52,13 @@ void PersistentLayers::Finish(const std::stop_token& stop) const {
     FinishLayerUpdate(disk_, res_, stop);
 }
 
-void PersistentLayers::Clean(const std::stop_token& stop) const {
+void PersistentLayers::Clean(const Trash& trash, const std::stop_token& stop) const {
     Finish(stop);
-    // The folder itself stays: discarding a layer needs it, also when the disk is full.
+    // The folder itself stays: discarding a layer needs it, also when the disk is full. No committed update
+    // is left in it now, so all it holds is what stopped updates left.
     if (Folder(res_.temp).Exists()) {
         for (const std::string& name : ListFolder(res_.temp)) {
-            RemoveUntilStopped(disk_, JoinPath(res_.temp, name), stop);
+            trash.MoveIn(disk_, JoinPath(res_.temp, name));
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "mirvfs/layer.h"
 #include "mirvfs/update/disk.h"
+#include "mirvfs/update/trash.h"
 #include "mirvfs/update/version_record.h"
 
 namespace Mirvfs {
@@ -22,8 +23,8 @@ public:
 
     /// Moves committed updates in.
     void Finish(const std::stop_token& stop) const;
-    /// Does that, and empties the temp folder.
-    void Clean(const std::stop_token& stop) const;
+    /// Does that, and moves what the temp folder holds into the trash.
+    void Clean(const Trash& trash, const std::stop_token& stop) const;
     /// Finishes what can be, and discards both layers if one is damaged or they are older than the shipped
     /// one.
     void Repair(std::uint32_t shippedVersion, const std::stop_token& stop) const;

@@ -1,8 +1,10 @@
 #include "mirvfs/update/update_state.h"
 
+#include "base/async/cancellation.h"
 #include "base/format.h"
 #include "mirvfs/log.h"
 #include "mirvfs/paths.h"
+#include "mirvfs/update/trash.h"
 
 namespace Mirvfs {
 namespace {
@@ -131,8 +133,15 @@ void UpdateState::Merge() {
 void UpdateState::Clean() {
     const std::scoped_lock lock(mutex_);
     if (persistent_) {
-        RemoveUntilStopped(disk_, CacheFolder(), cancel_.get_token());
-        persistent_->Clean(cancel_.get_token());
+        Base::ThrowIfCancelled(cancel_.get_token());
+        const std::string& package = persistent_->ResLayer().package;
+        const Trash trash(package);
+        trash.MoveIn(disk_, CacheFolder());
+        persistent_->Clean(trash, cancel_.get_token());
+        // Another disk is the caller's, who empties the trash on it when it likes.
+        if (systemDisk_) {
+            EmptyTrashInBackground(package);
+        }
     }
 }
 

@@ -211,6 +211,33 @@ TEST_F(StartupTest, ASignalInMidMergeStopsItBeforeItsNextFileAndTheNextRunMerges
     EXPECT_THAT(site.RequestsOf("/main/1010000.zip"), SizeIs(1));
 }
 
+TEST_F(StartupTest, ASignalWhileAStoppedUpdatesLeftoversAreRemovedEndsTheRunAndTheNextStartRemovesTheRest) {
+    // Enough that their removal is still under way when the signal has come, on any disk.
+    constexpr int kLeft = 20'000;
+    site.Ship(package, 1000000, {{"luacode/luamaininit.lua", kStartModule}});
+    for (int file = 0; file < kLeft; ++file) {
+        data.Write("gamedata/main/temp/discarded/" + std::to_string(file % 100) + "/" + std::to_string(file),
+                   "");
+    }
+    const ProcessResult cut = RunProcess(Command(R"(
+        device.wait_until(function() return Update.UpdateManager.Step == Update.UpdateManagerStep.Clean end)
+        os.execute('kill -TERM $PPID')
+        device.wait(math.maxinteger))"));
+    EXPECT_EQ(cut.status, 128 + SIGTERM);
+    EXPECT_EQ(cut.errors, "");
+    // The frame of the clean-up only moved them aside, and the shutdown stopped their removal.
+    EXPECT_TRUE(std::filesystem::is_empty(data.Path("gamedata/main/temp")));
+    const std::string trash = data.Path("gamedata/main/trash");
+    EXPECT_FALSE(std::filesystem::is_empty(trash));
+
+    ChildProcess run(Command("await_game() print('playing') device.wait(math.maxinteger)"));
+    ASSERT_TRUE(WaitUntil([&] { return run.Output() == "running 1.0.0\nplaying\n"; })) << run.Output();
+    // An entry goes once all that it holds has gone.
+    EXPECT_TRUE(WaitUntil([&] { return std::filesystem::is_empty(trash); }));
+    run.SendSignal(SIGTERM);
+    EXPECT_EQ(run.Wait().status, 128 + SIGTERM);
+}
+
 TEST_F(StartupTest, ASignalAnywhereInTheStartEndsItThroughTheShutdown) {
     site.Ship(package, 1000000, {{"luacode/luamaininit.lua", "print('started')"}});
     const auto metadataRequested = [this] { return !site.RequestsOf("/main/version.meta").empty(); };

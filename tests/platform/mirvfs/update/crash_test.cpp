@@ -1,4 +1,5 @@
 #include "base/async/cancellation.h"
+#include "mirvfs/update/trash.h"
 #include "mirvfs/update/update_state.h"
 #include "package_fixture.h"
 #include "simulated_disk.h"
@@ -65,13 +66,14 @@ protected:
         return UpdateState("main", Folder(scratch.Path("app/main")), Folder(persistent), &disk);
     }
 
-    /// A start of the application, up to its first failure. True when the merge reported success.
+    /// A start of the application, up to its first failure, with the emptying of the trash that follows its
+    /// clean-up. True when the merge reported success.
     bool Run(Mirvfs::Disk& disk) const {
         UpdateState state = StateOn(disk);
-        return Run(state);
+        return Run(state, disk);
     }
 
-    bool Run(UpdateState& state) const {
+    bool Run(UpdateState& state, Mirvfs::Disk& disk, const std::stop_token& stop = {}) const {
         bool merged = false;
         try {
             state.CheckRes();
@@ -80,6 +82,7 @@ protected:
             state.Merge();
             merged = true;
             state.Clean();
+            Mirvfs::EmptyTrash(disk, persistent + "/trash", stop);
         } catch (const Base::IoError&) {
             return merged;
         } catch (const Base::OperationCancelled&) {
@@ -103,6 +106,9 @@ protected:
         EXPECT_TRUE(Run(disk));
         EXPECT_EQ(MountedVersion(), allowed.back());
         EXPECT_THAT(Snapshot(persistent + "/temp"), testing::IsEmpty());
+        if (fs::exists(persistent + "/trash")) {
+            EXPECT_THAT(Snapshot(persistent + "/trash"), testing::IsEmpty());
+        }
     }
 
     /// Calls `check` with a fresh disk for each step of the run, until the failing step lies beyond the last.
@@ -157,8 +163,12 @@ TEST_P(CrashTest, ADiskThatFillsUpAtAnyStepLeavesTheOldVersionOrTheNew) {
 TEST_P(CrashTest, AStopAtAnyStepLeavesWhatAKillThereWould) {
     ForEachStep(Fault::Stop, [&](SimulatedDisk& disk) {
         UpdateState state = StateOn(disk);
-        disk.onStop = [&state] { state.Cancel(); };
-        const bool merged = Run(state);
+        std::stop_source quit;
+        disk.onStop = [&state, &quit] {
+            state.Cancel();
+            quit.request_stop();
+        };
+        const bool merged = Run(state, disk, quit.get_token());
         EXPECT_EQ(disk.RemovedAfterStop(), 0);
         ExpectRecovery(merged);
     });

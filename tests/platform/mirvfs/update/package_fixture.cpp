@@ -1,8 +1,10 @@
 #include "package_fixture.h"
 
+#include "base/async/shutdown.h"
 #include "base/files.h"
 #include "base/format.h"
 #include "mirvfs/update/patch_maker.h"
+#include "support/patience.h"
 
 #include <filesystem>
 
@@ -43,6 +45,10 @@ PackageTest::PackageTest() {
     fs::create_directories(persistent);
     fs::create_directories(scratch.Path("versions/0"));
     versions_[0] = {};
+}
+
+PackageTest::~PackageTest() {
+    Base::ShutdownAsync();
 }
 
 Json PackageTest::Record(std::uint32_t version) {
@@ -102,6 +108,14 @@ void PackageTest::Update(std::uint32_t from, std::uint32_t to) {
               1);
     ASSERT_EQ(mirvfs_updatestate_merge(state.Get()), 1);
     ASSERT_EQ(mirvfs_updatestate_clean(state.Get()), 1);
+    ASSERT_TRUE(TrashEmptied());
+}
+
+bool PackageTest::TrashEmptied() const {
+    return WaitUntil([this] {
+        std::error_code error;
+        return fs::is_empty(persistent + "/trash", error) || error == std::errc::no_such_file_or_directory;
+    });
 }
 
 std::int64_t PackageTest::MountedVersion() const {

@@ -18,6 +18,9 @@ using Tree = std::map<std::string, std::string>;
 class PackageTest : public testing::Test {
 protected:
     PackageTest();
+    /// Joins the pool, which may still be emptying the trash, before the folders go. Final for the process,
+    /// as each test has its own.
+    ~PackageTest() override;
 
     static Base::Json Record(std::uint32_t version);
     /// The text of a one-hop update list.
@@ -36,6 +39,8 @@ protected:
     Mirvfs::UpdateStateHandle Start() const;
     /// Takes a start through its whole update.
     void Update(std::uint32_t from, std::uint32_t to);
+    /// Waits until the pool has emptied the package's trash.
+    [[nodiscard]] bool TrashEmptied() const;
     /// The version that a mount finds, after checking that all files are those of that version; -1 for none.
     std::int64_t MountedVersion() const;
 

@@ -5,13 +5,16 @@
 #include "mirvfs/checksums.h"
 #include "mirvfs/file_system.h"
 #include "mirvfs/layer_index.h"
+#include "mirvfs/update/update_state.h"
 #include "package_fixture.h"
+#include "simulated_disk.h"
 #include "support/scratch_folder.h"
 #include "support/stand_ins.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <future>
 
 namespace Testing {
@@ -94,12 +97,77 @@ TEST_F(UpdateTest, ChainedPatchesMergeIntoPlainFiles) {
     EXPECT_EQ(Ask(mirvfs_updatestate_getVersionMeta), Record(3));
     EXPECT_EQ(mirvfs_updatestate_merge(state.Get()), 1);
     EXPECT_EQ(mirvfs_updatestate_clean(state.Get()), 1);
+    ASSERT_TRUE(TrashEmptied());
 
     EXPECT_EQ(MountedVersion(), 3);
     EXPECT_THAT(Snapshot(persistent), ElementsAre(Key("res/.mirvfs-index"), Key("res/a"), Key("res/back"),
                                                   Key("res/dir/new"), Key("res/version.meta")));
     EXPECT_TRUE(Restart());
     EXPECT_EQ(MountedVersion(), 3);
+}
+
+TEST_F(UpdateTest, TheCleanUpMovesWhatStoppedUpdatesLeftAsideAndThePoolRemovesIt) {
+    Ship(1);
+    Update(1, 2);
+    // What a stopped discard and a stopped merge leave, however much that is, and a download.
+    constexpr int kLeft = 1000;
+    for (int file = 0; file < kLeft; ++file) {
+        scratch.Write(Base::Format("data/main/temp/discarded/{0}/{1}", file % 10, file), "old");
+        scratch.Write(Base::Format("data/main/temp/res.staged/{0}", file), "new");
+    }
+    scratch.Write("data/main/cache/2-3.zip", "patch");
+    // Moving them takes a handful of steps, as few as for nothing, so that the last step of an update never
+    // waits for their removal.
+    constexpr int kFewSteps = 12;
+    {
+        SimulatedDisk disk(persistent, SimulatedDisk::Fault::Crash, kFewSteps);
+        Mirvfs::UpdateState moving("main", Mirvfs::Folder(scratch.Path("app/main")),
+                                   Mirvfs::Folder(persistent), &disk);
+        moving.Clean();
+        EXPECT_FALSE(disk.HasFailed());
+    }
+    EXPECT_TRUE(fs::is_empty(persistent + "/temp"));
+    EXPECT_FALSE(fs::exists(persistent + "/cache"));
+    EXPECT_THAT(Snapshot(persistent + "/trash"), testing::SizeIs(2 * kLeft + 1));
+    EXPECT_EQ(MountedVersion(), 2);
+
+    // On the real disk the pool empties the trash, with what the next clean-up moves in.
+    scratch.Write("data/main/temp/discarded/again", "old");
+    state = Start();
+    EXPECT_EQ(mirvfs_updatestate_clean(state.Get()), 1);
+    EXPECT_TRUE(TrashEmptied());
+    EXPECT_TRUE(fs::is_empty(persistent + "/temp"));
+    EXPECT_EQ(MountedVersion(), 2);
+}
+
+TEST_F(UpdateTest, WhateverStandsInTheTrashsPlaceIsMadeAnewAndNothingThatItLeadsToIsRemoved) {
+    Ship(1);
+    Update(1, 2);
+    const ScratchFolder outside;
+    const std::string trash = persistent + "/trash";
+    const struct {
+        std::string what;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a link to the layer", [&] { fs::create_symlink(persistent + "/res", trash); }},
+        {"a link outside", [&] { fs::create_symlink(outside.Path(), trash); }},
+        {"a link to the data folder", [&] { fs::create_symlink("..", trash); }},
+        {"a file", [&] { scratch.Write("data/main/trash", "a file"); }},
+    };
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        outside.Write("kept", "kept");
+        fs::remove_all(trash);
+        plant();
+        scratch.Write("data/main/temp/discarded/old", "old");
+        state = Start();
+        EXPECT_EQ(mirvfs_updatestate_clean(state.Get()), 1);
+        EXPECT_TRUE(TrashEmptied());
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(trash)));
+        EXPECT_TRUE(fs::is_empty(persistent + "/temp"));
+        EXPECT_EQ(MountedVersion(), 2);
+        EXPECT_THAT(Snapshot(outside.Path()), ElementsAre(std::pair("kept", "kept")));
+    }
 }
 
 TEST_F(UpdateTest, ALaterUpdateDeletesMergedFilesAndBringsRemovedOnesBack) {
