@@ -73,12 +73,7 @@ void Trash::MoveIn(Disk& disk, const std::string& path) const {
         return;
     }
     // Whatever else stands in its place would take the entry somewhere else, or leave it in view.
-    if (const fs::file_type kind = KindOf(path_);
-        kind != fs::file_type::directory && kind != fs::file_type::not_found) {
-        Log(MIRVFS_LOG_WARNING, Base::Format("Making \"{0}\" anew: it is not a folder", path_));
-        disk.Remove(path_);
-    }
-    MakeOwnFolder(disk, path_);
+    MakeOwnFolders(disk, {path_});
     // The names stay few: each clean-up moves in a handful, and the trash is emptied after it.
     for (std::size_t number = 0;; ++number) {
         if (const std::string target = JoinPath(path_, std::to_string(number));

@@ -153,7 +153,7 @@ const PersistentLayers& UpdateState::Persistent() const {
 }
 
 std::vector<std::string> UpdateState::OwnFolders() const {
-    return {Persistent().ResLayer().temp, CacheFolder()};
+    return {Persistent().ResLayer().temp, CacheFolder(), Trash(Persistent().ResLayer().package).Path()};
 }
 
 std::string UpdateState::CacheFolder() const {

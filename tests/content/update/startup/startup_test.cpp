@@ -100,7 +100,7 @@ std::vector<OwnFolderStandIn> OwnFolderStandIns() {
 
 /// The folders that the client keeps for itself and for "main".
 std::vector<std::string> OwnFolders() {
-    return {"gamedata", "gamedata/main", "gamedata/main/temp", "gamedata/main/cache"};
+    return {"gamedata", "gamedata/main", "gamedata/main/temp", "gamedata/main/cache", "gamedata/main/trash"};
 }
 
 /// One of the folders, and what stands in its place.
