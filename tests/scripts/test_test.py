@@ -38,6 +38,13 @@ PROGRAMS = {
 
 TEST(Sound, Passes) { EXPECT_TRUE(true); }
 """,
+    # A test that checks nothing must not pass for one that did.
+    "skips": """#include <gtest/gtest.h>
+
+TEST(Skips, WhatItCannotCheck) {
+    GTEST_SKIP() << "this process may not";
+}
+""",
     # Each test fails an expectation, then ends the process with 0 in its own way.
     "ends": """#include <gtest/gtest.h>
 
@@ -112,6 +119,8 @@ class TestTest(unittest.TestCase):
             failed = output.partition("The following tests FAILED:")[2]
             self.assertRegex(output, r"Sound\.Passes \.+ +Passed")
             self.assertNotIn("Sound", failed)
+            self.assertRegex(output, r"Skips\.WhatItCannotCheck \.+\**Skipped")
+            self.assertNotIn("Skips", failed)
             for name, message in FAULTS.items():
                 with self.subTest(name):
                     self.assertIn(name, failed)

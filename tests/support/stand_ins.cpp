@@ -63,7 +63,13 @@ bool Plant(StandIn standIn, const std::string& path, const std::string& outsideF
         }
         break;
     case StandIn::Device:
-        return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0; // As /dev/zero.
+        if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) != 0) { // As /dev/zero.
+            // Marks the running test as skipped, which CTest then says, though it goes on with the rest: a
+            // case passed over must not pass for one that was checked.
+            [&] { GTEST_SKIP() << "This process may not make a device, so it checked none at " << path; }();
+            return false;
+        }
+        break;
     case StandIn::Folder:
         fs::create_directories(place / "inner");
         break;

@@ -29,13 +29,13 @@ std::string_view NameOf(StandIn standIn);
 
 /// Puts `standIn` at `path` in place of whatever stood there, and the folders above it. A file that it holds
 /// or leads to holds `bytes`: the link inside leads to `path` + ".real", and the links outside and the hard
-/// link to a file in `outsideFolder`. False when this process may not make a device, and the test should pass
-/// over it.
+/// link to a file in `outsideFolder`. False when this process may not make a device: the test should pass
+/// over it, and is reported as skipped however the rest of it ends, unless it fails.
 bool Plant(StandIn standIn, const std::string& path, const std::string& outsideFolder,
            std::string_view bytes);
 
 /// Plants each stand-in at `path` in turn, as `Plant` does, and calls `check` with it under a trace that
-/// names it; a device that this process may not make is passed over.
+/// names it; a device that this process may not make is passed over, as `Plant` says.
 void ForEachStandIn(const std::string& path, const std::string& outsideFolder, std::string_view bytes,
                     const std::function<void(StandIn)>& check);
 
