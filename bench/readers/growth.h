@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/ratio.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+/// Every reader of outside input, fed its worst shape at one and at a hundred times the bytes. Each area's
+/// file registers a benchmark per reader that takes the multiple as its argument:
+///
+///     BENCHMARK(ParseTileMap)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
+///
+/// and lists its ratios in a function that `main` calls. A reader whose cost follows its bytes has the ratio
+/// 100; the goal is 150.
+namespace Readers {
+
+inline constexpr int kOnce = 1;
+inline constexpr int kHundred = 100;
+inline constexpr double kGoal = 150;
+
+/// "Name/100" against "Name/1".
+inline Bench::Ratio Growth(std::string title, const std::string& benchmark) {
+    return {std::move(title), benchmark + "/100", benchmark + "/1", kGoal};
+}
+
+/// The ratios of each area, one function a file.
+std::vector<Bench::Ratio> TextRatios();
+
+} // namespace Readers

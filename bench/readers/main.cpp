@@ -1,0 +1,12 @@
+#include "growth.h"
+
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<Bench::Ratio> ratios;
+    for (auto* area : {&Readers::TextRatios}) {
+        std::vector<Bench::Ratio> more = area();
+        ratios.insert(ratios.end(), more.begin(), more.end());
+    }
+    return Bench::Run(argc, argv, ratios);
+}
