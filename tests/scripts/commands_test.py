@@ -58,7 +58,8 @@ def pipe(path):
 
 def format_tree(root):
     """scripts/format, with what it sources, over the folders that it formats, whose one .cpp file is a pipe."""
-    copy(root, "scripts/format", "scripts/common.sh", "scripts/processes.sh", "scripts/packages.txt")
+    copy(root, "scripts/format", "scripts/common.sh", "scripts/processes.sh", "scripts/keep",
+         "scripts/packages.txt")
     for folder in ["bench", "platform", "src", "tests", "tools"]:
         (root / folder).mkdir()
     pipe(root / "src" / "waits.cpp")
@@ -76,7 +77,7 @@ def ctest_tree(root):
 
 
 def built_tree(root):
-    copy(root, "scripts/test", "scripts/common.sh", "scripts/processes.sh", "scripts/packages.txt")
+    copy(root, "scripts/test", "scripts/common.sh", "scripts/processes.sh", "scripts/keep", "scripts/packages.txt")
     write(root, {"CMakePresets.json": BUILT_PRESETS, "CMakeLists.txt": BUILT})
 
 

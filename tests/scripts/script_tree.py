@@ -28,7 +28,7 @@ build() { :; }
 def copy_scripts(root, *names):
     """Copies the scripts named, and what they source, into root/scripts."""
     (root / "scripts").mkdir()
-    for name in [*names, "processes.sh"]:
+    for name in [*names, "processes.sh", "keep"]:
         shutil.copy(SOURCES / "scripts" / name, root / "scripts")
     (root / "scripts" / "common.sh").write_text(COMMON)
 
