@@ -53,6 +53,17 @@ class PlayTest(unittest.TestCase):
         self.assertTrue(output.endswith("Shut down on a signal, with status 130; the logs are in "
                                         f"{self.root}/build/release/sample/data/gamedata\n"), output)
 
+    def test_a_script_that_is_missing_is_named_before_anything_starts(self):
+        played = "Failed with status 2\n"  # What scripts/run says once sample/play has refused the file.
+        for arguments, message in [([], "--script takes a file\n"), ([""], "--script takes a file\n" + played),
+                                   (["missing.lua"],
+                                    '--script takes a file, and there is none at "missing.lua"\n' + played),
+                                   (["sample"], '--script takes a file, and there is none at "sample"\n' + played)]:
+            with self.subTest(arguments):
+                status, output, left = run_command(self, [self.root / "scripts" / "run", "--script", *arguments],
+                                                   cwd=self.root)
+                self.assertEqual((status, output, left), (2, message, []))
+
 
 if __name__ == "__main__":
     unittest.main()
