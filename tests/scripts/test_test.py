@@ -203,6 +203,14 @@ def write_tree(root, programs):
     (root / "CMakeLists.txt").write_text(CMAKE)
 
 
+def alive(pid):
+    """Whether the process runs: it has not ended, or has ended and not yet been reaped."""
+    try:
+        return Path(f"/proc/{pid}/stat").read_text().rpartition(") ")[2][:1] != "Z"
+    except FileNotFoundError:
+        return False
+
+
 class TestTest(unittest.TestCase):
     def test_each_test_that_fails_however_it_ends_and_each_program_that_holds_none_fail_and_are_named(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -244,10 +252,14 @@ class TestTest(unittest.TestCase):
                     self.assertIn(message, output)
 
     def test_a_signal_to_the_launcher_ends_the_test_program_with_it(self):
-        for signal in (signal_module.SIGINT, signal_module.SIGTERM, signal_module.SIGHUP):
+        """SIGKILL, as CTest sends it at a test's time limit, ends a program that ignores SIGTERM too."""
+        for signal, status in [(signal_module.SIGINT, 130), (signal_module.SIGTERM, 143),
+                               (signal_module.SIGHUP, 129), (signal_module.SIGKILL, -9)]:
             with self.subTest(signal.name), tempfile.TemporaryDirectory() as folder:
                 started = Path(folder) / "started"
                 program = f"echo $$ > {started}; exec sleep 60"
+                if signal == signal_module.SIGKILL:
+                    program = "trap '' TERM; " + program
                 launcher = subprocess.Popen([REPOSITORY / "tests" / "support" / "run_test", "sh", "-c", program],
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 deadline = time.monotonic() + 30
@@ -256,10 +268,11 @@ class TestTest(unittest.TestCase):
                     time.sleep(0.05)
                 child = int(started.read_text())
                 launcher.send_signal(signal)
-                self.assertEqual(launcher.wait(timeout=30), 128 + signal)
-                with self.assertRaises(ProcessLookupError):
-                    os.kill(child, 0)
-
+                self.assertEqual(launcher.wait(timeout=30), status)
+                deadline = time.monotonic() + 5
+                while alive(child):
+                    self.assertLess(time.monotonic(), deadline, "the program outlived its launcher")
+                    time.sleep(0.05)
 
 if __name__ == "__main__":
     unittest.main()
