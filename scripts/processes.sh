@@ -39,9 +39,9 @@ pass_to() {
 
 # start [--group] [--in FILE] [--out FILE] [--err FILE] COMMAND [ARGUMENT...]: starts the command in the background,
 # through `keep`, in a session of its own, and sets `$!`. --group passes signals to the program's whole group, for
-# a program that does not pass them on to its own, as `cmake --build` does not. The others redirect its standard streams from the
-# program's own process, where opening a named pipe waits for the other end without holding the script. It starts
-# nothing once a signal has come, and ends the script instead.
+# a program that does not pass them on to its own, as `cmake --build` does not. The others redirect its standard
+# streams from the program's own process, where opening a named pipe waits for the other end without holding the
+# script. It starts nothing once a signal has come, and ends the script instead.
 start() {
     local group='' in='' out='' err=''
     while [[ $1 == --* ]]; do

@@ -28,9 +28,9 @@ void RefuseOutputInInputs(const NamedPath& output, const std::vector<NamedPath>&
         const std::filesystem::path in = Resolved(input.path);
         if (IsWithin(out, in)) {
             const bool same = IsWithin(in, out);
-            throw CLI::ValidationError(Base::Format("{0} \"{1}\" {2} {3} \"{4}\": the packer writes nothing into its inputs",
-                                                    output.name, output.path, same ? "is" : "lies inside", input.name,
-                                                    input.path));
+            throw CLI::ValidationError(
+                Base::Format("{0} \"{1}\" {2} {3} \"{4}\": the packer writes nothing into its inputs",
+                             output.name, output.path, same ? "is" : "lies inside", input.name, input.path));
         }
     }
 }

@@ -1,7 +1,7 @@
 // The main function of every test program: GoogleTest's, with a listener that writes the program's verdict to
 // the file that THORNWAKE_TEST_VERDICT names, once every test, test suite and environment has had its say.
-// tests/support/run_test reads it: the status alone can be chosen by whatever ends the process, and GoogleTest's
-// own reports leave out the failures of a suite's set-up and tear-down.
+// tests/support/run_test reads it: the status alone can be chosen by whatever ends the process, and
+// GoogleTest's own reports leave out the failures of a suite's set-up and tear-down.
 
 #include <gmock/gmock.h>
 

@@ -61,9 +61,10 @@ std::map<std::string, std::string> Tree(const std::string& folder) {
 TEST(PackCommandLine, RefusesAnOutputThatIsOrLiesInsideAnInput) {
     const ScratchFolder work;
     for (const auto& [folder, version] : {std::pair{"old", "1"}, std::pair{"new", "2"}}) {
-        work.Write(std::string(folder) + "/version.meta",
-                   R"({"name": "main", "fromversion": 0, "versionserver": [], "downloadserver": [], "version": )" +
-                       std::string(version) + "}");
+        work.Write(
+            std::string(folder) + "/version.meta",
+            R"({"name": "main", "fromversion": 0, "versionserver": [], "downloadserver": [], "version": )" +
+                std::string(version) + "}");
         work.Write(std::string(folder) + "/a.txt", folder);
     }
     work.Write("in/ui/common/title.txt", "Title");
@@ -91,12 +92,14 @@ TEST(PackCommandLine, RefusesAnOutputThatIsOrLiesInsideAnInput) {
         command.insert(command.end(), arguments.begin(), arguments.end());
         const ProcessResult result = RunProcess(command);
         EXPECT_EQ(result.status, 2);
-        EXPECT_THAT(result.errors, testing::HasSubstr(message + ": the packer writes nothing into its inputs"));
+        EXPECT_THAT(result.errors,
+                    testing::HasSubstr(message + ": the packer writes nothing into its inputs"));
         EXPECT_EQ(Tree(work.Path()), before);
     }
 
     // A sibling whose name begins with the input's is not inside it.
-    for (const Words& arguments : {Words{"patch", "old", "new", "new2/p.zip"}, Words{"bundles", "in", "in2"}}) {
+    for (const Words& arguments :
+         {Words{"patch", "old", "new", "new2/p.zip"}, Words{"bundles", "in", "in2"}}) {
         SCOPED_TRACE(testing::PrintToString(arguments));
         Words command{"/usr/bin/env", "-C", work.Path(), THORNWAKE_PACK};
         command.insert(command.end(), arguments.begin(), arguments.end());

@@ -70,8 +70,11 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App parser("Serves updates on 127.0.0.1: prints its address, and runs until SIGINT or SIGTERM.",
                     "thornwake-update-server");
-    // An empty path is refused first, by the rule of every program, and not taken for a folder that is missing.
-    const auto existing = [](const std::string& path) { return path.empty() ? "" : CLI::ExistingDirectory(path); };
+    // An empty path is refused first, by the rule of every program, and not taken for a folder that is
+    // missing.
+    const auto existing = [](const std::string& path) {
+        return path.empty() ? "" : CLI::ExistingDirectory(path);
+    };
     CommandLine::AddPathOption(parser, "FOLDER", "DIR", options.folder,
                                "What to serve; \"{origin}\" in a .meta file is the address")
         ->required()
