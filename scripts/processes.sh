@@ -58,7 +58,7 @@ start() {
         [[ -z $in ]] || exec <"$in"
         [[ -z $out ]] || exec >"$out"
         [[ -z $err ]] || exec 2>"$err"
-        exec setsid "$keeper" ${group:+--group} -- "$@"
+        exec setsid "$keeper" ${group:+--group} --parent $$ -- "$@"
     ) &
     owned+=("$!")
     starting=
