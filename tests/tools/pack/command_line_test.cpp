@@ -19,6 +19,13 @@ std::string ReadWhole(const std::filesystem::path& path) {
     return bytes.str();
 }
 
+// Runs the packer in the folder.
+ProcessResult PackIn(const ScratchFolder& work, const Words& arguments) {
+    Words command{"/usr/bin/env", "-C", work.Path(), THORNWAKE_PACK};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return RunProcess(command);
+}
+
 // An empty path would stand for the working folder: packing would write there, or read a version.meta from
 // it.
 TEST(PackCommandLine, RefusesAnEmptyPath) {
@@ -38,9 +45,7 @@ TEST(PackCommandLine, RefusesAnEmptyPath) {
     };
     for (const auto& [arguments, name] : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
-        Words command{"/usr/bin/env", "-C", work.Path(), THORNWAKE_PACK};
-        command.insert(command.end(), arguments.begin(), arguments.end());
-        const ProcessResult result = RunProcess(command);
+        const ProcessResult result = PackIn(work, arguments);
         EXPECT_EQ(result.status, 2);
         EXPECT_THAT(result.errors, testing::HasSubstr(name + " takes a path, not \"\""));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work.Path()), {}), 3);
@@ -88,9 +93,7 @@ TEST(PackCommandLine, RefusesAnOutputThatIsOrLiesInsideAnInput) {
     const auto before = Tree(work.Path());
     for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
-        Words command{"/usr/bin/env", "-C", work.Path(), THORNWAKE_PACK};
-        command.insert(command.end(), arguments.begin(), arguments.end());
-        const ProcessResult result = RunProcess(command);
+        const ProcessResult result = PackIn(work, arguments);
         EXPECT_EQ(result.status, 2);
         EXPECT_THAT(result.errors,
                     testing::HasSubstr(message + ": the packer writes nothing into its inputs"));
@@ -101,9 +104,7 @@ TEST(PackCommandLine, RefusesAnOutputThatIsOrLiesInsideAnInput) {
     for (const Words& arguments :
          {Words{"patch", "old", "new", "new2/p.zip"}, Words{"bundles", "in", "in2"}}) {
         SCOPED_TRACE(testing::PrintToString(arguments));
-        Words command{"/usr/bin/env", "-C", work.Path(), THORNWAKE_PACK};
-        command.insert(command.end(), arguments.begin(), arguments.end());
-        const ProcessResult result = RunProcess(command);
+        const ProcessResult result = PackIn(work, arguments);
         EXPECT_EQ(result.status, 0) << result.errors;
     }
 }
