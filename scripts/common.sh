@@ -33,6 +33,12 @@ hold() {
     local folder=$1 lock holder
     [[ " ${THORNWAKE_HELD:-} " != *" $folder "* ]] || return 0
     mkdir -p "$folder"
+    # Whatever else stands in the lock file's place, a link above all, which the holder's name would be written
+    # through, is made anew.
+    if [[ -L $folder/.lock || (-e $folder/.lock && ! -f $folder/.lock) ]] ||
+        [[ -f $folder/.lock && $(stat -c %h -- "$folder/.lock") != 1 ]]; then
+        rm -rf -- "$folder/.lock"
+    fi
     exec {lock}>>"$folder/.lock"
     if ! flock -n "$lock"; then
         holder=$(<"$folder/.lock") || true

@@ -131,6 +131,8 @@ KILLED = {
     "scripts/test, in CTest": (lambda root: ctest_tree(root, STUBBORN), ["scripts/test"], running(SLEEP, 2)),
     "scripts/run, in its build": (lambda root: built_tree(root, "run"), ["scripts/run"], running(SLEEP, 2)),
     "scripts/bench, in its build": (lambda root: built_tree(root, "bench"), ["scripts/bench"], running(SLEEP, 2)),
+    # Before keep can ask to hear of the command's end.
+    "scripts/test, as keep starts": (built_tree, ["scripts/test"], running("scripts/keep --group --parent")),
 }
 
 
@@ -205,6 +207,33 @@ class CommandsTest(unittest.TestCase):
         for run in runs:
             run.stdout.close()
 
+    def test_whatever_stands_in_place_of_the_lock_file_is_made_anew_and_nothing_outside_is_written(self):
+        """Each way to plant it, and what the file outside then holds: None for none there."""
+        def folder(lock, outside):
+            lock.mkdir()
+
+        def link(lock, outside):
+            outside.write_text("kept")
+            lock.symlink_to(outside)
+
+        def dangling_link(lock, outside):
+            lock.symlink_to(outside)
+
+        def hard_link(lock, outside):
+            outside.write_text("kept")
+            os.link(outside, lock)
+
+        for plant, kept in [(folder, None), (link, "kept"), (dangling_link, None), (hard_link, "kept")]:
+            with self.subTest(plant.__name__):
+                root = self.tree(built_tree)
+                outside, lock = root.parent / "outside", root / "build" / "sanitize" / ".lock"
+                lock.parent.mkdir(parents=True)
+                plant(lock, outside)
+                ended, output, left = run_command(self, [root / "scripts" / "test"], cwd=root,
+                                                  ready=running(SLEEP, 2), sent=signal.SIGINT, JOBS="2")
+                self.assertEqual((ended, left), (130, []), output)
+                self.assertTrue(lock.is_file() and not lock.is_symlink())
+                self.assertEqual(outside.read_text() if outside.exists() else None, kept)
 
 if __name__ == "__main__":
     unittest.main()
