@@ -143,6 +143,9 @@ if(THORNWAKE_TESTS)
     _thornwake_precompile(test_headers <gmock/gmock.h> <gtest/gtest.h>)
     target_link_libraries(test_headers PRIVATE GTest::gmock)
     add_custom_target(threaded_tests)
+    # The first word of a test that is no test program, which tests/support/run_test runs in the same way: once
+    # the command has ended, or CTest has, nothing that it started is left running.
+    set(THORNWAKE_KEEP ${PROJECT_SOURCE_DIR}/scripts/keep)
 endif()
 if(THORNWAKE_BENCHMARKS)
     add_custom_target(benchmarks)
