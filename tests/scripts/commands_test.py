@@ -1,7 +1,7 @@
-"""scripts/test, scripts/tidy, scripts/format, scripts/run, scripts/bench and .ci/run end what they started on every
-signal, SIGKILL included, over small trees in which a step never ends: a target or a test program that sleeps, or
-a file that is a named pipe, which the compiler, clang-tidy or clang-format waits on as it opens it. Two runs on one
-build folder take turns."""
+"""scripts/test, scripts/tidy, scripts/format, scripts/run, scripts/bench, scripts/soak and .ci/run end what they
+started on every signal, SIGKILL included, over small trees in which a step never ends: a target or a test program
+that sleeps, or a file that is a named pipe, which the compiler, clang-tidy or clang-format waits on as it opens it.
+Two runs on one build folder take turns."""
 
 import os
 import shutil
@@ -131,6 +131,7 @@ KILLED = {
     "scripts/test, in CTest": (lambda root: ctest_tree(root, STUBBORN), ["scripts/test"], running(SLEEP, 2)),
     "scripts/run, in its build": (lambda root: built_tree(root, "run"), ["scripts/run"], running(SLEEP, 2)),
     "scripts/bench, in its build": (lambda root: built_tree(root, "bench"), ["scripts/bench"], running(SLEEP, 2)),
+    "scripts/soak, in its build": (lambda root: built_tree(root, "soak"), ["scripts/soak"], running(SLEEP, 2)),
     # Before keep can ask to hear of the command's end.
     "scripts/test, as keep starts": (built_tree, ["scripts/test"], running("scripts/keep --group --parent")),
 }
