@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -18,12 +19,12 @@ namespace {
 //   verdict RAN SKIPPED PASSED   how many tests ran, how many of them skipped, and 1 when the program passed
 class VerdictWriter : public testing::EmptyTestEventListener {
 public:
-    explicit VerdictWriter(std::string path) : path(std::move(path)) {}
+    explicit VerdictWriter(std::string path) : path_(std::move(path)) {}
 
     void OnTestProgramEnd(const testing::UnitTest& unit) override {
-        std::FILE* file = std::fopen(path.c_str(), "w");
+        std::FILE* file = std::fopen(path_.c_str(), "w");
         if (file == nullptr) {
-            std::perror(path.c_str());
+            std::perror(path_.c_str());
             return;
         }
         for (int suiteIndex = 0; suiteIndex < unit.total_test_suite_count(); ++suiteIndex) {
@@ -47,7 +48,7 @@ public:
     }
 
 private:
-    std::string path;
+    std::string path_;
 };
 
 } // namespace
