@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/scope_exit.h"
+#include "base/tree_removal.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -288,42 +289,12 @@ std::optional<std::vector<std::string>> TryListNames(const Descriptor& folder) {
     return names;
 }
 
-/// The folder's names. Raises `IoError`, naming `path`, when it cannot be listed.
-std::vector<std::string> ListNames(const Descriptor& folder, const std::string& path) {
-    std::optional<std::vector<std::string>> names = TryListNames(folder);
-    if (!names) {
-        ThrowFileError("list", path);
-    }
-    return std::move(*names);
-}
-
 /// Whether `name` in `folder` still names the open file.
 bool StillNamed(const Descriptor& folder, const std::string& name, const Descriptor& file) {
     struct stat named {};
     struct stat opened {};
     return fstatat(folder.Number(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
            fstat(file.Number(), &opened) == 0 && IsSameFile(named, opened);
-}
-
-/// Removes `name` in `folder`, and what a folder holds first. Follows no link.
-void RemoveEntry(const Descriptor& folder, const std::string& name, const std::string& path) {
-    if (unlinkat(folder.Number(), name.c_str(), 0) == 0 || errno == ENOENT) {
-        return;
-    }
-    if (errno != EISDIR) {
-        ThrowFileError("remove", path);
-    }
-    const Descriptor inner(
-        openat(folder.Number(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!inner) {
-        ThrowFileError("remove", path);
-    }
-    for (const std::string& entry : ListNames(inner, path)) {
-        RemoveEntry(inner, entry, Format("{0}/{1}", path, entry));
-    }
-    if (unlinkat(folder.Number(), name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
-        ThrowFileError("remove", path);
-    }
 }
 
 /// Renames `from` to `to` in `folder` unless something has that name. False, with `errno`, when not.
@@ -844,7 +815,7 @@ bool RemoveFile(const fs::path& folder, std::string_view name) {
 void RemoveAll(const fs::path& folder, std::string_view name) {
     const Target target = OpenTarget(folder, name, false);
     if (target.folder) {
-        RemoveEntry(target.folder, target.fileName, target.path);
+        RemoveTree(target.folder, target.fileName, target.path);
     }
 }
 

@@ -137,8 +137,9 @@ bool RenameFile(const std::filesystem::path& folder, std::string_view from, std:
 /// False when there is none. A folder raises `IoError`.
 bool RemoveFile(const std::filesystem::path& folder, std::string_view name);
 
-/// Removes `name` in `folder`, both as `WriteFileAtomically` takes them, and a folder with all that it holds.
-/// A link is removed itself. Does nothing when there is nothing by that name.
+/// Removes `name` in `folder`, both as `WriteFileAtomically` takes them, and a folder with all that it holds,
+/// as `RemoveTree` removes it: a link is removed itself, and a mount inside is left. Does nothing when there
+/// is nothing by that name; raises `IoError` for the first entry left, once the rest is removed.
 void RemoveAll(const std::filesystem::path& folder, std::string_view name);
 
 /// Raises `IoError` for a failed system call: "Cannot ACTION "PATH": CAUSE". `cause` is an error number.
