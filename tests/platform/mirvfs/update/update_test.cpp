@@ -9,13 +9,19 @@
 #include "package_fixture.h"
 #include "simulated_disk.h"
 #include "support/scratch_folder.h"
+#include "support/patience.h"
 #include "support/stand_ins.h"
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <mutex>
 
 namespace Testing {
 namespace {
@@ -137,6 +143,50 @@ TEST_F(UpdateTest, TheCleanUpMovesWhatStoppedUpdatesLeftAsideAndThePoolRemovesIt
     EXPECT_EQ(mirvfs_updatestate_clean(state.Get()), 1);
     EXPECT_TRUE(TrashEmptied());
     EXPECT_TRUE(fs::is_empty(persistent + "/temp"));
+    EXPECT_EQ(MountedVersion(), 2);
+}
+
+// Over several stopped updates, what one entry holds that cannot be removed stays alone, and is told once.
+TEST_F(UpdateTest, TheTrashIsEmptiedPastWhatCannotBeRemoved) {
+    Ship(1);
+    Update(1, 2);
+    const std::string stuck = scratch.Write("data/main/temp/res.staged/stuck", "immutable");
+    const Base::Descriptor file(open(stuck.c_str(), O_RDONLY));
+    int flags = FS_IMMUTABLE_FL;
+    if (ioctl(file.Number(), FS_IOC_SETFLAGS, &flags) != 0) {
+        GTEST_SKIP() << "This file system, or this user, cannot make a file immutable.";
+    }
+    static std::vector<std::string> told; // Of the pool's thread too, which outlives the test.
+    static std::mutex mutex;
+    mirvfs_setlogdelegate([](const char* text, std::int32_t level) {
+        const std::scoped_lock lock(mutex);
+        if (level == MIRVFS_LOG_WARNING) {
+            told.emplace_back(text);
+        }
+    });
+    for (int round = 0; round < 3; ++round) {
+        for (int left = 0; left < 100; ++left) {
+            scratch.Write(Base::Format("data/main/temp/discarded/{0}", left), "old");
+        }
+        state = Start();
+        EXPECT_EQ(mirvfs_updatestate_clean(state.Get()), 1);
+        // The pool removes while the test looks.
+        ASSERT_TRUE(WaitUntil([&] {
+            try {
+                return Snapshot(persistent + "/trash").size() == 1;
+            } catch (const std::exception&) {
+                return false;
+            }
+        }));
+    }
+    flags = 0;
+    ioctl(file.Number(), FS_IOC_SETFLAGS, &flags);
+    const std::scoped_lock lock(mutex);
+    const Tree trash = Snapshot(persistent + "/trash");
+    ASSERT_EQ(trash.size(), 1U);
+    EXPECT_TRUE(trash.begin()->first.ends_with("/res.staged/stuck"));
+    EXPECT_THAT(told, ElementsAre(testing::AllOf(testing::HasSubstr("res.staged/stuck"),
+                                                 testing::HasSubstr("Operation not permitted"))));
     EXPECT_EQ(MountedVersion(), 2);
 }
 
