@@ -373,47 +373,6 @@ TEST_F(StartupTest, ABrokenResourceOfTheFirstStageEndsTheRunNamingIt) {
     }
 }
 
-/// Makes a folder that not even its owner can write to, for as long as it lives.
-class ImmutableFolder {
-public:
-    explicit ImmutableFolder(std::string path) : path_(std::move(path)) {
-        std::filesystem::create_directories(path_);
-        set_ = SetFlag(true);
-    }
-    ~ImmutableFolder() {
-        if (set_) {
-            SetFlag(false);
-        }
-    }
-    ImmutableFolder(const ImmutableFolder&) = delete;
-    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
-
-    /// The system may not allow the flag; an owner who is not root is kept out by the permissions.
-    bool Holds() const { return set_; }
-
-private:
-    bool SetFlag(bool on) const {
-        if (geteuid() != 0) {
-            std::filesystem::permissions(path_, on ? std::filesystem::perms::owner_read |
-                                                         std::filesystem::perms::owner_exec
-                                                   : std::filesystem::perms::owner_all);
-            return true;
-        }
-        const int folder = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        int flags = 0;
-        const bool done = folder >= 0 && ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0 &&
-                          (flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
-                           ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0);
-        if (folder >= 0) {
-            close(folder);
-        }
-        return done;
-    }
-
-    std::string path_;
-    bool set_ = false;
-};
-
 TEST_F(StartupTest, AnUnusableDataFolderEndsTheRunBeforeItsFirstFrame) {
     const ScratchFolder root; // Holds the data folder, and nothing else.
     const std::string folder = root.Path("data");
