@@ -386,10 +386,7 @@ void RemoveLeftTemporariesOnce(const Target& target) {
 }
 
 std::string NewTemporaryName() {
-    static std::mutex mutex;
-    static std::mt19937_64 numbers{std::random_device()()};
-    const std::scoped_lock lock(mutex);
-    return Format(".{0:x16}.tmp", numbers());
+    return Format(".{0}.tmp", RandomName());
 }
 
 /// A target for a whole file, whose name may not be one that a sweep would take.
@@ -694,22 +691,43 @@ void MakeFolder(const fs::path& folder, std::string_view name) {
     }
 }
 
-std::optional<std::string> FindNoPlainFolder(const fs::path& folder, std::string_view name) {
+namespace {
+
+/// What stands at `name` in `folder`, both as `WriteFileAtomically` takes them, when it is not of the kind
+/// `plain`; absent when it is, and when there is nothing by that name or no folder above it.
+std::optional<std::string> FindOtherThan(mode_t plain, const fs::path& folder, std::string_view name) {
     const Target target = OpenTarget(folder, name, false, "read");
     if (!target.folder) {
         return std::nullopt;
     }
     struct stat status {};
     if (fstatat(target.folder.Number(), target.fileName.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno == ENOENT) {
+        if (errno == ENOENT || errno == ENOTDIR) {
             return std::nullopt;
         }
         ThrowFileError("read", target.path);
     }
-    if (S_ISDIR(status.st_mode)) {
+    if ((status.st_mode & S_IFMT) == plain) {
         return std::nullopt;
     }
     return Format("it is {0}", KindOf(status.st_mode));
+}
+
+} // namespace
+
+std::optional<std::string> FindNoPlainFolder(const fs::path& folder, std::string_view name) {
+    return FindOtherThan(S_IFDIR, folder, name);
+}
+
+std::optional<std::string> FindNoPlainFile(const fs::path& folder, std::string_view name) {
+    return FindOtherThan(S_IFREG, folder, name);
+}
+
+std::string RandomName() {
+    static std::mutex mutex;
+    static std::mt19937_64 numbers{std::random_device()()};
+    const std::scoped_lock lock(mutex);
+    return Format("{0:x16}", numbers());
 }
 
 void MakeOwnFolders(const fs::path& folder, std::span<const std::string> names,

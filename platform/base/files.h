@@ -109,6 +109,13 @@ void MakeFolder(const std::filesystem::path& folder, std::string_view name);
 /// above it that leads out of `folder` raises `IoError`.
 std::optional<std::string> FindNoPlainFolder(const std::filesystem::path& folder, std::string_view name);
 
+/// The same for a file: what stands at `name` and is no plain file, a folder say, or a link wherever it leads.
+std::optional<std::string> FindNoPlainFile(const std::filesystem::path& folder, std::string_view name);
+
+/// Sixteen hexadecimal digits drawn at random, so that a name made of them is free at the first look
+/// whatever a folder holds.
+std::string RandomName();
+
 /// Makes the client's own folders `names` in `folder`, in their order, each as `MakeFolder` makes it, so its
 /// parent is made before it or exists. Whatever stands in the place of one and is no plain folder is removed
 /// first, a link itself and never what it leads to, and `replaced` is told the name and what stood there.

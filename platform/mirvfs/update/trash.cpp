@@ -3,6 +3,7 @@
 #include "base/async/cancellation.h"
 #include "base/async/shutdown.h"
 #include "base/async/task.h"
+#include "base/files.h"
 #include "base/format.h"
 #include "base/immortal.h"
 #include "mirvfs/log.h"
@@ -10,7 +11,6 @@
 
 #include <filesystem>
 #include <mutex>
-#include <random>
 #include <set>
 
 namespace Mirvfs {
@@ -78,17 +78,8 @@ void SweepAll() {
 Trash::Trash(const std::string& packageFolder) : path_(JoinPath(packageFolder, "trash")) {}
 
 std::string Trash::FreeName() const {
-    // Random, so that a name is free at the first look whatever earlier runs left in the trash.
-    static std::mutex mutex;
-    static std::mt19937_64 numbers{std::random_device{}()};
     for (;;) {
-        std::uint64_t number = 0;
-        {
-            const std::scoped_lock lock(mutex);
-            number = numbers();
-        }
-        if (std::string name = JoinPath(path_, Base::Format("{0:x16}", number));
-            KindOf(name) == fs::file_type::not_found) {
+        if (std::string name = JoinPath(path_, Base::RandomName()); KindOf(name) == fs::file_type::not_found) {
             return name;
         }
     }

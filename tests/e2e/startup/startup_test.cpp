@@ -394,7 +394,7 @@ TEST_F(StartupTest, AnUnusableDataFolderEndsTheRunBeforeItsFirstFrame) {
     // The logs' folder cannot be made, or the logs cannot be opened in it.
     for (const auto& [name, error] :
          {std::pair<std::string, std::string>("data", "Cannot create \"" + folder + "/gamedata\": "),
-          std::pair<std::string, std::string>("data/gamedata", "engine.txt\": ")}) {
+          std::pair<std::string, std::string>("data/gamedata", "client.lock\": ")}) {
         SCOPED_TRACE(name + " immutable");
         {
             const ImmutableFolder locked(root.Path(name));
@@ -413,6 +413,27 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
         names[entry.path()] = entry.is_regular_file() ? Base::ReadFile(entry.path()) : "";
     }
     return names;
+}
+
+// A second run ends before it writes anything in the data folder, and a kill lets go of the lock.
+TEST_F(StartupTest, OneRunAtATimeHoldsTheDataFolder) {
+    site.Ship(package, 1000000, {{"luacode/luamaininit.lua", kStartModule}});
+    const std::string playing = "await_game() print('playing') device.wait(math.maxinteger)";
+    ChildProcess first(Command(playing));
+    ASSERT_TRUE(WaitUntil([&] { return first.Output() == "running 1.0.0\nplaying\n"; })) << first.Output();
+    const auto before = Snapshot(data.Path());
+    for (int second = 0; second < 2; ++second) {
+        const ProcessResult result = RunProcess(Command("await_game()"));
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.output, "");
+        EXPECT_THAT(result.errors,
+                    HasSubstr(Base::Format("\"{0}\" is in use by another run of the game (process ", data.Path())));
+    }
+    EXPECT_EQ(Snapshot(data.Path()), before);
+
+    first.SendSignal(SIGKILL);
+    EXPECT_EQ(first.Wait().status, 128 + SIGKILL);
+    EXPECT_EQ(Play("await_game()").output, "running 1.0.0\n");
 }
 
 TEST_F(StartupTest, AGamedataThatIsNoPlainFolderIsMadeAnewAndTheFirstOnlineStartUpdates) {
