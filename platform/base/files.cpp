@@ -715,6 +715,19 @@ std::optional<std::string> FindOtherThan(mode_t plain, const fs::path& folder, s
 
 } // namespace
 
+void CheckFolderUsable(const fs::path& folder, std::string_view name) {
+    const Target target = OpenTarget(folder, name, false, "use");
+    struct stat status {};
+    if (!target.folder ||
+        fstatat(target.folder.Number(), target.fileName.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISDIR(status.st_mode)) {
+        return;
+    }
+    if (faccessat(target.folder.Number(), target.fileName.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0) {
+        ThrowFileError("use", target.path);
+    }
+}
+
 std::optional<std::string> FindNoPlainFolder(const fs::path& folder, std::string_view name) {
     return FindOtherThan(S_IFDIR, folder, name);
 }

@@ -109,6 +109,12 @@ void MakeFolder(const std::filesystem::path& folder, std::string_view name);
 /// above it that leads out of `folder` raises `IoError`.
 std::optional<std::string> FindNoPlainFolder(const std::filesystem::path& folder, std::string_view name);
 
+/// Raises `IoError` when the folder `name` in `folder`, both as `WriteFileAtomically` takes them, is a folder
+/// that this process may not list, enter or write to, or one on a read-only file system: `Cannot use "PATH":
+/// Permission denied`. Nothing when something else or nothing stands there. A folder above it that cannot be
+/// entered raises the same, naming `name`.
+void CheckFolderUsable(const std::filesystem::path& folder, std::string_view name);
+
 /// The same for a file: what stands at `name` and is no plain file, a folder say, or a link wherever it leads.
 std::optional<std::string> FindNoPlainFile(const std::filesystem::path& folder, std::string_view name);
 

@@ -126,6 +126,18 @@ std::unique_ptr<Disk> Disk::Within(std::string folder) {
     return std::make_unique<SystemDisk>(std::move(folder));
 }
 
+void CheckFoldersUsable(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        const auto [root, way] = ReadStartOf(path);
+        const std::filesystem::path place(path);
+        if (way.empty()) {
+            Base::CheckFolderUsable(place.parent_path(), place.filename().native());
+        } else {
+            Base::CheckFolderUsable(root, way);
+        }
+    }
+}
+
 void MakeOwnFolders(Disk& disk, const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         std::optional<std::string> fault;

@@ -53,4 +53,9 @@ public:
 /// what it leads to is read or kept, and the log names the folder.
 void MakeOwnFolders(Disk& disk, const std::vector<std::string>& paths);
 
+/// Raises `IoError` for the first of `paths`, in their order, that is a folder which this process may not
+/// list, enter or write to, naming it and the cause: such a folder is the user's to mend, and nothing of it is
+/// replaced or discarded.
+void CheckFoldersUsable(const std::vector<std::string>& paths);
+
 } // namespace Mirvfs
