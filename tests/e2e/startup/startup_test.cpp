@@ -140,6 +140,36 @@ TEST_F(StartupTest, EachFailureWaitsForATapOnRetry) {
               "running 1.1.0\n");
 }
 
+// A real folder that cannot be read is the user's: the panel and the log name it and the cause, and the
+// update installed in it stays for a start that can read it. As root, the run is that of an ordinary user.
+TEST_F(StartupTest, AFolderThatCannotBeReadIsNamedOnTheErrorPanel) {
+    OfferPatch(1000);
+    Play("await_game()");
+    site.Publish("main", 1020000, {{"luacode/luamaininit.lua", kStartModule}});
+    std::vector<std::string> command = Command(R"(
+        print(await("/Error/Tips"):GetComponent("Engine.Text").text:match("\n(.*)$")))");
+    if (geteuid() == 0) {
+        for (const ScratchFolder* folder : {&package, &data, &scripts}) {
+            std::filesystem::permissions(folder->Path(), std::filesystem::perms::all);
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+            chown(entry.path().c_str(), 65534, 65534);
+        }
+        chown(data.Path().c_str(), 65534, 65534);
+        command.insert(command.begin(), {"/usr/sbin/runuser", "-u", "nobody", "--"});
+    }
+    const std::string temp = data.Path("gamedata/main/temp");
+    std::filesystem::permissions(temp, std::filesystem::perms::none);
+    const ProcessResult result = RunProcess(command);
+    std::filesystem::permissions(temp, std::filesystem::perms::owner_all);
+    const std::string named = Base::Format("Cannot use \"{0}\": Permission denied", temp);
+    EXPECT_THAT(result.output, HasSubstr(named + "\n"));
+    EXPECT_THAT(data.Read("gamedata/applog.txt"), HasSubstr(named));
+    EXPECT_THAT(data.Read("gamedata/applog.txt"), Not(HasSubstr("filesystem error")));
+    EXPECT_TRUE(data.Exists("gamedata/main/res/version.meta")) << "the installed update stays";
+    EXPECT_EQ(Play("await_game()").output, "running 1.2.0\n");
+}
+
 TEST_F(StartupTest, ARequiredApplicationUpdateStopsTheStartForGood) {
     OfferPatch(1000);
     site.folder.Write("main/appupdate.meta", R"({"com.quarlow.thornwake.sample": [{"version": "2.0.0",
