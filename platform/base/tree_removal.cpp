@@ -186,7 +186,8 @@ private:
     void Push(std::string name, Descriptor folder, const Place& place) {
         Reading reading(fdopendir(folder.Number()), &closedir);
         if (!reading) {
-            throw IoError(Format("Cannot list \"{0}\": {1}", PathOf(levels_.size()) + '/' + name, Cause(errno)));
+            throw IoError(
+                Format("Cannot list \"{0}\": {1}", PathOf(levels_.size()) + '/' + name, Cause(errno)));
         }
         folder.Release(); // Closed with the reading.
         levels_.push_back({.name = std::move(name), .place = place, .reading = std::move(reading)});
@@ -290,9 +291,7 @@ private:
         return path;
     }
 
-    std::string ChildPath(const std::string& name) const {
-        return PathOf(levels_.size() - 1) + '/' + name;
-    }
+    std::string ChildPath(const std::string& name) const { return PathOf(levels_.size() - 1) + '/' + name; }
 
     const std::string& path_;
     const std::stop_token& stop_;

@@ -31,8 +31,8 @@ public:
     /// and stays. Raises `IoError` when one cannot be made.
     static void MakeOwnFolders(std::string_view name, const Replaced& replaced);
     /// Makes room for the client's own file `name` below `ExternalPath`, named as `ExternalName` gives it
-    /// ("gamedata/engine.txt"): whatever stands in its place and is no plain file (a folder, a link wherever it
-    /// leads, a pipe...) is moved whole into the trash of "main", which the next clean-up empties, and
+    /// ("gamedata/engine.txt"): whatever stands in its place and is no plain file (a folder, a link wherever
+    /// it leads, a pipe...) is moved whole into the trash of "main", which the next clean-up empties, and
     /// `replaced` is told. The folders on the way are made as `MakeOwnFolders` makes them. Raises `IoError`
     /// when that fails.
     static void MakeOwnFile(std::string_view name, const Replaced& replaced);

@@ -74,7 +74,8 @@ std::optional<Base::Descriptor> OpenLockFile(const std::string& path) {
 
 } // namespace
 
-void DataFolderLock::Take(const std::function<void(const std::string& path, const std::string& what)>& replaced) {
+void DataFolderLock::Take(
+    const std::function<void(const std::string& path, const std::string& what)>& replaced) {
     HeldLock& held = Base::Immortal<HeldLock>();
     const std::scoped_lock lock(held.mutex);
     if (held.file) {

@@ -73,7 +73,8 @@ public:
         }
     }
 
-    void RemoveTree(const std::string& path, const std::stop_token& stop, const Base::LeftEntry& left) override {
+    void RemoveTree(const std::string& path, const std::stop_token& stop,
+                    const Base::LeftEntry& left) override {
         CheckFolder();
         const std::filesystem::path way = Inside(path);
         const std::optional<Descriptor> above = Base::OpenFolder(folder_, way.parent_path().native());

@@ -41,7 +41,8 @@ public:
     virtual void RemoveTree(const std::string& path, const std::stop_token& stop,
                             const Base::LeftEntry& left) = 0;
     /// The same for all that the folder holds, which stays. Does nothing when there is no folder there.
-    virtual void Empty(const std::string& folder, const std::stop_token& stop, const Base::LeftEntry& left) = 0;
+    virtual void Empty(const std::string& folder, const std::stop_token& stop,
+                       const Base::LeftEntry& left) = 0;
     /// Removes whatever is there, at once, and raises for what it cannot.
     void Remove(const std::string& path) { RemoveTree(path, {}, {}); }
     virtual void SyncFolder(const std::string& path) = 0;
@@ -54,8 +55,8 @@ public:
 void MakeOwnFolders(Disk& disk, const std::vector<std::string>& paths);
 
 /// Raises `IoError` for the first of `paths`, in their order, that is a folder which this process may not
-/// list, enter or write to, naming it and the cause: such a folder is the user's to mend, and nothing of it is
-/// replaced or discarded.
+/// list, enter or write to, naming it and the cause: such a folder is the user's to mend, and nothing of it
+/// is replaced or discarded.
 void CheckFoldersUsable(const std::vector<std::string>& paths);
 
 } // namespace Mirvfs

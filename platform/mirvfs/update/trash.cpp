@@ -79,7 +79,8 @@ Trash::Trash(const std::string& packageFolder) : path_(JoinPath(packageFolder, "
 
 std::string Trash::FreeName() const {
     for (;;) {
-        if (std::string name = JoinPath(path_, Base::RandomName()); KindOf(name) == fs::file_type::not_found) {
+        if (std::string name = JoinPath(path_, Base::RandomName());
+            KindOf(name) == fs::file_type::not_found) {
             return name;
         }
     }

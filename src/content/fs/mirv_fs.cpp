@@ -51,8 +51,8 @@ void KeepFirstFailure(std::string_view text) {
     if (const std::size_t call = text.find("): "); call != std::string_view::npos) {
         text.remove_prefix(call + 3);
     }
-    if (const std::size_t type = text.find(": "); type != std::string_view::npos &&
-                                                   text.substr(0, type).find(' ') == std::string_view::npos) {
+    if (const std::size_t type = text.find(": ");
+        type != std::string_view::npos && text.substr(0, type).find(' ') == std::string_view::npos) {
         text.remove_prefix(type + 2);
     }
     FirstFailureState& first = Immortal<FirstFailureState>();

@@ -3,8 +3,8 @@
 #include "base/immortal.h"
 #include "core/config.h"
 #include "core/data_folder_lock.h"
-#include "core/log/log_file.h"
 #include "core/log/engine_log.h"
+#include "core/log/log_file.h"
 #include "core/vocabulary.h"
 
 #include <algorithm>
@@ -97,7 +97,8 @@ void Log::Init() {
     }
 }
 
-std::function<void(const std::string& path, const std::string& what)> Log::WarnMadeAnew(std::string_view tag) {
+std::function<void(const std::string& path, const std::string& what)>
+Log::WarnMadeAnew(std::string_view tag) {
     return [tag = std::string(tag)](const std::string& path, const std::string& what) {
         LogWarningFormat(tag, "Making \"{0}\" anew: {1}", path, what);
     };

@@ -73,8 +73,8 @@ public:
 
     /// Logs under `tag` the warning that the client's own files and folders give when one is made anew:
     /// `Making "PATH" anew: it is a folder`. For `Config::MakeOwnFolders` and `Config::MakeOwnFile`.
-    static std::function<void(const std::string& path, const std::string& what)> WarnMadeAnew(
-        std::string_view tag);
+    static std::function<void(const std::string& path, const std::string& what)>
+    WarnMadeAnew(std::string_view tag);
 
     /// For a level, or a number of arguments, that is known only at run time.
     static void Write(Logger::LogLevel level, std::string_view tag, std::string_view message);

@@ -95,6 +95,9 @@ TEST_F(LogTest, AFolderInTheLogsOrTheirHistoriesPlaceGoesIntoTheTrash) {
     for (const std::string& name : names) {
         data.Write("gamedata/" + name + "/inner", "kept whole");
     }
+    // The notice images' folder and the lock are the client's too.
+    data.Write("gamedata/notice", "a file");
+    std::filesystem::create_symlink("nowhere", data.Path("gamedata/client.lock"));
     Log::Init();
     Log::OpenLogger<TextLoggerUseByteBuffer>();
     Log::LogInfo("Tag", "line");
@@ -105,9 +108,17 @@ TEST_F(LogTest, AFolderInTheLogsOrTheirHistoriesPlaceGoesIntoTheTrash) {
         EXPECT_THAT(engineLog, testing::HasSubstr(Format("Making \"{0}\" anew: it is a folder",
                                                          data.Path("gamedata/" + name))));
     }
+    for (const auto& [name, what] : {std::pair("notice", "a file"), std::pair("client.lock", "a link")}) {
+        EXPECT_THAT(engineLog, testing::HasSubstr(Format("Making \"{0}\" anew: it is {1}",
+                                                         data.Path(Format("gamedata/{0}", name)), what)));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(data.Path("gamedata/notice"))));
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(data.Path("gamedata/client.lock"))));
     int moved = 0;
     for (const auto& entry : std::filesystem::directory_iterator(data.Path("gamedata/main/trash"))) {
-        moved += data.Read(std::filesystem::relative(entry.path() / "inner", data.Path()).native()) == "kept whole";
+        const std::string inner = std::filesystem::relative(entry.path() / "inner", data.Path()).native();
+        moved += data.Exists(inner) && data.Read(inner) == "kept whole";
     }
     EXPECT_EQ(moved, 4);
 }

@@ -456,8 +456,9 @@ TEST_F(StartupTest, OneRunAtATimeHoldsTheDataFolder) {
         const ProcessResult result = RunProcess(Command("await_game()"));
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.output, "");
-        EXPECT_THAT(result.errors,
-                    HasSubstr(Base::Format("\"{0}\" is in use by another run of the game (process ", data.Path())));
+        EXPECT_THAT(
+            result.errors,
+            HasSubstr(Base::Format("\"{0}\" is in use by another run of the game (process ", data.Path())));
     }
     EXPECT_EQ(Snapshot(data.Path()), before);
 

@@ -32,7 +32,9 @@ class TreeRemoval : public testing::Test {
 protected:
     TreeRemoval() { fs::create_directories(scratch_.Path("data/trash")); }
 
-    Descriptor OpenData() const { return Descriptor(open(scratch_.Path("data").c_str(), O_PATH | O_DIRECTORY)); }
+    Descriptor OpenData() const {
+        return Descriptor(open(scratch_.Path("data").c_str(), O_PATH | O_DIRECTORY));
+    }
 
     /// Removes "trash/NAME", and gathers what is left.
     bool Remove(const std::string& name, const std::stop_token& stop = {}) {

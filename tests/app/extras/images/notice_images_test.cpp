@@ -166,8 +166,8 @@ TEST_F(ImageTest, FailuresAreLoggedAndLeaveNothingInTheCache) {
         return std::filesystem::is_regular_file(data.Path("gamedata/notice/1.png")) &&
                data.Read("gamedata/notice/1.png") == Png(3);
     }));
-    EXPECT_TRUE(appLog.Has(Format("[Warn] Notice: Making \"{0}\" anew: it is a folder",
-                                  data.Path("gamedata/notice/1.png"))));
+    EXPECT_TRUE(appLog.Has(
+        Format("[Warn] Notice: Making \"{0}\" anew: it is a folder", data.Path("gamedata/notice/1.png"))));
     EXPECT_FALSE(IsCached("1.png.tmp"));
 
     server.On("/2.png", {.body = "no image"});
@@ -230,7 +230,8 @@ TEST_F(ImageTest, OnlyAPlainFileIsServedFromTheCache) {
     // is followed.
     for (const Testing::StandIn standIn : Testing::kStandIns) {
         const int number = static_cast<int>(standIn);
-        if (standIn != File && standIn != HardLinkOutside && (standIn != Device || data.Exists("gamedata/notice/5.png"))) {
+        if (standIn != File && standIn != HardLinkOutside &&
+            (standIn != Device || data.Exists("gamedata/notice/5.png"))) {
             EXPECT_TRUE(StepUntil([&] {
                 std::error_code error;
                 const std::string path = data.Path(Format("gamedata/notice/{0}.png", number));

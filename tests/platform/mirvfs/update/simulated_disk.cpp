@@ -109,7 +109,8 @@ void SimulatedDisk::RemoveTree(const std::string& path, const std::stop_token& s
     }
 }
 
-void SimulatedDisk::Empty(const std::string& folder, const std::stop_token& stop, const Base::LeftEntry& left) {
+void SimulatedDisk::Empty(const std::string& folder, const std::stop_token& stop,
+                          const Base::LeftEntry& left) {
     if (fs::is_directory(fs::symlink_status(folder))) {
         for (const std::string& name : ListFolder(folder)) {
             RemoveTree(JoinPath(folder, name), stop, left);

@@ -8,8 +8,8 @@
 #include "mirvfs/update/update_state.h"
 #include "package_fixture.h"
 #include "simulated_disk.h"
-#include "support/scratch_folder.h"
 #include "support/patience.h"
+#include "support/scratch_folder.h"
 #include "support/stand_ins.h"
 
 #include <gmock/gmock.h>
