@@ -460,7 +460,15 @@ TEST_F(StartupTest, OneRunAtATimeHoldsTheDataFolder) {
             result.errors,
             HasSubstr(Base::Format("\"{0}\" is in use by another run of the game (process ", data.Path())));
     }
-    EXPECT_EQ(Snapshot(data.Path()), before);
+    // The first run's logs may still take its last lines; the second neither rotated them nor wrote in them.
+    auto after = Snapshot(data.Path());
+    for (const char* log : {"gamedata/applog.txt", "gamedata/engine.txt"}) {
+        const std::string path = data.Path(log);
+        ASSERT_TRUE(after[path].starts_with(before.at(path))) << log;
+        EXPECT_THAT(after[path].substr(before.at(path).size()), Not(HasSubstr("Device Info"))) << log;
+        after[path] = before.at(path);
+    }
+    EXPECT_EQ(after, before);
 
     first.SendSignal(SIGKILL);
     EXPECT_EQ(first.Wait().status, 128 + SIGKILL);

@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "base/format.h"
+#include "base/scope_exit.h"
 #include "base/text.h"
 #include "base/zip/zip_writer.h"
 #include "mirvfs/checksums.h"
@@ -156,6 +157,8 @@ TEST_F(UpdateTest, TheTrashIsEmptiedPastWhatCannotBeRemoved) {
     if (ioctl(file.Number(), FS_IOC_SETFLAGS, &flags) != 0) {
         GTEST_SKIP() << "This file system, or this user, cannot make a file immutable.";
     }
+    // Only once all is checked: a sweep still asked for would then remove it.
+    const Base::ScopeExit removable([&] { ioctl(file.Number(), FS_IOC_SETFLAGS, &(flags = 0)); });
     static std::vector<std::string> told; // Of the pool's thread too, which outlives the test.
     static std::mutex mutex;
     mirvfs_setlogdelegate([](const char* text, std::int32_t level) {
@@ -164,27 +167,30 @@ TEST_F(UpdateTest, TheTrashIsEmptiedPastWhatCannotBeRemoved) {
             told.emplace_back(text);
         }
     });
+    // The stuck file alone, once the pool, which removes while the test looks, has come to it.
+    const auto onlyStuckLeft = [&] {
+        try {
+            const Tree trash = Snapshot(persistent + "/trash");
+            return trash.size() == 1 && trash.begin()->first.ends_with("/res.staged/stuck");
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
     for (int round = 0; round < 3; ++round) {
         for (int left = 0; left < 100; ++left) {
             scratch.Write(Base::Format("data/main/temp/discarded/{0}", left), "old");
         }
         state = Start();
         EXPECT_EQ(mirvfs_updatestate_clean(state.Get()), 1);
-        // The pool removes while the test looks.
-        ASSERT_TRUE(WaitUntil([&] {
-            try {
-                return Snapshot(persistent + "/trash").size() == 1;
-            } catch (const std::exception&) {
-                return false;
-            }
-        }));
+        ASSERT_TRUE(WaitUntil(onlyStuckLeft));
     }
-    flags = 0;
-    ioctl(file.Number(), FS_IOC_SETFLAGS, &flags);
+    // The stuck file may be the last that a sweep comes to.
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::scoped_lock lock(mutex);
+        return !told.empty();
+    }));
+    EXPECT_TRUE(WaitUntil(onlyStuckLeft));
     const std::scoped_lock lock(mutex);
-    const Tree trash = Snapshot(persistent + "/trash");
-    ASSERT_EQ(trash.size(), 1U);
-    EXPECT_TRUE(trash.begin()->first.ends_with("/res.staged/stuck"));
     EXPECT_THAT(told, ElementsAre(testing::AllOf(testing::HasSubstr("res.staged/stuck"),
                                                  testing::HasSubstr("Operation not permitted"))));
     EXPECT_EQ(MountedVersion(), 2);
