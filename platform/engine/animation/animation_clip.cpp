@@ -6,15 +6,20 @@
 #include "engine/scene/declaration.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/tree_lookup.h"
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace Engine {
 namespace {
 
 /// Seconds. Bounds the laps that one frame can hold.
 constexpr float kShortestClip = 0.001F;
+/// The laps of a looping clip whose events one stretch sends: its last ones. A stretch that holds more, at a
+/// high speed or over a long frame, passes over those before, which would only repeat the same calls.
+constexpr double kMostEventLaps = 16;
 
 } // namespace
 
@@ -54,6 +59,9 @@ void AnimationClip::VisitEvents(double from, double to, const EventVisitor& visi
     if (events_.empty()) {
         return;
     }
+    if (loop_ && to - from > kMostEventLaps) {
+        from = to - kMostEventLaps;
+    }
     const double firstLap = loop_ ? std::floor(from) : 0;
     const double laps = loop_ ? std::floor(to) - firstLap + 1 : 1;
     for (double lap = 0; lap < laps; ++lap) {
@@ -73,12 +81,13 @@ void AnimationClip::Apply(Ref<SceneObject> root, double normalizedTime) const {
     const double lap = loop_ ? std::max(std::ceil(normalizedTime) - 1, 0.0) : 0;
     const auto seconds = static_cast<float>(std::min(normalizedTime - lap, 1.0) * length_);
 
+    TreeLookup lookup;
     std::vector<Ref<Component>> changed;
+    std::unordered_set<Ref<Component>> told;
     for (const FieldCurve& curve : curves_) {
         Guarded([&] {
-            const Ref<Component> target = root ? curve.Apply(*root, seconds) : nullptr;
-            if (dynamic_cast<AnimatedFieldsListener*>(target.Get()) &&
-                std::ranges::find(changed, target) == changed.end()) {
+            const Ref<Component> target = curve.Apply(root, seconds, lookup);
+            if (dynamic_cast<AnimatedFieldsListener*>(target.Get()) && told.insert(target).second) {
                 changed.push_back(target);
             }
         });

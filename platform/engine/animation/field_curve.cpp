@@ -5,6 +5,7 @@
 #include "base/math/scalar.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/tree_lookup.h"
 
 #include <algorithm>
 
@@ -40,8 +41,8 @@ float FieldCurve::ValueAt(float seconds) const {
                                 : Lerp(before.y, after->y, InverseLerp(before.x, after->x, seconds));
 }
 
-Ref<Component> FieldCurve::Apply(SceneObject& root, float seconds) const {
-    const Ref<SceneObject> object = root.FindChild(path_);
+Ref<Component> FieldCurve::Apply(Ref<SceneObject> root, float seconds, TreeLookup& lookup) const {
+    const Ref<SceneObject> object = lookup.Find(root, path_);
     const Ref<Component> target = object ? object->GetComponent(*type_) : nullptr;
     const float value = ValueAt(seconds);
     const bool changed =

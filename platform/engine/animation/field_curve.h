@@ -10,6 +10,7 @@ namespace Engine {
 
 class Component;
 class SceneObject;
+class TreeLookup;
 
 /// The course of one saved number through a clip.
 class FieldCurve {
@@ -19,8 +20,8 @@ public:
     /// Linear between the keys, and level outside them.
     float ValueAt(float seconds) const;
     /// Gives the field its value for that time. Returns its component when that changed it; a field that the
-    /// tree lacks is passed over.
-    Ref<Component> Apply(SceneObject& root, float seconds) const;
+    /// tree lacks is passed over. The curves of one clip share `lookup`, which finds their objects.
+    Ref<Component> Apply(Ref<SceneObject> root, float seconds, TreeLookup& lookup) const;
 
 private:
     void Resolve();

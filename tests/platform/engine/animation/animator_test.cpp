@@ -118,6 +118,15 @@ TEST_F(AnimatorTest, EventsFireOnceALapWhateverTheFrameLength) {
     }
     animator->Play("Walk", 0, 0.5F);
     EXPECT_EQ(Frame(0.25), "half");
+
+    std::string lastLaps;
+    for (int lap = 0; lap < 16; ++lap) {
+        lastLaps += lap == 0 ? "start half end" : " start half end";
+    }
+    animator->SetSpeed(100);
+    animator->Play("Walk", 0, 0);
+    EXPECT_EQ(Frame(100), lastLaps) << "a frame of 10,000 laps sends the events of its last 16";
+    EXPECT_EQ(animator->CurrentState(0).normalizedTime, 10'000);
 }
 
 TEST_F(AnimatorTest, ACallbackMayTakeAnythingAway) {
@@ -192,6 +201,32 @@ TEST_F(AnimatorTest, AClipGraphDrivesFieldsForAsLongAsItIsKept) {
 
     graph.reset();
     EXPECT_FALSE(animator->HasBoundPlayables());
+}
+
+TEST_F(AnimatorTest, CurvesFindTheirObjectsAsASearchOfTheTreeDoes) {
+    std::string children;
+    for (int i = 0; i < 12; ++i) {
+        children += i == 7 ? R"({"name": "N", "children": [{"name": "Deep"}]},)" : R"({"name": "N"},)";
+    }
+    const Ref<SceneObject> crowd = ReadObject(R"({"name": "Crowd", "children": [)" + children +
+                                              R"({"name": "Last"}], "components": {"Engine.Animator": {}}})");
+    auto graph = crowd->GetComponent<Animator>()->PlayClip(ReadAsset<AnimationClip>(R"({"curves": [
+        {"path": "N/Deep", "field": "position.y", "keys": [[0, 3]]},
+        {"path": "N", "field": "position.x", "keys": [[0, 1]]},
+        {"path": "Last", "field": "position.x", "keys": [[0, 2]]},
+        {"path": "N/Nowhere", "field": "position.x", "keys": [[0, 9]]}]})"));
+    const auto x = [&](int child) { return crowd->Child(child).GetTransform().LocalPosition().x; };
+    Frame(0.5);
+    EXPECT_EQ(crowd->Child(7).Child(0).GetTransform().LocalPosition().y, 3) << "namesakes are tried in order";
+    EXPECT_EQ(x(0), 1);
+    EXPECT_EQ(x(1), 0);
+    EXPECT_EQ(x(12), 2);
+
+    SceneObject& deep = crowd->Child(7).Child(0);
+    deep.SetParent(crowd->Child(2));
+    deep.GetTransform().SetLocalPosition({});
+    Frame(0.5);
+    EXPECT_EQ(deep.GetTransform().LocalPosition().y, 3) << "a move in the tree is followed in the next frame";
 }
 
 TEST_F(AnimatorTest, ScriptsUseNamesOrHashes) {
