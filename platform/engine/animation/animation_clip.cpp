@@ -6,11 +6,9 @@
 #include "engine/scene/declaration.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/tree_lookup.h"
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 namespace Engine {
 namespace {
@@ -20,6 +18,27 @@ constexpr float kShortestClip = 0.001F;
 /// The laps of a looping clip whose events one stretch sends: its last ones. A stretch that holds more, at a
 /// high speed or over a long frame, passes over those before, which would only repeat the same calls.
 constexpr double kMostEventLaps = 16;
+
+/// The components in the order of their first appearance, each once.
+std::vector<Ref<Component>> FirstOfEach(const std::vector<Ref<Component>>& components) {
+    std::vector<std::pair<std::uint64_t, std::size_t>> order;
+    order.reserve(components.size());
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        order.emplace_back(components[i].Id().Packed(), i);
+    }
+    std::ranges::sort(order);
+    std::vector<bool> repeated(components.size());
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        repeated[order[i].second] = order[i].first == order[i - 1].first;
+    }
+    std::vector<Ref<Component>> first;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (!repeated[i]) {
+            first.push_back(components[i]);
+        }
+    }
+    return first;
+}
 
 } // namespace
 
@@ -76,23 +95,21 @@ void AnimationClip::VisitEvents(double from, double to, const EventVisitor& visi
     }
 }
 
-void AnimationClip::Apply(Ref<SceneObject> root, double normalizedTime) const {
+void AnimationClip::Apply(Ref<SceneObject> root, double normalizedTime, TreeLookup& lookup) const {
     // The very end of a lap shows the last keys, since a state that leaves there stays at them.
     const double lap = loop_ ? std::max(std::ceil(normalizedTime) - 1, 0.0) : 0;
     const auto seconds = static_cast<float>(std::min(normalizedTime - lap, 1.0) * length_);
 
-    TreeLookup lookup;
     std::vector<Ref<Component>> changed;
-    std::unordered_set<Ref<Component>> told;
     for (const FieldCurve& curve : curves_) {
         Guarded([&] {
             const Ref<Component> target = curve.Apply(root, seconds, lookup);
-            if (dynamic_cast<AnimatedFieldsListener*>(target.Get()) && told.insert(target).second) {
+            if (dynamic_cast<AnimatedFieldsListener*>(target.Get()) && (changed.empty() || changed.back() != target)) {
                 changed.push_back(target);
             }
         });
     }
-    for (const Ref<Component> component : changed) {
+    for (const Ref<Component> component : FirstOfEach(changed)) {
         if (component && component->HasWoken()) {
             Guarded([&] { dynamic_cast<AnimatedFieldsListener&>(*component).OnFieldsAnimated(); });
         }

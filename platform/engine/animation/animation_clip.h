@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class TreeLookup;
+
 /// A call that a clip makes on the animated object when its playback passes a point.
 struct ClipEvent {
     static Description<ClipEvent> Describe();
@@ -39,8 +41,9 @@ public:
     /// border belongs to the later one, unless it stands at the clip's very end. Of a looping clip only the
     /// last 16 laps of the span are visited.
     void VisitEvents(double from, double to, const EventVisitor& visit) const;
-    /// Drives the curves' fields in that tree, and then tells the components that changed.
-    void Apply(Ref<SceneObject> root, double normalizedTime) const;
+    /// Drives the curves' fields in that tree, and then tells the components that changed. `lookup` finds
+    /// the curves' objects, and may be kept for the next frame.
+    void Apply(Ref<SceneObject> root, double normalizedTime, TreeLookup& lookup) const;
 
 private:
     void Validate();

@@ -103,7 +103,8 @@ void Animator::Advance() {
         const double from = graph->normalizedTime;
         graph->normalizedTime += seconds / graph->clip->Length();
         PlayStretch(graph->clip, OwnerRef(), from, graph->normalizedTime,
-                    [&] { return IsAlive() && Owner().ActiveInHierarchy() && PlayingGraph() == graph; });
+                    [&] { return IsAlive() && Owner().ActiveInHierarchy() && PlayingGraph() == graph; },
+                    curveTargets_);
     }
 }
 

@@ -11,9 +11,9 @@
 
 namespace Engine {
 
-/// Answers many "a/b" paths below the objects of one tree as `SceneObject::FindChild` would, reading the
+/// Answers many "a/b" paths below the objects of a tree as `SceneObject::FindChild` would, reading the
 /// children of each object at most once, so that n paths among n siblings cost n rather than n squared. It
-/// starts over once the hierarchy changes, and is meant to live for one call, such as one frame of a clip.
+/// starts over whenever the hierarchy changes, so it may be kept from one frame to the next.
 class TreeLookup {
 public:
     /// Null when the object is dead or has nothing at that path.

@@ -225,8 +225,10 @@ TEST_F(AnimatorTest, CurvesFindTheirObjectsAsASearchOfTheTreeDoes) {
     SceneObject& deep = crowd->Child(7).Child(0);
     deep.SetParent(crowd->Child(2));
     deep.GetTransform().SetLocalPosition({});
+    crowd->Child(0).SetName("M");
     Frame(0.5);
     EXPECT_EQ(deep.GetTransform().LocalPosition().y, 3) << "a move in the tree is followed in the next frame";
+    EXPECT_EQ(x(1), 1) << "and so is a new name";
 }
 
 TEST_F(AnimatorTest, ScriptsUseNamesOrHashes) {
