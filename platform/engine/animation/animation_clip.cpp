@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "engine/animation/animation_listeners.h"
+#include "engine/animation/curve_targets.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/scene_object.h"
@@ -95,16 +96,23 @@ void AnimationClip::VisitEvents(double from, double to, const EventVisitor& visi
     }
 }
 
-void AnimationClip::Apply(Ref<SceneObject> root, double normalizedTime, TreeLookup& lookup) const {
+void AnimationClip::Apply(Ref<SceneObject> root, double normalizedTime, CurveTargets& targets) const {
     // The very end of a lap shows the last keys, since a state that leaves there stays at them.
     const double lap = loop_ ? std::max(std::ceil(normalizedTime) - 1, 0.0) : 0;
     const auto seconds = static_cast<float>(std::min(normalizedTime - lap, 1.0) * length_);
 
+    std::vector<Ref<Component>>& found = targets.Of(*this);
     std::vector<Ref<Component>> changed;
-    for (const FieldCurve& curve : curves_) {
+    for (std::size_t i = 0; i < curves_.size(); ++i) {
         Guarded([&] {
-            const Ref<Component> target = curve.Apply(root, seconds, lookup);
-            if (dynamic_cast<AnimatedFieldsListener*>(target.Get()) && (changed.empty() || changed.back() != target)) {
+            Ref<Component>& target = found[i];
+            if (!target) {
+                target = curves_[i].FindTarget(root, targets.Lookup());
+            }
+            Component* component = target.Get();
+            if (component != nullptr && curves_[i].Drive(*component, seconds) &&
+                dynamic_cast<AnimatedFieldsListener*>(component) != nullptr &&
+                (changed.empty() || changed.back() != target)) {
                 changed.push_back(target);
             }
         });

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-class TreeLookup;
+class CurveTargets;
 
 /// A call that a clip makes on the animated object when its playback passes a point.
 struct ClipEvent {
@@ -41,9 +41,10 @@ public:
     /// border belongs to the later one, unless it stands at the clip's very end. Of a looping clip only the
     /// last 16 laps of the span are visited.
     void VisitEvents(double from, double to, const EventVisitor& visit) const;
-    /// Drives the curves' fields in that tree, and then tells the components that changed. `lookup` finds
-    /// the curves' objects, and may be kept for the next frame.
-    void Apply(Ref<SceneObject> root, double normalizedTime, TreeLookup& lookup) const;
+    std::size_t CurveCount() const { return curves_.size(); }
+    /// Drives the curves' fields in that tree, and then tells the components that changed. `targets` holds
+    /// what the curves found in the tree, for the next frame.
+    void Apply(Ref<SceneObject> root, double normalizedTime, CurveTargets& targets) const;
 
 private:
     void Validate();

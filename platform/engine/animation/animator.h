@@ -5,7 +5,7 @@
 #include "engine/animation/state_machine_behaviour.h"
 #include "engine/scene/component.h"
 #include "engine/scene/deactivation_listener.h"
-#include "engine/scene/tree_lookup.h"
+#include "engine/animation/curve_targets.h"
 
 #include <memory>
 #include <optional>
@@ -108,8 +108,8 @@ private:
     std::vector<std::shared_ptr<LayerPlayer>> layers_;
     /// Oldest first.
     std::vector<std::weak_ptr<ClipGraph>> graphs_;
-    /// Finds the objects that the curves of its clips drive.
-    TreeLookup curveTargets_;
+    /// What the curves of its clips drive.
+    CurveTargets curveTargets_;
 };
 
 } // namespace Engine

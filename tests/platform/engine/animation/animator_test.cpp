@@ -2,6 +2,7 @@
 #include "engine/animation/animation_listeners.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/content/content_error.h"
 #include "engine/scene/content/inline_content.h"
 #include "engine/scene/declaration.h"
@@ -214,7 +215,8 @@ TEST_F(AnimatorTest, CurvesFindTheirObjectsAsASearchOfTheTreeDoes) {
         {"path": "N/Deep", "field": "position.y", "keys": [[0, 3]]},
         {"path": "N", "field": "position.x", "keys": [[0, 1]]},
         {"path": "Last", "field": "position.x", "keys": [[0, 2]]},
-        {"path": "N/Nowhere", "field": "position.x", "keys": [[0, 9]]}]})"));
+        {"path": "N/Nowhere", "field": "position.x", "keys": [[0, 9]]},
+        {"path": "Last", "component": "Engine.Camera", "field": "depth", "keys": [[0, 4]]}]})"));
     const auto x = [&](int child) { return crowd->Child(child).GetTransform().LocalPosition().x; };
     Frame(0.5);
     EXPECT_EQ(crowd->Child(7).Child(0).GetTransform().LocalPosition().y, 3) << "namesakes are tried in order";
@@ -229,6 +231,15 @@ TEST_F(AnimatorTest, CurvesFindTheirObjectsAsASearchOfTheTreeDoes) {
     Frame(0.5);
     EXPECT_EQ(deep.GetTransform().LocalPosition().y, 3) << "a move in the tree is followed in the next frame";
     EXPECT_EQ(x(1), 1) << "and so is a new name";
+
+    const auto depth = [&] { return crowd->Child(12).GetComponent<Camera>()->depth; };
+    crowd->Child(12).AddComponent<Camera>();
+    Frame(0.5);
+    EXPECT_EQ(depth(), 4) << "a target that was missing is looked for again";
+    DestroyImmediate(crowd->Child(12).GetComponent<Camera>());
+    crowd->Child(12).AddComponent<Camera>();
+    Frame(0.5);
+    EXPECT_EQ(depth(), 4) << "and so is one that was destroyed";
 }
 
 TEST_F(AnimatorTest, ScriptsUseNamesOrHashes) {
