@@ -75,7 +75,8 @@ void MirvToggleGroup::ValidateToggleIsInGroup(Ref<MirvToggle> toggle) const {
 void MirvToggleGroup::SwitchOffAllBut(Ref<MirvToggle> kept) {
     const unsigned round = ++round_;
     for (const Ref<MirvToggle> toggle : std::vector(toggles_)) {
-        if (round == round_ && toggle != kept && Lists(toggle)) {
+        // One that is off already would not change.
+        if (round == round_ && toggle != kept && toggle && toggle->IsOn() && Lists(toggle)) {
             toggle->SetIsOn(false);
         }
     }
