@@ -6,18 +6,24 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/bundles/bundle.h"
 #include "engine/bundles/bundle_packer.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/rendering.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/content/inline_content.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/timeline/playable_asset.h"
 #include "engine/timeline/playable_director.h"
+#include "engine/toolkit/text/text.h"
 #include "growth.h"
 #include "support/memory_input.h"
 #include "support/scratch_folder.h"
+#include "ui/manager/line_feeds.h"
+#include "ui/widgets/mirv_toggle.h"
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -236,6 +242,66 @@ void SpritesByName(benchmark::State& state) {
 }
 BENCHMARK(SpritesByName)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
 
+const int kBaseToggles = Bench::Sized(100, 10);
+
+/// A click in a radio group, which switches every other toggle off.
+void ToggleGroupClick(benchmark::State& state) {
+    StartEngine();
+    const std::string toggles = List(Count(state, kBaseToggles), [](int) {
+        return std::string(R"({"components": {"Engine.RectTransform": {}, "Quarlow.UI.UIWrap.MirvToggle": {"m_Group": ".."}}})");
+    });
+    const Ref<SceneObject> group = ReadObject(R"({"components": {"Engine.RectTransform": {},
+        "Quarlow.UI.UIWrap.MirvToggleGroup": {"m_AllowSwitchOff": true}}, "children": [)" + toggles + "]}");
+    for (auto _ : state) {
+        for (const int child : {0, 1}) {
+            group->Child(child).GetComponent<Quarlow::UI::UIWrap::MirvToggle>()->SetIsOn(true);
+        }
+    }
+    DestroyImmediate(group);
+}
+BENCHMARK(ToggleGroupClick)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
+
+const int kBaseCharacters = Bench::Sized(1'000, 100);
+
+/// A line feed put before every character of a text, as the text tool breaks lines.
+void TextLineFeeds(benchmark::State& state) {
+    StartEngine();
+    const int count = Count(state, kBaseCharacters);
+    const std::string text(static_cast<std::size_t>(count), 'x');
+    const Ref<SceneObject> object = ReadObject(R"({"components": {"Engine.RectTransform": {}, "Engine.Text": {}}})");
+    const Ref<Engine::Text> graphic = object->GetComponent<Engine::Text>();
+    std::set<int> everyCharacter;
+    for (int i = 0; i < count; ++i) {
+        everyCharacter.insert(i);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        graphic->SetText(text);
+        graphic->Layout();
+        state.ResumeTiming();
+        Quarlow::UI::ToggleLineFeeds(*graphic, everyCharacter);
+    }
+    DestroyImmediate(object);
+}
+BENCHMARK(TextLineFeeds)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
+
+const int kBaseCameras = Bench::Sized(20, 5);
+
+/// One frame of as many cameras, which render in the order of their depths.
+void CamerasInAFrame(benchmark::State& state) {
+    StartEngine();
+    const int count = Count(state, kBaseCameras);
+    const std::string cameras = List(count, [count](int i) {
+        return R"({"components": {"Engine.Camera": {"depth": )" + std::to_string(count - i) + R"(, "cullingMask": 0}}})";
+    });
+    const Ref<SceneObject> root = ReadObject(R"({"children": [)" + cameras + "]}");
+    for (auto _ : state) {
+        Rendering::RenderFrame();
+    }
+    DestroyImmediate(root);
+}
+BENCHMARK(CamerasInAFrame)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
+
 } // namespace
 
 std::vector<Bench::Ratio> Readers::TimelineRatios() {
@@ -249,5 +315,8 @@ std::vector<Bench::Ratio> Readers::TimelineRatios() {
         Growth("clip, curves on children, a frame", "ClipCurvesOnChildren"),
         Growth("clip, events on a short loop, a frame", "ClipEventsOnAShortLoop"),
         Growth("bundle, sprites by name", "SpritesByName"),
+        Growth("toggle group, a click", "ToggleGroupClick"),
+        Growth("text, line feeds put in", "TextLineFeeds"),
+        Growth("cameras, a frame", "CamerasInAFrame"),
     };
 }
