@@ -32,7 +32,9 @@ using namespace Engine;
 
 /// A field that curves drive, on a component that wants to hear of it.
 struct Dial : Component, AnimatedFieldsListener {
-    static Description<Dial> Describe() { return Declare<Dial, Component>("Bench.Dial").Field("value", &Dial::value); }
+    static Description<Dial> Describe() {
+        return Declare<Dial, Component>("Bench.Dial").Field("value", &Dial::value);
+    }
 
     void OnFieldsAnimated() override { ++told; }
 
@@ -89,6 +91,14 @@ void ReadEach(benchmark::State& state, const std::string& json) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
 }
 
+/// Times a frame an iteration, and destroys the object after the last.
+void TimeFrames(benchmark::State& state, Ref<SceneObject> object) {
+    for (auto _ : state) {
+        FrameLoop::RunFrame(0.02);
+    }
+    DestroyImmediate(object);
+}
+
 const int kBaseProperties = Bench::Sized(1'000, 50);
 
 void MaterialProperties(benchmark::State& state) {
@@ -115,7 +125,8 @@ void AnimatorParameters(benchmark::State& state) {
     const int count = Count(state, kBaseParameters);
     const std::string parameters =
         List(count, [](int i) { return Numbered(R"({"name": "p#", "type": "Bool"})", i); });
-    const std::string transitions = List(count, [](int i) { return Numbered(R"({"to": "A", "when": ["p#"]})", i); });
+    const std::string transitions =
+        List(count, [](int i) { return Numbered(R"({"to": "A", "when": ["p#"]})", i); });
     ReadEach<AnimatorController>(state, R"({"parameters": [)" + parameters +
                                             R"(], "layers": [{"states": [{"name": "A", "transitions": [)" +
                                             transitions + "]}]}]}");
@@ -142,8 +153,8 @@ void TimelineBindings(benchmark::State& state) {
     const int count = Count(state, kBaseTracks);
     const std::string tracks = List(count, [](int i) { return Numbered(R"({"name": "t#"})", i); });
     const std::string bindings = List(count, [](int i) { return Numbered(R"("t#": ".")", i); });
-    const std::string json = R"({"components": {"Engine.PlayableDirector": {"timeline": {"tracks": [)" + tracks +
-                             R"(]}, "bindings": {)" + bindings + "}}}}";
+    const std::string json = R"({"components": {"Engine.PlayableDirector": {"timeline": {"tracks": [)" +
+                             tracks + R"(]}, "bindings": {)" + bindings + "}}}}";
     for (auto _ : state) {
         const Ref<SceneObject> object = ReadObject(json);
         state.PauseTiming();
@@ -159,10 +170,12 @@ void TimelineClipsInOneFrame(benchmark::State& state) {
     StartEngine();
     const int count = Count(state, kBaseTracks);
     const std::string clips = List(count, [count](int i) {
-        return R"({"start": )" + Format("{0}", 0.01 * i / count) + R"(, "duration": 0, "asset": {"$type": "Bench.Mark"}})";
+        return R"({"start": )" + Format("{0}", 0.01 * i / count) +
+               R"(, "duration": 0, "asset": {"$type": "Bench.Mark"}})";
     });
     const Ref<SceneObject> stage = ReadObject(R"({"components": {"Engine.PlayableDirector": {"timeline": {
-        "duration": 1, "tracks": [{"clips": [)" + clips + "]}]}}}}");
+        "duration": 1, "tracks": [{"clips": [)" +
+                                              clips + "]}]}}}}");
     const Ref<PlayableDirector> director = stage->GetComponent<PlayableDirector>();
     for (auto _ : state) {
         director->RebuildGraph();
@@ -182,17 +195,14 @@ void ClipCurvesOnChildren(benchmark::State& state) {
     const std::string children =
         List(count, [](int i) { return Numbered(R"({"name": "c#", "components": {"Bench.Dial": {}}})", i); });
     const std::string curves = List(count, [](int i) {
-        return Numbered(R"({"path": "c#", "component": "Bench.Dial", "field": "value", "keys": [[0, 0], [1, 1]]})",
-                        i);
+        return Numbered(
+            R"({"path": "c#", "component": "Bench.Dial", "field": "value", "keys": [[0, 0], [1, 1]]})", i);
     });
     const Ref<SceneObject> root =
         ReadObject(R"({"children": [)" + children + R"(], "components": {"Engine.Animator": {}}})");
     const auto graph = root->GetComponent<Animator>()->PlayClip(
         ReadAsset<AnimationClip>(R"({"loop": true, "curves": [)" + curves + "]}"));
-    for (auto _ : state) {
-        FrameLoop::RunFrame(0.02);
-    }
-    DestroyImmediate(root);
+    TimeFrames(state, root);
 }
 BENCHMARK(ClipCurvesOnChildren)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
 
@@ -205,13 +215,11 @@ void ClipEventsOnAShortLoop(benchmark::State& state) {
     const std::string events = List(count, [count](int i) {
         return R"({"time": )" + Format("{0}", 0.001 * i / count) + R"(, "function": "Nothing"})";
     });
-    const Ref<SceneObject> object = ReadObject(R"({"components": {"Engine.Animator": {"speed": 100, "controller": {
+    const Ref<SceneObject> object =
+        ReadObject(R"({"components": {"Engine.Animator": {"speed": 100, "controller": {
         "layers": [{"states": [{"name": "Spin", "speed": 100, "clip": {"length": 0.001, "loop": true, "events": [)" +
-                                               events + "]}}]}]}}}}");
-    for (auto _ : state) {
-        FrameLoop::RunFrame(0.02);
-    }
-    DestroyImmediate(object);
+                   events + "]}}]}]}}}}");
+    TimeFrames(state, object);
 }
 BENCHMARK(ClipEventsOnAShortLoop)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
 
@@ -248,10 +256,12 @@ const int kBaseToggles = Bench::Sized(100, 10);
 void ToggleGroupClick(benchmark::State& state) {
     StartEngine();
     const std::string toggles = List(Count(state, kBaseToggles), [](int) {
-        return std::string(R"({"components": {"Engine.RectTransform": {}, "Quarlow.UI.UIWrap.MirvToggle": {"m_Group": ".."}}})");
+        return std::string(
+            R"({"components": {"Engine.RectTransform": {}, "Quarlow.UI.UIWrap.MirvToggle": {"m_Group": ".."}}})");
     });
     const Ref<SceneObject> group = ReadObject(R"({"components": {"Engine.RectTransform": {},
-        "Quarlow.UI.UIWrap.MirvToggleGroup": {"m_AllowSwitchOff": true}}, "children": [)" + toggles + "]}");
+        "Quarlow.UI.UIWrap.MirvToggleGroup": {"m_AllowSwitchOff": true}}, "children": [)" +
+                                              toggles + "]}");
     for (auto _ : state) {
         for (const int child : {0, 1}) {
             group->Child(child).GetComponent<Quarlow::UI::UIWrap::MirvToggle>()->SetIsOn(true);
@@ -268,7 +278,8 @@ void TextLineFeeds(benchmark::State& state) {
     StartEngine();
     const int count = Count(state, kBaseCharacters);
     const std::string text(static_cast<std::size_t>(count), 'x');
-    const Ref<SceneObject> object = ReadObject(R"({"components": {"Engine.RectTransform": {}, "Engine.Text": {}}})");
+    const Ref<SceneObject> object =
+        ReadObject(R"({"components": {"Engine.RectTransform": {}, "Engine.Text": {}}})");
     const Ref<Engine::Text> graphic = object->GetComponent<Engine::Text>();
     std::set<int> everyCharacter;
     for (int i = 0; i < count; ++i) {
@@ -292,7 +303,8 @@ void CamerasInAFrame(benchmark::State& state) {
     StartEngine();
     const int count = Count(state, kBaseCameras);
     const std::string cameras = List(count, [count](int i) {
-        return R"({"components": {"Engine.Camera": {"depth": )" + std::to_string(count - i) + R"(, "cullingMask": 0}}})";
+        return R"({"components": {"Engine.Camera": {"depth": )" + std::to_string(count - i) +
+               R"(, "cullingMask": 0}}})";
     });
     const Ref<SceneObject> root = ReadObject(R"({"children": [)" + cameras + "]}");
     for (auto _ : state) {

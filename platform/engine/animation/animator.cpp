@@ -102,9 +102,10 @@ void Animator::Advance() {
     if (const std::shared_ptr<ClipGraph> graph = PlayingGraph(); graph && IsActiveAndEnabled()) {
         const double from = graph->normalizedTime;
         graph->normalizedTime += seconds / graph->clip->Length();
-        PlayStretch(graph->clip, OwnerRef(), from, graph->normalizedTime,
-                    [&] { return IsAlive() && Owner().ActiveInHierarchy() && PlayingGraph() == graph; },
-                    curveTargets_);
+        PlayStretch(
+            graph->clip, OwnerRef(), from, graph->normalizedTime,
+            [&] { return IsAlive() && Owner().ActiveInHierarchy() && PlayingGraph() == graph; },
+            curveTargets_);
     }
 }
 
@@ -113,7 +114,8 @@ std::span<const AnimatorParameter> Animator::Parameters() const {
 }
 
 std::optional<std::size_t> Animator::FindParameter(AnimatorName name, AnimatorParameterType type) const {
-    const std::optional<std::size_t> found = controller_ ? controller_->FindParameter(name.hash) : std::nullopt;
+    const std::optional<std::size_t> found =
+        controller_ ? controller_->FindParameter(name.hash) : std::nullopt;
     if (!found || *found >= parameters_.size() || parameters_[*found].type != type) {
         Warn(Format("no {0} parameter \"{1}\"", type, name.ToString()));
         return std::nullopt;

@@ -2,10 +2,10 @@
 
 #include "engine/animation/animator_name.h"
 #include "engine/animation/animator_parameters.h"
+#include "engine/animation/curve_targets.h"
 #include "engine/animation/state_machine_behaviour.h"
 #include "engine/scene/component.h"
 #include "engine/scene/deactivation_listener.h"
-#include "engine/animation/curve_targets.h"
 
 #include <memory>
 #include <optional>

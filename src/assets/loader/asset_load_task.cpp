@@ -5,7 +5,6 @@
 #include "engine/graphics/sprite.h"
 #include "engine/scene/time.h"
 
-
 namespace Quarlow::Assets {
 
 AssetLoadTask::AssetLoadTask(std::string assetName, const Engine::TypeInfo& type, BundleClaim claim,
@@ -52,7 +51,8 @@ Ref<Object> AssetLoadTask::DoSync() {
     const MirvAssetBundle& record = claim.Requested();
     Ref<Object> asset;
     if (const std::shared_ptr<Engine::Bundle> bundle = record.AssetBundle()) {
-        asset = (WantsSprite() ? bundle->TryLoadFirstNamed(assetName_, type_) : bundle->TryLoad(assetName_, type_))
+        asset = (WantsSprite() ? bundle->TryLoadFirstNamed(assetName_, type_)
+                               : bundle->TryLoad(assetName_, type_))
                     .Weak();
     }
     if (!asset) {

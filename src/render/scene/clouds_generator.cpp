@@ -33,16 +33,17 @@ Description<CloudsGenerator> CloudsGenerator::Describe() {
 
 void CloudsGenerator::Validate() {
     if (CanCrossArea() && MostPlaces() > kMostPlaces) {
-        throw ArgumentError(Format("its area and \"Density\" {0} may try {1} places, and clouds may try at most {2}",
-                                   density, MostPlaces(), kMostPlaces));
+        throw ArgumentError(
+            Format("its area and \"Density\" {0} may try {1} places, and clouds may try at most {2}", density,
+                   MostPlaces(), kMostPlaces));
     }
 }
 
 void CloudsGenerator::OnStart() {
     const bool tooMany = CanCrossArea() && MostPlaces() > kMostPlaces;
     if (tooMany) {
-        Engine::EngineLog::Error(
-            Format("The clouds of \"{0}\" may try {1} places, more than {2}", Owner().Path(), MostPlaces(), kMostPlaces));
+        Engine::EngineLog::Error(Format("The clouds of \"{0}\" may try {1} places, more than {2}",
+                                        Owner().Path(), MostPlaces(), kMostPlaces));
     }
     const bool canPlace = !tooMany && CanCrossArea() && heightMap && !templates.empty();
     Engine::EngineLog::Log(std::to_string(canPlace ? Scatter() : 0));

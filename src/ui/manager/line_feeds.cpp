@@ -19,7 +19,8 @@ void ToggleLineFeeds(Engine::TextGraphic& text, const std::set<int>& characters)
     std::size_t copied = 0;
     for (const int index : characters) {
         const Engine::TextCharacter& character = At(text.Layout().characters, index);
-        const std::size_t place = std::clamp(static_cast<std::size_t>(character.sourceIndex), copied, source.size());
+        const std::size_t place =
+            std::clamp(static_cast<std::size_t>(character.sourceIndex), copied, source.size());
         edited.append(source, copied, place - copied);
         copied = place;
         if (character.code == U'\n') {

@@ -1,7 +1,7 @@
 #include "base/format.h"
-#include "engine/scene/content/content_error.h"
 #include "engine/graphics/quality_settings.h"
 #include "engine/graphics/scene_lighting.h"
+#include "engine/scene/content/content_error.h"
 #include "render/scene/clouds_generator.h"
 #include "render/scene/fog_config.h"
 #include "render/scene/scene_fixture.h"
@@ -136,8 +136,9 @@ TEST_F(EnvironmentTest, CloudsStandWhereTheMapIsGreenAndDriftOff) {
     idle[4]->density = 0.01F;
     StepFor(2);
     EXPECT_TRUE(engineLog.TakeError("more than 100000"));
-    EXPECT_THAT([] { Engine::ReadObject(R"({"components": {"Quarlow.CloudsGenerator": {"Density": 0.01}}})"); },
-                testing::ThrowsMessage<Engine::ContentError>(testing::HasSubstr("at most 100000")));
+    EXPECT_THAT(
+        [] { Engine::ReadObject(R"({"components": {"Quarlow.CloudsGenerator": {"Density": 0.01}}})"); },
+        testing::ThrowsMessage<Engine::ContentError>(testing::HasSubstr("at most 100000")));
 
     EXPECT_NEAR(layer.GetTransform().Position().z, -200, 1e-2);
     EXPECT_GT(layer.ChildCount(), 20);

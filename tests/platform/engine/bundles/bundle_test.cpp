@@ -74,7 +74,8 @@ TEST_F(BundleTest, AnAssetAskedForByNameIsTheFirstOfAllThatBearIt) {
     packer.Add("twins", "x/same.txt", "x");
     const auto bundle = Bundle::Open("twins", Input("twins"));
     const auto first = [&](std::string_view name) {
-        const AssetRef<TextAsset> found = bundle->TryLoadFirstNamed(name, TypeOf<TextAsset>()).As<TextAsset>();
+        const AssetRef<TextAsset> found =
+            bundle->TryLoadFirstNamed(name, TypeOf<TextAsset>()).As<TextAsset>();
         return found ? found->Bytes() : "none";
     };
     EXPECT_EQ(first("same"), "x");

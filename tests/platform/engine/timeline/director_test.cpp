@@ -160,7 +160,8 @@ TEST_F(DirectorTest, ALongFrameSkipsNoClipInAnyLap) {
     for (int lap = 0; lap < 16; ++lap) {
         laps += "+a a@0.25 -a ";
     }
-    EXPECT_EQ(Frame(100.125), laps + "+a a@0.125") << "a frame runs its last 16 laps, and passes over those before";
+    EXPECT_EQ(Frame(100.125), laps + "+a a@0.125")
+        << "a frame runs its last 16 laps, and passes over those before";
     EXPECT_EQ(director->Time(), 0.125);
 }
 
