@@ -9,7 +9,9 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Engine {
 namespace {
@@ -20,22 +22,25 @@ constexpr float kShortestClip = 0.001F;
 /// high speed or over a long frame, passes over those before, which would only repeat the same calls.
 constexpr double kMostEventLaps = 16;
 
-/// The components in the order of their first appearance, each once.
+/// The components in the order of their first appearance, each once: a set in one flat table, open addressed
+/// over at least twice as many places, so that a frame costs what its curves are.
 std::vector<Ref<Component>> FirstOfEach(const std::vector<Ref<Component>>& components) {
-    std::vector<std::pair<std::uint64_t, std::size_t>> order;
-    order.reserve(components.size());
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        order.emplace_back(components[i].Id().Packed(), i);
+    if (components.size() < 2) {
+        return components;
     }
-    std::ranges::sort(order);
-    std::vector<bool> repeated(components.size());
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        repeated[order[i].second] = order[i].first == order[i - 1].first;
-    }
+    std::vector<std::uint64_t> seen(std::bit_ceil(2 * components.size()));
+    const std::size_t mask = seen.size() - 1;
     std::vector<Ref<Component>> first;
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        if (!repeated[i]) {
-            first.push_back(components[i]);
+    for (const Ref<Component> component : components) {
+        const std::uint64_t id = component.Id().Packed();
+        std::uint64_t mixed = (id ^ (id >> 33)) * 0xFF51AFD7ED558CCDULL;
+        std::size_t place = static_cast<std::size_t>(mixed ^ (mixed >> 33)) & mask;
+        while (seen[place] != 0 && seen[place] != id) {
+            place = (place + 1) & mask;
+        }
+        if (seen[place] == 0) {
+            seen[place] = id;
+            first.push_back(component);
         }
     }
     return first;

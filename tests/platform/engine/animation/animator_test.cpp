@@ -31,7 +31,11 @@ public:
 
     void OnClipEvent(const ClipEvent& event, const AnimationClip&) override { Note(event.function); }
     void OnFieldsAnimated() override { Note(Format("fields:{0},{1}", glow, heat)); }
-    void OnDisable() override { runningWhenDisabled = Owner().GetComponent<Animator>()->GetBool("running"); }
+    void OnDisable() override {
+        if (const Ref<Animator> animator = Owner().GetComponent<Animator>()) {
+            runningWhenDisabled = animator->GetBool("running");
+        }
+    }
 
     float glow = 0;
     float heat = 0;
@@ -187,15 +191,17 @@ TEST_F(AnimatorTest, AnotherControllerKeepsMatchingParameters) {
 
 TEST_F(AnimatorTest, AClipGraphDrivesFieldsForAsLongAsItIsKept) {
     animator->SetController(nullptr);
+    SceneObject::CreateChild(*hero, "Side").AddComponent<Watcher>();
     auto graph = animator->PlayClip(ReadAsset<AnimationClip>(R"({"name": "flare",
         "events": [{"time": 0.25, "function": "Shout", "string": "hey"}],
         "curves": [{"component": "Test.Watcher", "field": "glow", "keys": [[0, 0], [1, 4]]},
+                   {"path": "Side", "component": "Test.Watcher", "field": "heat", "keys": [[0, 1]]},
                    {"component": "Test.Watcher", "field": "heat", "keys": [[0, 7]]},
                    {"field": "position.y", "keys": [[0, 0], [1, 1]]},
                    {"path": "Nowhere", "field": "position.x", "keys": [[0, 1]]}]})"));
     EXPECT_TRUE(animator->HasBoundPlayables());
     EXPECT_EQ(animator->CurrentClips(0).at(0)->Name(), "flare");
-    EXPECT_EQ(Frame(0.5), "fields:2,7 Shout shout:hey");
+    EXPECT_EQ(Frame(0.5), "fields:2,7 fields:0,1 Shout shout:hey") << "each component that changed is told once";
     EXPECT_EQ(hero->GetTransform().LocalPosition().y, 0.5F);
     EXPECT_EQ(Frame(5), "fields:4,7");
     EXPECT_EQ(Frame(5), "");
