@@ -1,12 +1,11 @@
 #include "engine/graphics/shader_values.h"
 
 #include <algorithm>
-#include <map>
 
 namespace Engine {
 
 PropertyId::PropertyId(std::string_view name) {
-    static std::map<std::string, int, std::less<>> ids;
+    static std::unordered_map<std::string, int, Base::KeyHash<std::string>, std::equal_to<>> ids;
     auto found = ids.find(name);
     if (found == ids.end()) {
         found = ids.emplace(name, static_cast<int>(ids.size()) + 1).first;
