@@ -201,7 +201,8 @@ TEST_F(AnimatorTest, AClipGraphDrivesFieldsForAsLongAsItIsKept) {
                    {"path": "Nowhere", "field": "position.x", "keys": [[0, 1]]}]})"));
     EXPECT_TRUE(animator->HasBoundPlayables());
     EXPECT_EQ(animator->CurrentClips(0).at(0)->Name(), "flare");
-    EXPECT_EQ(Frame(0.5), "fields:2,7 fields:0,1 Shout shout:hey") << "each component that changed is told once";
+    EXPECT_EQ(Frame(0.5), "fields:2,7 fields:0,1 Shout shout:hey")
+        << "each component that changed is told once";
     EXPECT_EQ(hero->GetTransform().LocalPosition().y, 0.5F);
     EXPECT_EQ(Frame(5), "fields:4,7");
     EXPECT_EQ(Frame(5), "");
