@@ -129,12 +129,10 @@ Signal<QuadList&>& Rendering::OnCollectScreenQuads() {
 
 void Rendering::RenderFrame() {
     static std::vector<Ref<Camera>> cameras;
-    cameras.clear();
-    for (const Ref<Camera> camera : Camera::Running()) {
-        const auto deeper =
-            std::ranges::find_if(cameras, [&](Ref<Camera> other) { return other->depth > camera->depth; });
-        cameras.insert(deeper, camera);
-    }
+    const std::span<const Ref<Camera>> running = Camera::Running();
+    cameras.assign(running.begin(), running.end());
+    // Of equal depth, in the order enabled.
+    std::ranges::stable_sort(cameras, {}, [](Ref<Camera> camera) { return camera->depth; });
 
     Graphics::SetContents(nullptr, nullptr);
     for (const Ref<Camera> camera : cameras) {

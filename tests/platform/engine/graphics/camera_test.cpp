@@ -106,6 +106,21 @@ TEST_F(CameraTest, TheLoopCallsBackInOrderOfDepthAndNests) {
     EXPECT_FALSE(Camera::Current());
 }
 
+TEST_F(CameraTest, RunningCamerasStayInTheOrderEnabled) {
+    Camera& a = MakeCamera();
+    Camera& b = MakeCamera();
+    Camera& c = MakeCamera();
+    b.SetEnabled(false);
+    EXPECT_THAT(Camera::Running(), ElementsAre(Ref(&a), Ref(&c)));
+    b.SetEnabled(true);
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    c.SetEnabled(false);
+    EXPECT_THAT(Camera::Running(), ElementsAre(Ref(&b), Ref(&a)));
+    DestroyImmediate(b.OwnerRef());
+    EXPECT_THAT(Camera::Running(), ElementsAre(Ref(&a)));
+}
+
 TEST_F(CameraTest, CallbacksMayThrowAndDestroyAnything) {
     const AssetRef<RenderTexture> target = MakeTarget(1, 1);
     const auto doomed = [](Ref<Object> object) { return [object](auto&&...) { DestroyImmediate(object); }; };
