@@ -16,8 +16,8 @@ struct TileInfo {
     int GroundType = 0;
 };
 
-/// Loads the tile of each cell. Of several regions only the last is kept. Only the cells that a point names are
-/// stored, so a load costs what its points do, whatever size the map declares.
+/// Loads the tile of each cell. Of several regions only the last is kept. Only the cells that a point names
+/// are stored, so a load costs what its points do, whatever size the map declares.
 class TileMapLoader final : public IMapLoader<TileInfo> {
 public:
     /// `shrinkToFit` crops the map to the region's points.
