@@ -11,6 +11,8 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -128,11 +130,22 @@ Signal<QuadList&>& Rendering::OnCollectScreenQuads() {
 }
 
 void Rendering::RenderFrame() {
+    // Kept from frame to frame, so that a steady frame allocates nothing.
+    static std::vector<std::pair<float, std::size_t>> order;
     static std::vector<Ref<Camera>> cameras;
     const std::span<const Ref<Camera>> running = Camera::Running();
-    cameras.assign(running.begin(), running.end());
+    order.clear();
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        // A depth that is no number comes after all others.
+        const float depth = running[i]->depth;
+        order.emplace_back(std::isnan(depth) ? std::numeric_limits<float>::infinity() : depth, i);
+    }
     // Of equal depth, in the order enabled.
-    std::ranges::stable_sort(cameras, {}, [](Ref<Camera> camera) { return camera->depth; });
+    std::ranges::sort(order);
+    cameras.clear();
+    for (const auto& [depth, i] : order) {
+        cameras.push_back(running[i]);
+    }
 
     Graphics::SetContents(nullptr, nullptr);
     for (const Ref<Camera> camera : cameras) {
