@@ -1,5 +1,6 @@
 #include "base/text.h"
 #include "command_line/number_option.h"
+#include "command_line/path_option.h"
 #include "servers/program/server_program.h"
 #include "servers/update/update_server.h"
 
@@ -69,9 +70,15 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App parser("Serves updates on 127.0.0.1: prints its address, and runs until SIGINT or SIGTERM.",
                     "thornwake-update-server");
-    parser.add_option("FOLDER", options.folder, "What to serve; \"{origin}\" in a .meta file is the address")
+    // An empty path is refused first, by the rule of every program, and not taken for a folder that is
+    // missing.
+    const auto existing = [](const std::string& path) {
+        return path.empty() ? "" : CLI::ExistingDirectory(path);
+    };
+    CommandLine::AddPathOption(parser, "FOLDER", "DIR", options.folder,
+                               "What to serve; \"{origin}\" in a .meta file is the address")
         ->required()
-        ->check(CLI::ExistingDirectory);
+        ->check(existing, "DIR");
     Servers::AddPortOption(parser, options.port);
     CommandLine::AddNumberOption<std::uint32_t>(
         parser, "--slow", "MILLISECONDS", {.least = 0, .most = UINT32_MAX, .unit = "milliseconds"},
