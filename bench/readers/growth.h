@@ -28,5 +28,6 @@ inline Bench::Ratio Growth(std::string title, const std::string& benchmark) {
 std::vector<Bench::Ratio> TextRatios();
 std::vector<Bench::Ratio> RemovalRatios();
 std::vector<Bench::Ratio> TimelineRatios();
+std::vector<Bench::Ratio> SceneRatios();
 
 } // namespace Readers

@@ -4,7 +4,8 @@
 
 int main(int argc, char** argv) {
     std::vector<Bench::Ratio> ratios;
-    for (auto* area : {&Readers::TextRatios, &Readers::RemovalRatios, &Readers::TimelineRatios}) {
+    for (auto* area :
+         {&Readers::TextRatios, &Readers::RemovalRatios, &Readers::TimelineRatios, &Readers::SceneRatios}) {
         std::vector<Bench::Ratio> more = area();
         ratios.insert(ratios.end(), more.begin(), more.end());
     }

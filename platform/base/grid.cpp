@@ -6,10 +6,10 @@
 namespace Base {
 
 std::size_t CheckedCellCount(int width, int height) {
-    constexpr std::int64_t kMaxCells = 2048 * 2048;
     const std::int64_t count = std::int64_t{width} * height;
-    if (width < 0 || height < 0 || width > kMaxCells || height > kMaxCells || count > kMaxCells) {
-        throw ArgumentOutOfRange(Format("a grid cannot have {0} x {1} cells", width, height));
+    if (width < 0 || height < 0 || width > kMaxGridCells || height > kMaxGridCells || count > kMaxGridCells) {
+        throw ArgumentOutOfRange(
+            Format("a grid cannot have {0} x {1} cells, only up to {2} x {2}", width, height, kMaxGridSide));
     }
     return static_cast<std::size_t>(count);
 }

@@ -3,11 +3,16 @@
 #include "base/math/vector.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Base {
 
-/// Raises `ArgumentOutOfRange` for a negative size, and for one beyond any real map: sizes come from files.
+/// The most cells a grid may have, 2048 x 2048: sizes come from files.
+inline constexpr int kMaxGridSide = 2048;
+inline constexpr std::int64_t kMaxGridCells = std::int64_t{kMaxGridSide} * kMaxGridSide;
+
+/// Raises `ArgumentOutOfRange` for a negative size, and for one beyond `kMaxGridCells`.
 std::size_t CheckedCellCount(int width, int height);
 [[noreturn]] void ThrowOutsideGrid(Vector2Int cell, int width, int height);
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/math/vector.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -19,6 +22,16 @@ struct KeyHash : std::hash<Key> {};
 template <>
 struct KeyHash<std::string> : std::hash<std::string_view> {
     using is_transparent = void;
+};
+
+/// A cell of a map, which files fill, as the number that its two coordinates make, so that it is hashed as
+/// numbers are.
+template <>
+struct KeyHash<Vector2Int> {
+    std::size_t operator()(Vector2Int cell) const noexcept {
+        return KeyHash<std::uint64_t>{}(std::uint64_t{static_cast<std::uint32_t>(cell.x)} << 32 |
+                                        static_cast<std::uint32_t>(cell.y));
+    }
 };
 
 namespace Detail {

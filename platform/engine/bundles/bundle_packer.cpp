@@ -9,6 +9,7 @@
 #include "engine/scene/content/asset_library.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -88,15 +89,63 @@ std::vector<std::string> BundlePacker::Warnings() const {
 }
 
 void BundlePacker::Write(const fs::path& folder) const {
-    Json dependencies = Json::object();
     for (const auto& [bundle, source] : sources_) {
         source.archive.Write(folder / bundle);
-        dependencies[bundle] = AllDependencies(bundle);
     }
-    const Json fields = {{"$type", TypeOf<BundleManifest>().name}, {"dependencies", std::move(dependencies)}};
     ZipWriter manifest;
-    manifest.Add(std::string(BundleManifest::kAssetName) + ".asset.json", DumpJson(fields, 1));
+    manifest.Add(std::string(BundleManifest::kAssetName) + ".asset.json", ManifestText());
     manifest.Write(folder / BundleManifest::kBundleName);
+}
+
+std::string BundlePacker::ManifestText() const {
+    // Bundles by number, in the order of their names, so that a sorted list of numbers is one of names.
+    std::vector<const std::string*> names;
+    std::unordered_map<std::string_view, std::size_t> numbers;
+    for (const auto& [bundle, source] : sources_) {
+        numbers.emplace(bundle, names.size());
+        names.push_back(&bundle);
+    }
+    std::vector<std::vector<std::size_t>> needs;
+    for (const auto& [bundle, source] : sources_) {
+        std::vector<std::size_t>& direct = needs.emplace_back();
+        for (const std::string& other : source.prefixes) {
+            if (const auto found = numbers.find(other); found != numbers.end()) {
+                direct.push_back(found->second);
+            }
+        }
+    }
+
+    // Written as `DumpJson` would write the manifest's record with an indent of 1, without building it: its
+    // lists of every indirect dependency are the square of a circle's length, and the text is all they cost.
+    std::string text =
+        "{\n \"$type\": " + DumpJson(std::string(TypeOf<BundleManifest>().name)) + ",\n \"dependencies\": ";
+    text += names.empty() ? "{}" : "{";
+    std::vector<std::size_t> reachedBy(names.size(), names.size());
+    for (std::size_t bundle = 0; bundle < names.size(); ++bundle) {
+        std::vector<std::size_t> reached;
+        reachedBy[bundle] = bundle;
+        for (std::vector<std::size_t> open = {bundle}; !open.empty();) {
+            const std::size_t next = open.back();
+            open.pop_back();
+            for (const std::size_t other : needs[next]) {
+                if (reachedBy[other] != bundle) {
+                    reachedBy[other] = bundle;
+                    reached.push_back(other);
+                    open.push_back(other);
+                }
+            }
+        }
+        std::ranges::sort(reached);
+        text += bundle == 0 ? "\n  " : ",\n  ";
+        text += DumpJson(*names[bundle]);
+        text += reached.empty() ? ": []" : ": [";
+        for (std::size_t i = 0; i < reached.size(); ++i) {
+            text += i == 0 ? "\n   " : ",\n   ";
+            text += DumpJson(*names[reached[i]]);
+        }
+        text += reached.empty() ? "" : "\n  ]";
+    }
+    return text + (names.empty() ? "\n}" : "\n }\n}");
 }
 
 BundlePacker::Source& BundlePacker::SourceOf(const std::string& bundle) {
@@ -134,21 +183,6 @@ void BundlePacker::AddBundleFiles(const fs::path& folder, const std::string& bun
             source.archive.AddFile(path, entry);
         }
     }
-}
-
-std::set<std::string> BundlePacker::AllDependencies(const std::string& bundle) const {
-    std::set<std::string> reached = {bundle};
-    for (std::vector<std::string> open = {bundle}; !open.empty();) {
-        const Source& source = sources_.at(open.back());
-        open.pop_back();
-        for (const std::string& other : source.prefixes) {
-            if (sources_.contains(other) && reached.insert(other).second) {
-                open.push_back(other);
-            }
-        }
-    }
-    reached.erase(bundle);
-    return reached;
 }
 
 } // namespace Engine

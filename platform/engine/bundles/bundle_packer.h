@@ -34,7 +34,8 @@ private:
     void AddBundlesBelow(const std::filesystem::path& folder, const std::string& prefix);
     void AddBundleFiles(const std::filesystem::path& folder, const std::string& bundle,
                         const std::string& prefix);
-    std::set<std::string> AllDependencies(const std::string& bundle) const;
+    /// Of each bundle, every other that it needs, directly or not.
+    std::string ManifestText() const;
 
     std::map<std::string, Source> sources_;
 };

@@ -8,10 +8,16 @@
 #include "engine/scene/system/screen.h"
 #include "engine/scene/transform.h"
 
+#include <unordered_map>
+
 namespace Engine {
 namespace {
 
+/// The enabled cameras in the order enabled, with an empty place for each one disabled since the last
+/// `Camera::Running`, so that disabling many costs no more than enabling them.
 std::vector<Ref<Camera>> running;
+std::unordered_map<Ref<Camera>, std::size_t> places;
+std::size_t vacated = 0;
 Ref<Camera> current;
 
 } // namespace
@@ -35,7 +41,7 @@ Description<Camera> Camera::Describe() {
 
 Ref<Camera> Camera::Main() {
     for (const Ref<Camera> camera : running) {
-        if (camera->Owner().Tag() == kMainTag) {
+        if (camera && camera->Owner().Tag() == kMainTag) {
             return camera;
         }
     }
@@ -47,6 +53,13 @@ Ref<Camera> Camera::Current() {
 }
 
 std::span<const Ref<Camera>> Camera::Running() {
+    if (vacated > 0) {
+        std::erase(running, Ref<Camera>());
+        for (std::size_t i = 0; i < running.size(); ++i) {
+            places[running[i]] = i;
+        }
+        vacated = 0;
+    }
     return running;
 }
 
@@ -183,11 +196,17 @@ std::vector<std::shared_ptr<CommandBuffer>> Camera::CommandBuffers(CameraEvent e
 }
 
 void Camera::OnEnable() {
-    running.emplace_back(this);
+    if (places.try_emplace(this, running.size()).second) {
+        running.emplace_back(this);
+    }
 }
 
 void Camera::OnDisable() {
-    std::erase(running, Ref(this));
+    if (const auto place = places.find(this); place != places.end()) {
+        running[place->second] = nullptr;
+        places.erase(place);
+        ++vacated;
+    }
 }
 
 Matrix4x4 Camera::CameraToWorldMatrix() const {

@@ -34,8 +34,19 @@ Description<CueSheet> CueSheet::Describe() {
 }
 
 const Cue* CueSheet::Find(std::string_view name) const {
-    const auto cue = std::ranges::find(cues, name, &Cue::name);
-    return cue != cues.end() ? &*cue : nullptr;
+    if (places_.empty()) {
+        const auto cue = std::ranges::find(cues, name, &Cue::name);
+        return cue != cues.end() ? &*cue : nullptr;
+    }
+    const auto place = places_.find(name);
+    return place != places_.end() ? &cues[place->second] : nullptr;
+}
+
+void CueSheet::Index() {
+    places_.clear();
+    for (std::size_t i = 0; i < cues.size(); ++i) {
+        places_.try_emplace(cues[i].name, i);
+    }
 }
 
 void CueSheets::SetPathResolver(MediaPathResolver resolver) {
@@ -53,6 +64,7 @@ bool CueSheets::Add(const std::string& name, const std::string& sheetFile, const
     try {
         auto sheet = std::make_shared<CueSheet>(ReadMediaFile<CueSheet>(Resolve(sheetFile)));
         sheet->hasStreamFile = !streamFile.empty() && MediaFileExists(Resolve(streamFile));
+        sheet->Index();
         state.sheets.emplace(name, std::move(sheet));
         return true;
     } catch (const Error& error) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "base/ordered_table.h"
 #include "engine/media/media_file.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -24,11 +26,17 @@ struct Cue {
 struct CueSheet {
     static Description<CueSheet> Describe();
 
-    /// The first of that name, or null.
+    /// The first of that name, or null. Through an index once `Index` has run.
     const Cue* Find(std::string_view name) const;
+    /// Once `cues` is complete, so that a sheet of many cues costs a lookup for each.
+    void Index();
 
     std::vector<Cue> cues;
     bool hasStreamFile = false;
+
+private:
+    /// The place of the first cue of each name.
+    std::unordered_map<std::string, std::size_t, Base::KeyHash<std::string>, std::equal_to<>> places_;
 };
 
 /// The loaded cue sheets, by name. Main thread only.

@@ -72,9 +72,10 @@ std::shared_ptr<MirvAssetBundle> LoadAssetBundleSync(const std::string& name) {
 
 /// Passes the bundle's dependencies and then the bundle itself to `load`, and claims them all.
 BundleClaim Claim(const std::string& name, std::shared_ptr<MirvAssetBundle> (*load)(const std::string&)) {
-    const std::span<const std::string> dependencies = State().manifest.GetAllDependencies(name);
+    const std::span<const std::string* const> dependencies = State().manifest.GetAllDependencies(name);
     BundleClaim::Records records(1 + dependencies.size());
-    std::ranges::transform(dependencies, records.begin() + 1, load);
+    std::ranges::transform(dependencies, records.begin() + 1,
+                           [load](const std::string* other) { return load(*other); });
     records.front() = load(name);
     return BundleClaim(std::move(records));
 }

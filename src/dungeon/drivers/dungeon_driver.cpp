@@ -62,6 +62,34 @@ std::string Symbol(const Region::CellType& cell) {
 
 } // namespace
 
+void DungeonSettings::CheckBounds() const {
+    const struct {
+        std::string_view name;
+        int value;
+        int bound;
+    } settings[] = {
+        {"Width", Width, kMaxCells},
+        {"Height", Height, kMaxCells},
+        {"MinInterval", MinInterval, kMaxCells},
+        {"MinGrassBlockSize", std::max(MinGrassBlockSize.x, MinGrassBlockSize.y), kMaxPatchSide},
+        {"MaxGrassBlockSize", std::max(MaxGrassBlockSize.x, MaxGrassBlockSize.y), kMaxPatchSide},
+        {"TotalDensity", TotalDensity, kMaxCount},
+        {"MinGrassNumInUnitBlock", MinGrassNumInUnitBlock, kMaxPerCell},
+        {"MinGrassNumInTile", MinGrassNumInTile, kMaxPerCell},
+        {"MaxGrassNumInTile", MaxGrassNumInTile, kMaxPerCell},
+        {"MinTreeNum", MinTreeNum, kMaxCount},
+        {"MinTreeDistance", MinTreeDistance, kMaxCells},
+        {"MinCarpetNum", MinCarpetNum, kMaxCount},
+        {"MinCarpetDistance", MinCarpetDistance, kMaxCells},
+        {"MinMonsterNum", MinMonsterNum, kMaxCount},
+    };
+    for (const auto& [name, value, bound] : settings) {
+        if (value > bound) {
+            throw ArgumentOutOfRange(Format("{0} is {1}, more than its bound of {2}", name, value, bound));
+        }
+    }
+}
+
 Description<DungeonDriver> DungeonDriver::Describe() {
     return Engine::Declare<DungeonDriver, Component>("Quarlow.G7.Scene.DungeonDriver")
         .Field("Width", &DungeonDriver::Width)
@@ -81,7 +109,8 @@ Description<DungeonDriver> DungeonDriver::Describe() {
         .Field("MinCarpetDistance", &DungeonDriver::MinCarpetDistance)
         .Field("MonsterDensity", &DungeonDriver::MonsterDensity)
         .Field("MinMonsterNum", &DungeonDriver::MinMonsterNum)
-        .Field("Actor", &DungeonDriver::actor_);
+        .Field("Actor", &DungeonDriver::actor_)
+        .AfterLoad(&DungeonDriver::CheckSettings);
 }
 
 void DungeonDriver::OnFrame() {

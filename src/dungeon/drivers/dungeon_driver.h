@@ -8,8 +8,21 @@
 
 namespace Quarlow::G7::Scene {
 
-/// A dungeon scene's settings. The layout generator and the decorators say what each means.
+/// A dungeon scene's settings. The layout generator and the decorators say what each means. What a generation
+/// costs follows the counts and sizes, so each has a bound, and loading or copying settings past one raises
+/// `ArgumentOutOfRange`, naming the setting and the bound. Densities are percentages, which cost nothing.
 struct DungeonSettings : Map::Decorator::GrassSettings {
+    /// Sizes and distances in cells: a map's side.
+    static constexpr int kMaxCells = 2048;
+    /// A grass patch's side, whose square each cell of the map probes.
+    static constexpr int kMaxPatchSide = 16;
+    /// Grasses on a cell.
+    static constexpr int kMaxPerCell = 20;
+    /// Grass patches, and the least number of trees, carpets and monsters, each drawn against all the others.
+    static constexpr int kMaxCount = 1000;
+
+    void CheckBounds() const;
+
     int Width = 0;
     int Height = 0;
     int MinInterval = 0;
@@ -71,6 +84,8 @@ private:
     virtual void OnAnnounced(const Dungeon& /*dungeon*/) {}
     virtual void Regenerate() = 0;
 
+    /// After loading or copying.
+    void CheckSettings() { CheckBounds(); }
     void Build(const RoomConfig& config);
     void AddGrass();
     void AddTree(Dungeon& dungeon);

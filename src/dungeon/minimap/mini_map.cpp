@@ -30,6 +30,10 @@ constexpr TileSheet::Style kGroundStyle{"Temp Dynamic Ground Root",
 Grid<bool> LoadRoads(const std::string& assetBundle, const std::string& assetName) {
     MapLoader::BlockingMapLoader blocks(false);
     blocks.Load(assetBundle, assetName + "_block");
+    if (std::int64_t{blocks.Width()} * blocks.Height() > MiniMap::kMaxCells) {
+        throw FormatError(Format("map \"{0}_block\" has {1} x {2} cells, and a minimap shows at most {3}",
+                                 assetName, blocks.Width(), blocks.Height(), MiniMap::kMaxCells));
+    }
     Grid<bool> roads = blocks.CopyTo();
 
     MapLoader::TrapMapLoader traps;

@@ -27,6 +27,10 @@ public:
     static Description<MiniMap> Describe();
     static Ref<MiniMap> GetMiniMap(const SceneObject& object);
 
+    /// The most cells of a map that it shows. Each walkable one becomes two tiles, so a larger map raises
+    /// `FormatError`, naming the map and the bound.
+    static constexpr int kMaxCells = 256 * 256;
+
     /// The roads are the walkable cells of "<assetName>_block" and the traps of "<assetName>_trap". Drops the
     /// pictures, sprites and markers of an earlier map.
     void Init(const std::string& assetBundle, const std::string& assetName);

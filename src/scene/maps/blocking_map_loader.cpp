@@ -1,5 +1,6 @@
 #include "scene/maps/blocking_map_loader.h"
 
+#include "base/format.h"
 #include "scene/maps/map_values.h"
 #include "scene/maps/map_xml.h"
 
@@ -37,6 +38,7 @@ void BlockingMapLoader::Parse(std::string_view document) {
     SetName(map.Name.value_or(""));
     SetSize(SizeOf(map.Size));
     regions_.clear();
+    cells_ = 0;
     for (const BlockingRegionType& region : Required(map.Region, "Region")) {
         load_region(region);
     }
@@ -44,6 +46,11 @@ void BlockingMapLoader::Parse(std::string_view document) {
 
 void BlockingMapLoader::load_region(const BlockingRegionType& region) {
     const RectInt box = BoxOf(region);
+    cells_ += static_cast<std::int64_t>(CheckedCellCount(box.width, box.height));
+    if (cells_ > kMaxGridCells) {
+        throw FormatError(Format("the regions of a blocking map cannot have more than {0} x {0} cells in all",
+                                 kMaxGridSide));
+    }
     RegionInfo info{region.name.empty() ? Name() : region.name, box.x, box.y, box.width, box.height};
     info.map = Grid<bool>(box.width, box.height, true);
     for (const BlockingPointType& point : region.Point) {

@@ -7,7 +7,8 @@
 
 namespace Quarlow::G7::Scene::MapLoader {
 
-/// Loads which cells can be walked on, region by region, with the doors of rooms.
+/// Loads which cells can be walked on, region by region, with the doors of rooms. Every region is kept, so
+/// the regions of one document hold at most `kMaxGridCells` cells in all.
 class BlockingMapLoader : public IMapLoader<bool> {
 public:
     struct RegionInfo {
@@ -41,6 +42,8 @@ private:
     RectInt BoxOf(const BlockingRegionType& region) const;
 
     std::vector<RegionInfo> regions_;
+    /// Of the regions loaded so far.
+    std::int64_t cells_ = 0;
     bool shrinkToFit_;
 };
 

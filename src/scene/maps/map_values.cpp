@@ -1,6 +1,7 @@
 #include "scene/maps/map_values.h"
 
 #include "base/format.h"
+#include "base/grid.h"
 #include "base/parse.h"
 
 #include <algorithm>
@@ -44,6 +45,12 @@ Vector2Int CellOf(const PositionType& position) {
 
 Vector2Int CellOf(const std::optional<PositionType>& position) {
     return CellOf(Required(position, "Position"));
+}
+
+void CheckInside(Vector2Int cell, Vector2Int size) {
+    if (!RectInt{0, 0, size.x, size.y}.Contains(cell)) {
+        ThrowOutsideGrid(cell, size.x, size.y);
+    }
 }
 
 RectInt CropBox(std::span<const Vector2Int> cells) {

@@ -36,6 +36,9 @@ Vector2Int SizeOf(const std::optional<SizeType>& size);
 Vector2Int CellOf(const PositionType& position);
 Vector2Int CellOf(const std::optional<PositionType>& position);
 
+/// Raises `IndexOutOfRange` for a cell outside [0, size.x) x [0, size.y).
+void CheckInside(Vector2Int cell, Vector2Int size);
+
 /// The box from the least corner of the cells to their greatest, which reaches at least column and row 0.
 RectInt CropBox(std::span<const Vector2Int> cells);
 

@@ -5,16 +5,26 @@
 
 namespace Quarlow::G7::Scene::MapLoader {
 
+TileInfo TileMapLoader::operator[](Vector2Int cell) const {
+    CheckInside(cell, {Width(), Height()});
+    const auto found = tiles_.find(cell);
+    return found == tiles_.end() ? TileInfo() : found->second;
+}
+
 Grid<TileName> TileMapLoader::CopyTo() const {
-    if (map_.Width() == 0) {
+    if (Width() == 0) {
         throw InvalidOperation("no tile map is loaded");
     }
-    return Grid<TileName>::Generate(map_.Width(), map_.Height(),
-                                    [this](Vector2Int cell) { return map_[cell].Type; });
+    Grid<TileName> names(Width(), Height());
+    for (const auto& [cell, tile] : tiles_) {
+        names[cell] = tile.Type;
+    }
+    return names;
 }
 
 void TileMapLoader::Parse(std::string_view document) {
     const auto map = ReadMapXml<TileMapType>(RootElementType(), document);
+    tiles_.clear();
     SetName(map.Name.value_or(""));
     SetSize(SizeOf(map.Size));
     for (const TileRegionType& region : Required(map.Region, "Region")) {
@@ -28,13 +38,16 @@ void TileMapLoader::LoadRegion(const TileRegionType& region) {
         cells.push_back(CellOf(point.Position));
     }
     const RectInt box = shrinkToFit_ ? CropBox(cells) : RectInt{0, 0, Width(), Height()};
+    CheckedCellCount(box.width, box.height);
     SetSize(box.Size());
 
-    map_ = Grid<TileInfo>(box.width, box.height);
+    tiles_.clear();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const TilePointType& point = region.Point[i];
-        map_[cells[i] - box.Min()] = {point.Type,
-                                      point.GroundType ? IntegerOf(point.GroundType, "GroundType") : 0};
+        const Vector2Int cell = cells[i] - box.Min();
+        CheckInside(cell, box.Size());
+        tiles_.insert_or_assign(
+            cell, TileInfo{point.Type, point.GroundType ? IntegerOf(point.GroundType, "GroundType") : 0});
     }
 }
 

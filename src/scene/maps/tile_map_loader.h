@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/grid.h"
+#include "base/ordered_table.h"
 #include "scene/maps/map_loader.h"
 #include "scene/maps/map_records.h"
 
@@ -15,13 +16,14 @@ struct TileInfo {
     int GroundType = 0;
 };
 
-/// Loads the tile of each cell. Of several regions only the last is kept.
+/// Loads the tile of each cell. Of several regions only the last is kept. Only the cells that a point names
+/// are stored, so a load costs what its points do, whatever size the map declares.
 class TileMapLoader final : public IMapLoader<TileInfo> {
 public:
     /// `shrinkToFit` crops the map to the region's points.
     explicit TileMapLoader(bool shrinkToFit) : IMapLoader("TileMapType"), shrinkToFit_(shrinkToFit) {}
 
-    TileInfo operator[](Vector2Int cell) const override { return map_[cell]; }
+    TileInfo operator[](Vector2Int cell) const override;
     /// A new grid of the tiles' names.
     Grid<TileName> CopyTo() const;
 
@@ -29,7 +31,9 @@ private:
     void Parse(std::string_view document) override;
     void LoadRegion(const TileRegionType& region);
 
-    Grid<TileInfo> map_;
+    /// The cells of the last region that hold a point, in its own coordinates; all lie inside the
+    /// loader's `Width` and `Height`.
+    std::unordered_map<Vector2Int, TileInfo, Base::KeyHash<Vector2Int>> tiles_;
     bool shrinkToFit_;
 };
 

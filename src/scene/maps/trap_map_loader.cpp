@@ -1,9 +1,16 @@
 #include "scene/maps/trap_map_loader.h"
 
+#include "base/grid.h"
 #include "scene/maps/map_values.h"
 #include "scene/maps/map_xml.h"
 
 namespace Quarlow::G7::Scene::MapLoader {
+
+bool TrapMapLoader::operator[](Vector2Int cell) const {
+    const RegionInfo& region = Region();
+    CheckInside(cell, {region.Width, region.Height});
+    return region.TrapInfoDict.Contains(cell);
+}
 
 std::optional<TrapMapLoader::TrapInfo> TrapMapLoader::GetTrapInfo(Vector2Int cell) const {
     return (*this)[cell] ? std::optional(Region().TrapInfoDict.At(cell)) : std::nullopt;
@@ -37,10 +44,11 @@ void TrapMapLoader::LoadRegion(const TrapRegionType& region) {
     }
     SetSize(SizeOf(region.Size));
     const Vector2Int origin = CellOf(region.Position);
-    RegionInfo info{origin.x, origin.y, Grid<bool>(Width(), Height())};
+    CheckedCellCount(Width(), Height());
+    RegionInfo info{origin.x, origin.y, Width(), Height()};
     for (const TrapType& trap : region.Trap) {
         const Vector2Int cell = CellOf(trap.Position);
-        info.Map[cell] = true;
+        CheckInside(cell, {Width(), Height()});
         info.TrapInfoDict.Set(cell, {IntegerOf(trap.Type, "Type"), IntegerOf(trap.ID, "ID")});
     }
     regionInfo_ = std::move(info);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "base/grid.h"
 #include "base/ordered_map.h"
 #include "scene/maps/map_loader.h"
 #include "scene/maps/map_records.h"
 
 namespace Quarlow::G7::Scene::MapLoader {
 
-/// Loads which cells hold a trap. Of several regions only the last is kept.
+/// Loads which cells hold a trap. Of several regions only the last is kept, and of it only the cells with a
+/// trap, so a load costs what its traps do, whatever size the map declares.
 class TrapMapLoader final : public IMapLoader<bool> {
 public:
     struct TrapInfo {
@@ -19,14 +19,16 @@ public:
         /// The region's origin. Traps lie in map coordinates, regardless of it.
         int X = 0;
         int Y = 0;
-        /// True where a trap stands.
-        Grid<bool> Map;
+        /// The region's size, which its traps' cells lie inside.
+        int Width = 0;
+        int Height = 0;
         OrderedMap<Vector2Int, TrapInfo> TrapInfoDict;
     };
 
     TrapMapLoader() : IMapLoader("TrapMapType") {}
 
-    bool operator[](Vector2Int cell) const override { return Region().Map[cell]; }
+    /// True where a trap stands.
+    bool operator[](Vector2Int cell) const override;
     std::optional<TrapInfo> GetTrapInfo(Vector2Int cell) const;
     std::optional<TrapInfo> GetTrapInfo(int x, int y) const { return GetTrapInfo({x, y}); }
     /// The cells with a trap, in the document's order; absent when there is none.

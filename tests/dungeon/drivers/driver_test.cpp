@@ -1,9 +1,11 @@
 #include "base/files.h"
+#include "base/text.h"
 #include "core/config.h"
 #include "dungeon/actor/interactive_test.h"
 #include "dungeon/actor/walking_test.h"
 #include "dungeon/drivers/gen_dungeon_test.h"
 #include "dungeon/drivers/tile_steps.h"
+#include "engine/scene/content/content_error.h"
 #include "engine/scene/transform.h"
 #include "scene/maps/grid_space.h"
 #include "support/client/client_test.h"
@@ -189,6 +191,26 @@ TEST_F(DriverTest, AJumpPointWithoutRoomRaises) {
             Driver().generate({{Content::kRooms, "firstscene_7x7_1", 1}});
         },
         testing::ThrowsMessage<InvalidOperation>(testing::HasSubstr("jump point")));
+}
+
+TEST_F(DriverTest, SettingsPastTheirBoundsAreRefusedByName) {
+    Start();
+    const std::array<const char*, 2> cases[] = {
+        {R"("MinGrassNumInUnitBlock": 1)", R"("MinGrassNumInUnitBlock": 10000000)"},
+        {R"("MinMonsterNum": 4)", R"("MinMonsterNum": 1001)"},
+        {R"("MaxGrassBlockSize": [3, 3])", R"("MaxGrassBlockSize": [3, 17])"},
+        {R"("MinInterval": 4)", R"("MinInterval": 2049)"},
+    };
+    for (const std::string& scene : {Content::Scene(), kGridScene}) {
+        for (const auto& [good, bad] : cases) {
+            const std::string setting = std::string(bad).substr(1, std::string_view(bad).find('"', 1) - 1);
+            EXPECT_THAT([&] { LoadScene(Replace(scene, good, bad), "deep"); },
+                        testing::ThrowsMessage<Engine::ContentError>(
+                            testing::AllOf(testing::HasSubstr("deep"), testing::HasSubstr(setting + " is "),
+                                           testing::HasSubstr("more than its bound of"))));
+        }
+    }
+    EXPECT_NO_THROW(LoadScene(Content::Scene()));
 }
 
 TEST_F(DriverTest, TheGridDriverSetsUpTheWalkerAndRestartsAtOnce) {

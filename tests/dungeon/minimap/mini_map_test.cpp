@@ -33,10 +33,12 @@ public:
                                                         "</Position><Type>1</Type><ID>1</ID></Trap>"
                                                   : "";
         };
-        StartLoader({{"ui", Content::MiniMapFiles()},
-                     {"maps",
-                      {{"cave_block.xml", Content::MapFile("BlockingMapType", "cave", {6, 3}, block)},
-                       {"cave_trap.xml", Content::MapFile("TrapMapType", "cave", {7, 3}, trap)}}}});
+        StartLoader(
+            {{"ui", Content::MiniMapFiles()},
+             {"maps",
+              {{"cave_block.xml", Content::MapFile("BlockingMapType", "cave", {6, 3}, block)},
+               {"cave_trap.xml", Content::MapFile("TrapMapType", "cave", {7, 3}, trap)},
+               {"wide_block.xml", Content::MapFile("BlockingMapType", "wide", {257, 256}, Nothing)}}}});
         const auto [handle, source] = Assets::ResourceLoader::LoadAssetSync<SceneObject>("ui", "minimap");
         lease = Assets::AssetLease(handle);
         Engine::Instantiate(*source);
@@ -46,6 +48,7 @@ public:
                   map:InitSprite(2, "ui", "out2"))");
     }
 
+    static std::string Nothing(Vector2Int) { return ""; }
     static SceneObject& Part(std::string_view path) { return *SceneObject::Find("minimap")->FindChild(path); }
     static Engine::RawImage& Picture() { return *Part("Picture").GetComponent<Engine::RawImage>(); }
 
@@ -175,6 +178,13 @@ TEST_F(MiniMapTest, AnAddedRoadReshapesItsNeighbours) {
     const SceneObject& root = *Engine::Scenes::Active().Roots().back();
     ASSERT_EQ(root.ChildCount(), 2);
     EXPECT_NEAR(root.Child(0).GetTransform().LocalEulerAngles().z, 270, 1e-3);
+}
+
+TEST_F(MiniMapTest, AMapOfMoreCellsThanTheBoundIsRefusedByName) {
+    EXPECT_THAT([&] { RunLua(R"(map:Init("maps", "wide"))"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr(
+                    R"(map "wide_block" has 257 x 256 cells, and a minimap shows at most 65536)")));
+    RunLua(R"(map:GenerateMiniMap())");
 }
 
 TEST(AutotilingTest, EveryNeighbourhoodHasOneOf47Shapes) {

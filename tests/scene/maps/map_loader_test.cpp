@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "scene/maps/interactive_map_loader.h"
@@ -163,6 +164,44 @@ TEST_F(MapLoaderTest, BrokenDocumentsRaiseAndNameTheAsset) {
         EXPECT_THAT([&] { LoadText(loader, text); }, testing::ThrowsMessage<FormatError>(testing::AllOf(
                                                          HasSubstr("cave_block"), HasSubstr(message))));
     }
+}
+
+/// A document of that root whose regions each declare the largest grid and hold one item.
+std::string LargeRegions(std::string_view root, int regions, std::string_view item) {
+    const std::string size = "<Size><width>2048</width><height>2048</height></Size>";
+    std::string text = Format("<{0}>{1}", root, size);
+    for (int i = 0; i < regions; ++i) {
+        text += Format("<Region>{0}<Position><x>0</x><z>0</z></Position>", size);
+        text += Replace(item, "@", Format("<Position><x>{0}</x><z>{0}</z></Position>", i));
+        text += "</Region>";
+    }
+    return text + Format("</{0}>", root);
+}
+
+TEST_F(MapLoaderTest, OnlyWhatIsUsedOfADeclaredSizeIsBuilt) {
+    TileMapLoader tiles(false);
+    LoadText(tiles, LargeRegions("TileMapType", 50, "<Point>@<Type>ground_05</Type></Point>"));
+    EXPECT_EQ(tiles.Get(49, 49).Type, "ground_05");
+    EXPECT_FALSE(tiles.Get(48, 48).Type);
+    EXPECT_THROW(tiles.Get(2048, 0), IndexOutOfRange);
+
+    TrapMapLoader traps;
+    LoadText(traps, LargeRegions("TrapMapType", 50, "<Trap>@<Type>1</Type><ID>2</ID></Trap>"));
+    EXPECT_TRUE(traps.Get(49, 49));
+    EXPECT_FALSE(traps.Get(48, 48));
+    EXPECT_THROW(traps.Get(-1, 0), IndexOutOfRange);
+    EXPECT_THAT(*traps.GetTrapInfoKeyList(), ElementsAre(Vector2Int{49, 49}));
+
+    BlockingMapLoader blocking(false);
+    LoadText(blocking, LargeRegions("BlockingMapType", 1, ""));
+    EXPECT_TRUE(blocking.Get(2047, 2047));
+    const auto refused = testing::ThrowsMessage<FormatError>(
+        testing::AllOf(HasSubstr("cave_block"), HasSubstr("2048 x 2048 cells in all")));
+    EXPECT_THAT([&] { LoadText(blocking, LargeRegions("BlockingMapType", 2, "")); }, refused);
+
+    const std::string outside = Replace(kTraps, "<x>6</x>", "<x>16</x>");
+    EXPECT_THAT([&] { LoadText(traps, outside); },
+                testing::ThrowsMessage<FormatError>(HasSubstr("outside a grid of 10 x 10")));
 }
 
 TEST_F(MapLoaderTest, MutatedDocumentsLoadOrRaise) {

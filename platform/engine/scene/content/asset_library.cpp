@@ -69,12 +69,12 @@ AssetLibrary::~AssetLibrary() {
 
 AssetRef<Object> AssetLibrary::Load(std::string_view name, const TypeInfo& type) {
     const std::size_t hash = filesByName_.contains(name) ? std::string_view::npos : name.rfind('#');
+    const std::optional<std::string_view> part =
+        hash == std::string_view::npos ? std::nullopt : std::optional(name.substr(hash + 1));
     const auto [first, last] = filesByName_.equal_range(name.substr(0, hash));
     for (auto entry = first; entry != last; ++entry) {
-        for (const AssetRef<Object>& product : ProductsOf(files_[entry->second], type)) {
-            if (hash == std::string_view::npos || product->Name() == name.substr(hash + 1)) {
-                return product;
-            }
+        if (AssetRef<Object> product = FirstProduct(files_[entry->second], type, part)) {
+            return product;
         }
     }
     return nullptr;
@@ -135,15 +135,63 @@ AssetLibrary::File* AssetLibrary::FileOf(Ref<Object> asset) {
     return found != files_.end() ? &*found : nullptr;
 }
 
-std::vector<AssetRef<Object>> AssetLibrary::ProductsOf(File& file, const TypeInfo& type) {
+bool AssetLibrary::Prepare(File& file, const TypeInfo& type) {
     if (!MayYield(*file.importer, type)) {
-        return {};
+        return false;
     }
-    std::erase_if(file.products, [](const AssetRef<Object>& product) { return !product; });
-    if (file.products.empty() && !file.importing) {
+    while (file.livingFrom < file.products.size() && !file.products[file.livingFrom]) {
+        ++file.livingFrom;
+    }
+    if (file.livingFrom == file.products.size() && !file.importing) {
+        Discard(file);
         Import(file);
     }
+    return true;
+}
+
+AssetRef<Object> AssetLibrary::FirstProduct(File& file, const TypeInfo& type,
+                                            std::optional<std::string_view> name) {
+    if (!Prepare(file, type)) {
+        return nullptr;
+    }
+    const auto fits = [&](std::size_t position) {
+        const AssetRef<Object>& product = file.products[position];
+        return product && product->Type().IsA(type) && (!name || product->Name() == *name);
+    };
+    if (!name) {
+        for (std::size_t position = file.livingFrom; position < file.products.size(); ++position) {
+            if (fits(position)) {
+                return file.products[position];
+            }
+        }
+        return nullptr;
+    }
+    // While the file imports, its products are still being made and named.
+    for (; !file.importing && file.named < file.products.size(); ++file.named) {
+        if (const AssetRef<Object>& product = file.products[file.named]) {
+            file.byName[product->Name()].push_back(file.named);
+        }
+    }
+    if (const auto namesakes = file.byName.find(*name); namesakes != file.byName.end()) {
+        for (const std::size_t position : namesakes->second) {
+            if (fits(position)) {
+                return file.products[position];
+            }
+        }
+    }
+    for (std::size_t position = file.named; position < file.products.size(); ++position) {
+        if (fits(position)) {
+            return file.products[position];
+        }
+    }
+    return nullptr;
+}
+
+std::vector<AssetRef<Object>> AssetLibrary::ProductsOf(File& file, const TypeInfo& type) {
     std::vector<AssetRef<Object>> matches;
+    if (!Prepare(file, type)) {
+        return matches;
+    }
     std::ranges::copy_if(file.products, std::back_inserter(matches), [&](const AssetRef<Object>& product) {
         return product && product->Type().IsA(type);
     });
@@ -167,6 +215,9 @@ void AssetLibrary::Import(File& file) {
 }
 
 void AssetLibrary::Discard(File& file) {
+    file.byName.clear();
+    file.named = 0;
+    file.livingFrom = 0;
     for (const AssetRef<Object>& product : std::exchange(file.products, {})) {
         DestroyImmediate(product);
     }

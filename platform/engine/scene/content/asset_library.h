@@ -3,8 +3,11 @@
 #include "engine/scene/content/asset_resolver.h"
 #include "engine/scene/type_info.h"
 
+#include "base/ordered_table.h"
+
 #include <filesystem>
 #include <map>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -59,12 +62,24 @@ private:
         /// Without folders and suffix.
         std::string name;
         const AssetImporter* importer = nullptr;
+        /// In the order made; one that died stays until the file is imported again.
         std::vector<AssetRef<Object>> products;
+        /// The positions in `products` of each name, for the products before `named`.
+        std::unordered_map<std::string, std::vector<std::size_t>, Base::KeyHash<std::string>, std::equal_to<>>
+            byName;
+        std::size_t named = 0;
+        /// No product before this one lives.
+        std::size_t livingFrom = 0;
         bool importing = false;
     };
 
     /// The file that made the asset, or null.
     File* FileOf(Ref<Object> asset);
+    /// Imports the file again once none of its products lives. False when it cannot make that type.
+    bool Prepare(File& file, const TypeInfo& type);
+    /// The file's first living product of that type, of that name if one is given, or null. It costs what
+    /// the products of that name do, not all of the file's.
+    AssetRef<Object> FirstProduct(File& file, const TypeInfo& type, std::optional<std::string_view> name);
     /// The file's living products of that type.
     std::vector<AssetRef<Object>> ProductsOf(File& file, const TypeInfo& type);
     void Import(File& file);

@@ -1,16 +1,21 @@
 #include "engine/scene/content/component_claims.h"
 
-#include <algorithm>
+#include <span>
 
 namespace Engine {
 
 Component& ComponentClaims::Claim(const TypeInfo& type) {
-    for (Ref<Component> component : object_.Components()) {
-        if (&component->Type() == &type && std::ranges::find(claimed_, component) == claimed_.end()) {
-            return *claimed_.emplace_back(component);
+    std::size_t& next = next_[&type];
+    const std::span<const Ref<Component>> components = object_.Components();
+    for (; next < components.size(); ++next) {
+        if (&components[next]->Type() == &type) {
+            return *components[next++];
         }
     }
-    return *claimed_.emplace_back(object_.AddComponent(type));
+    // It comes last, after any that it requires.
+    Component& added = object_.AddComponent(type);
+    next = object_.Components().size();
+    return added;
 }
 
 } // namespace Engine

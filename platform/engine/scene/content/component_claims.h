@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene_object.h"
 
+#include <unordered_map>
+
 namespace Engine {
 
 /// Gives a new object the components of a list, although its transform is there already and adding one
@@ -15,7 +17,9 @@ public:
 
 private:
     SceneObject& object_;
-    std::vector<Ref<Component>> claimed_;
+    /// Of each type, the place in the object's components from which the next claim looks. The claimed
+    /// components of a type come before its unclaimed ones, so a list of many costs what it holds.
+    std::unordered_map<const TypeInfo*, std::size_t> next_;
 };
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 namespace Engine {
 
 class AssetResolver;
+class ObjectNames;
 class SceneObject;
 
 /// A parsed JSON content file.
@@ -34,6 +35,8 @@ struct ObjectContext {
     Ref<SceneObject> object;
     /// The roots of its scene; null in a template.
     const std::vector<Ref<SceneObject>>* sceneRoots = nullptr;
+    /// Finds the steps of paths, for the whole tree being read.
+    ObjectNames* names = nullptr;
 };
 
 } // namespace Engine

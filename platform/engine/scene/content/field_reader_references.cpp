@@ -6,18 +6,13 @@
 #include "engine/scene/content/content_document.h"
 #include "engine/scene/content/content_error.h"
 #include "engine/scene/content/field_reader.h"
+#include "engine/scene/content/object_names.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
 
 namespace Engine {
 namespace {
-
-Ref<SceneObject> FindRoot(const std::vector<Ref<SceneObject>>& roots, std::string_view name) {
-    const auto root =
-        std::ranges::find_if(roots, [&](Ref<SceneObject> each) { return each->Name() == name; });
-    return root == roots.end() ? nullptr : *root;
-}
 
 Ref<SceneObject> FindObject(const ObjectContext& from, std::string_view path) {
     // Null stands for the level above the roots of a scene.
@@ -32,7 +27,7 @@ Ref<SceneObject> FindObject(const ObjectContext& from, std::string_view path) {
             }
             place = place->Parent();
         } else if (step != ".") {
-            place = place ? place->FindChild(step) : FindRoot(*from.sceneRoots, step);
+            place = from.names->Find(place, step);
             if (!place) {
                 return nullptr;
             }

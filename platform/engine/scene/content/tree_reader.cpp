@@ -52,6 +52,7 @@ SceneObject& TreeReader::BuildTemplate(const FieldReader& root, const std::strin
 
 void TreeReader::BuildScene(const FieldReader& root) {
     isScene_ = true;
+    names_ = ObjectNames(&roots_);
     for (const FieldReader& member : root.Members()) {
         if (member.Key() != "objects") {
             member.Fail("unknown field");
@@ -79,7 +80,7 @@ SceneObject& TreeReader::BuildObject(const FieldReader& description, SceneObject
     }
     SceneObject& object = parent ? SceneObject::CreateChild(*parent, std::move(name))
                                  : *roots_.emplace_back(SceneObject::CreateTemplate(std::move(name)));
-    Node& node = nodes_.emplace_back(Node{{object, isScene_ ? &roots_ : nullptr}, description, {}});
+    Node& node = nodes_.emplace_back(Node{{object, isScene_ ? &roots_ : nullptr, &names_}, description, {}});
     node.description = description.ForObject(node.context);
 
     if (const auto components = node.description.Member("components")) {

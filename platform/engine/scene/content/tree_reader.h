@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/content/content_document.h"
+#include "engine/scene/content/object_names.h"
 #include "engine/scene/scene_object.h"
 
 #include <deque>
@@ -42,6 +43,7 @@ private:
     static void RunHooks(const Node& node);
 
     std::vector<Ref<SceneObject>> roots_;
+    ObjectNames names_{nullptr};
     /// Parents first. Readers point into the nodes, so these must not move.
     std::deque<Node> nodes_;
     bool isScene_ = false;

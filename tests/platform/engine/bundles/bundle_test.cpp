@@ -1,4 +1,6 @@
+#include "base/json.h"
 #include "base/text.h"
+#include "base/zip/zip_reader.h"
 #include "engine/bundles/bundle.h"
 #include "engine/bundles/bundle_manifest.h"
 #include "engine/bundles/bundle_packer.h"
@@ -124,6 +126,20 @@ TEST_F(BundleTest, TheManifestListsIndirectDependenciesAndSurvivesCircles) {
     const BundleManifest::Table& table = bundle->Load<BundleManifest>("AssetBundleManifest")->Dependencies();
     EXPECT_THAT(table.At("ui/a"), ElementsAre("notes", "ui/b", "words"));
     EXPECT_THAT(table.At("words"), ElementsAre());
+
+    // Written as the record would be dumped, whatever the bundles.
+    Json dependencies = Json::object();
+    for (const auto& [name, needs] : table) {
+        dependencies[name] = needs;
+    }
+    const Json record = {{"$type", "Engine.BundleManifest"}, {"dependencies", dependencies}};
+    Base::ZipReader archive(Input("resources"), "resources");
+    EXPECT_EQ(archive.Read("AssetBundleManifest.asset.json"), DumpJson(record, 1));
+    BundlePacker empty;
+    empty.Write(data.Path("empty"));
+    EXPECT_EQ(Base::ZipReader(std::make_shared<MemoryInput>(data.Read("empty/resources")), "empty")
+                  .Read("AssetBundleManifest.asset.json"),
+              DumpJson({{"$type", "Engine.BundleManifest"}, {"dependencies", Json::object()}}, 1));
 
     for (const char* name : {"resources", "../up", "a:b", "builtin"}) {
         EXPECT_THROW(packer.Add(name, "a.txt", ""), ArgumentError) << name;

@@ -106,6 +106,35 @@ TEST_F(CameraTest, TheLoopCallsBackInOrderOfDepthAndNests) {
     EXPECT_FALSE(Camera::Current());
 }
 
+TEST_F(CameraTest, ADepthThatIsNoNumberRendersLast) {
+    std::vector<std::string> calls;
+    const std::pair<const char*, float> cameras[] = {
+        {"none", std::numeric_limits<float>::quiet_NaN()}, {"one", 1}, {"zero", 0}, {"another one", 1}};
+    for (const auto& [name, depth] : cameras) {
+        Camera& camera = MakeCamera();
+        camera.depth = depth;
+        camera.Owner().SetName(name);
+        camera.Owner().AddComponent<RenderProbe>().preRender = [&calls, name] { calls.emplace_back(name); };
+    }
+    Step();
+    EXPECT_THAT(calls, ElementsAre("zero", "one", "another one", "none"));
+}
+
+TEST_F(CameraTest, RunningCamerasStayInTheOrderEnabled) {
+    Camera& a = MakeCamera();
+    Camera& b = MakeCamera();
+    Camera& c = MakeCamera();
+    b.SetEnabled(false);
+    EXPECT_THAT(Camera::Running(), ElementsAre(Ref(&a), Ref(&c)));
+    b.SetEnabled(true);
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    c.SetEnabled(false);
+    EXPECT_THAT(Camera::Running(), ElementsAre(Ref(&b), Ref(&a)));
+    DestroyImmediate(b.OwnerRef());
+    EXPECT_THAT(Camera::Running(), ElementsAre(Ref(&a)));
+}
+
 TEST_F(CameraTest, CallbacksMayThrowAndDestroyAnything) {
     const AssetRef<RenderTexture> target = MakeTarget(1, 1);
     const auto doomed = [](Ref<Object> object) { return [object](auto&&...) { DestroyImmediate(object); }; };

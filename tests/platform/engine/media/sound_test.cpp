@@ -74,6 +74,17 @@ TEST_F(SoundTest, AStreamedLoopNeedsItsFileAndPlaysUntilItsSheetGoes) {
     EXPECT_EQ(source.Status(), Stop);
 }
 
+TEST(CueSheetTest, TheFirstCueOfANameIsFoundWithOrWithoutItsIndex) {
+    CueSheet sheet;
+    sheet.cues = {{.name = "hit", .length = 1}, {.name = "run"}, {.name = "hit", .length = 2}};
+    for (int indexed = 0; indexed < 2; ++indexed) {
+        EXPECT_EQ(sheet.Find("hit")->length, 1);
+        EXPECT_EQ(sheet.Find("run"), &sheet.cues[1]);
+        EXPECT_FALSE(sheet.Find("walk"));
+        sheet.Index();
+    }
+}
+
 TEST_F(SoundTest, ASheetThatCannotBeReadIsReportedAndNotAdded) {
     package.Write("broken.acb", R"({"cues": [{"length": "long"}]})");
     for (const auto& [file, reason] :

@@ -101,13 +101,25 @@ TEST_F(Libraries, AnImporterMayMakeSeveralAssetsOfOneFile) {
         }
     };
     AssetImporters::Add({".letters", {&TypeOf<TextAsset>}, importLetters});
-    folder.Write("word.letters", "xy");
+    folder.Write("word.letters", "xyx");
     folder.Write("void.letters", "");
     FolderLibrary library(folder.Path());
 
-    EXPECT_EQ(library.Load<TextAsset>("word")->Name(), "x");
-    EXPECT_EQ(library.Load<TextAsset>("word#y")->Name(), "y");
+    const auto first = library.Load<TextAsset>("word");
+    EXPECT_EQ(first->Name(), "x");
+    const auto y = library.Load<TextAsset>("word#y");
+    EXPECT_EQ(y->Name(), "y");
     EXPECT_FALSE(library.Load<TextAsset>("word#z"));
+    EXPECT_FALSE(library.Load<Font>("word#x"));
+
+    // A part that died gives way to its namesake, and a file none of whose parts lives is read again.
+    DestroyImmediate(first);
+    const auto second = library.Load<TextAsset>("word#x");
+    EXPECT_TRUE(second && second != first.Weak());
+    EXPECT_EQ(library.Load<TextAsset>("word"), y);
+    DestroyImmediate(y);
+    DestroyImmediate(second);
+    EXPECT_EQ(library.Load<TextAsset>("word#y")->Name(), "y");
     EXPECT_FALSE(library.Load<Font>("void"));
     EXPECT_THAT(ErrorOf([&] { library.Load<TextAsset>("void"); }),
                 HasSubstr("void.letters: FormatError: no letters"));

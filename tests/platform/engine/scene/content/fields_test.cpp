@@ -114,7 +114,8 @@ TEST_F(SavedFields, PathsReachObjectsAndComponentsAnywhereInAScene) {
             {"target": "/B/C", "peer": "../B/C:Test.Sample#1"},
             {"target": "../B", "peer": "."}]}},
         {"name": "B", "children": [
-            {"name": "C", "active": false, "components": {"Test.Sample": [{"target": ".."}, {"count": 2}]}}]}
+            {"name": "C", "active": false, "components": {"Test.Sample": [{"target": ".."}, {"count": 2}]}}]},
+        {"name": "B", "children": [{"name": "C"}]}
     ]})");
     const auto samples = SceneObject::Find("A")->GetComponents<Sample>();
     ASSERT_EQ(samples.size(), 2U);
