@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/keyed_hash.h"
+
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -11,15 +13,6 @@
 #include <vector>
 
 namespace Base {
-
-/// `std::hash`, except that text keys can be looked up by `std::string_view`.
-template <class Key>
-struct KeyHash : std::hash<Key> {};
-
-template <>
-struct KeyHash<std::string> : std::hash<std::string_view> {
-    using is_transparent = void;
-};
 
 namespace Detail {
 

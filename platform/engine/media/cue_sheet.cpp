@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/immortal.h"
+#include "base/keyed_hash.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/system/engine_log.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 struct State {
     MediaPathResolver resolver = nullptr;
-    std::unordered_map<std::string, std::shared_ptr<const CueSheet>> sheets;
+    std::unordered_map<std::string, std::shared_ptr<const CueSheet>, Base::KeyHash<std::string>, std::equal_to<>> sheets;
 };
 
 State& state = Immortal<State>();

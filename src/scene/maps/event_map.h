@@ -14,7 +14,7 @@ namespace Quarlow::G7::Scene::Map {
 class EventMap {
 public:
     using EventIds = std::vector<std::string>;
-    using Cells = std::unordered_map<Vector2Int, EventIds>;
+    using Cells = std::unordered_map<Vector2Int, EventIds, Base::KeyHash<Vector2Int>>;
 
     /// Shares the cells with whoever hands them over; null starts it empty.
     explicit EventMap(std::shared_ptr<Cells> cells = nullptr);
@@ -34,8 +34,8 @@ public:
 
 private:
     std::shared_ptr<Cells> cells_;
-    std::unordered_set<Vector2Int> mutePoints_;
-    std::unordered_set<std::string> muteEvents_;
+    std::unordered_set<Vector2Int, Base::KeyHash<Vector2Int>> mutePoints_;
+    std::unordered_set<std::string, Base::KeyHash<std::string>, std::equal_to<>> muteEvents_;
     bool muteAll_ = false;
 };
 
