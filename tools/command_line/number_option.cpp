@@ -46,7 +46,7 @@ CLI::Option* AddOption(CLI::App& parser, const std::string& name, const std::str
                        const std::string& description) {
     const auto read = [name, takes, take = std::move(take)](const std::string& value) {
         if (!take(value)) {
-            throw CLI::ValidationError(Base::Format("{0} takes {1}, not \"{2}\"", name, takes, value));
+            throw CLI::ValidationError(Base::Format("{0} takes {1}, not {2:q}", name, takes, value));
         }
     };
     parser.failure_message(FailureMessage);

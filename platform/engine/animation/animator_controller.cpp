@@ -33,7 +33,7 @@ void RequireDistinct(const std::vector<Named>& items) {
     std::set<int> hashes;
     for (const Named& item : items) {
         if (!hashes.insert(item.nameHash).second) {
-            throw DuplicateKey(Format("the name \"{0}\", or its hash, is taken", item.name));
+            throw DuplicateKey(Format("the name {0:q}, or its hash, is taken", item.name));
         }
     }
 }
@@ -45,7 +45,7 @@ void ResolveBlend(AnimatorState& state, ParameterList parameters) {
     for (const BlendedClip& clip : state.blend) {
         if (clip.at.size() != state.blendBy.size()) {
             throw ArgumentError(
-                Format("each clip of \"{0}\" needs one coordinate for each blend parameter", state.name));
+                Format("each clip of {0:q} needs one coordinate for each blend parameter", state.name));
         }
     }
 }
@@ -55,7 +55,7 @@ void ResolveTransitions(std::vector<AnimatorTransition>& transitions, const Anim
     for (AnimatorTransition& transition : transitions) {
         const AnimatorState* target = layer.FindState(StringToHash(transition.to));
         if (!target) {
-            throw ArgumentError(Format("unknown state \"{0}\"", transition.to));
+            throw ArgumentError(Format("unknown state {0:q}", transition.to));
         }
         transition.target = static_cast<std::size_t>(target - layer.states.data());
         for (const std::string& condition : transition.when) {

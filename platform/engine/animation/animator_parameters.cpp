@@ -45,7 +45,7 @@ void AnimatorParameter::Resolve() {
 std::size_t IndexOfParameter(std::string_view name, std::span<const AnimatorParameter> parameters) {
     const auto found = std::ranges::find(parameters, Trim(name), &AnimatorParameter::name);
     if (found == parameters.end()) {
-        throw ArgumentError(Format("unknown parameter \"{0}\"", Trim(name)));
+        throw ArgumentError(Format("unknown parameter {0:q}", Trim(name)));
     }
     return static_cast<std::size_t>(found - parameters.begin());
 }
@@ -61,7 +61,7 @@ AnimatorCondition::AnimatorCondition(std::string_view text, std::span<const Anim
         }
         const std::optional<double> threshold = TryParse<double>(Trim(text.substr(place + sign.size())));
         if (!threshold) {
-            throw ArgumentError(Format("expected a number after \"{0}\" in \"{1}\"", sign, text));
+            throw ArgumentError(Format("expected a number after {0:q} in {1:q}", sign, text));
         }
         parameter_ = IndexOfParameter(text.substr(0, place), parameters);
         test_ = test;

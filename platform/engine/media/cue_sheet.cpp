@@ -57,7 +57,7 @@ bool CueSheets::Add(const std::string& name, const std::string& sheetFile, const
         state.sheets.emplace(name, std::move(sheet));
         return true;
     } catch (const Error& error) {
-        EngineLog::Error(Format("The cue sheet \"{0}\" failed to load: {1}", name, error.Message()));
+        EngineLog::Error(Format("The cue sheet {0:q} failed to load: {1}", name, error.Message()));
         return false;
     }
 }

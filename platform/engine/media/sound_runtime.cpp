@@ -36,7 +36,7 @@ void Configure(const std::string& file) {
         }
     } catch (const Error& error) {
         EngineLog::Error(
-            Format("The sound configuration \"{0}\" failed to load: {1}", file, error.Message()));
+            Format("The sound configuration {0:q} failed to load: {1}", file, error.Message()));
     }
 }
 

@@ -112,7 +112,7 @@ void PlayableDirector::Bind(std::string_view trackName, Ref<Object> object) {
         }
     }
     if (!found) {
-        throw KeyNotFound(Format("the timeline has no track \"{0}\"", trackName));
+        throw KeyNotFound(Format("the timeline has no track {0:q}", trackName));
     }
 }
 

@@ -33,7 +33,7 @@ void RefuseFileBelowFile(const LayerIndex& index) {
     for (const auto& [path, size] : index.files) {
         for (const std::string& folder : FoldersAbove(path)) {
             if (index.files.contains(folder)) {
-                throw Base::FormatError(Base::Format("\"{0}\" would be both a file and a folder.", folder));
+                throw Base::FormatError(Base::Format("{0:q} would be both a file and a folder.", folder));
             }
         }
     }
@@ -91,7 +91,7 @@ LayerUpdate::~LayerUpdate() {
         RemoveUntilStopped(disk_, folders_.staged, stop_);
     } catch (const Base::OperationCancelled&) {
         // A quit stopped the removal; the next update removes the rest first, as after a kill.
-        Log(MIRVFS_LOG_INFO, Base::Format("Leaving \"{0}\" to the next update", folders_.staged));
+        Log(MIRVFS_LOG_INFO, Base::Format("Leaving {0:q} to the next update", folders_.staged));
     } catch (const std::exception& error) {
         Log(MIRVFS_LOG_WARNING, Base::DescribeException(error));
     }

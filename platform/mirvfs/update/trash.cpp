@@ -41,9 +41,9 @@ void Sweep(const std::string& package) {
             EmptyTrash(*disk, trash.Path(), Base::ShutdownToken());
         }
     } catch (const Base::OperationCancelled&) {
-        Log(MIRVFS_LOG_INFO, Base::Format("Leaving the rest of \"{0}\" to the next start", trash.Path()));
+        Log(MIRVFS_LOG_INFO, Base::Format("Leaving the rest of {0:q} to the next start", trash.Path()));
     } catch (const std::exception& error) {
-        Log(MIRVFS_LOG_WARNING, Base::Format("Cannot empty \"{0}\": {1}", trash.Path(), error));
+        Log(MIRVFS_LOG_WARNING, Base::Format("Cannot empty {0:q}: {1}", trash.Path(), error));
     }
 }
 

@@ -27,10 +27,10 @@ mirvfs_handle CreateAndOpenFolder(const std::string& path) {
         const std::filesystem::path way =
             std::filesystem::path(path).lexically_relative(Engine::Application::PersistentDataPath());
         Config::MakeOwnFolders(way.native(), [](const std::string& remade, const std::string& what) {
-            Log::LogWarningFormat(kTag, "Making \"{0}\" anew: {1}", remade, what);
+            Log::LogWarningFormat(kTag, "Making {0:q} anew: {1}", remade, what);
         });
     } catch (const Error& error) {
-        Log::LogErrorFormat(kTag, "Cannot create \"{0}\": {1}", path, error.Message());
+        Log::LogErrorFormat(kTag, "Cannot create {0:q}: {1}", path, error.Message());
         return 0;
     }
     return mirvfs_nativefilesystem_create(path.c_str());

@@ -71,7 +71,7 @@ void Log::Init() {
     std::vector<std::string> remade;
     Config::MakeOwnFolders(Config::InternalPath(),
                            [&remade](const std::string& path, const std::string& what) {
-                               remade.push_back(Format("Making \"{0}\" anew: {1}", path, what));
+                               remade.push_back(Format("Making {0:q} anew: {1}", path, what));
                            });
     try {
         State().engineLog.emplace();

@@ -36,12 +36,12 @@ void AddFaultOption(CLI::App& parser, Options& options) {
             const std::optional<Fault> fault = Base::EnumFromName<Fault>(kind);
             if (!fault) {
                 throw CLI::ValidationError(
-                    Base::Format("--fault takes a kind of {0}, not \"{1}\"", FaultNames(), kind));
+                    Base::Format("--fault takes a kind of {0}, not {1:q}", FaultNames(), kind));
             }
             if (!Servers::RequestedFile(path)) {
                 throw CLI::ValidationError(
                     Base::Format("--fault takes a path that begins with \"/\" and stays inside the folder, "
-                                 "such as \"/main/patch.meta\", not \"{0}\"",
+                                 "such as \"/main/patch.meta\", not {0:q}",
                                  path));
             }
             options.faults.emplace_back(path, *fault);
