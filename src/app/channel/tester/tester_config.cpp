@@ -2,7 +2,10 @@
 
 #include "app/channel/json_record.h"
 #include "app/channel/tester/rsa_helper.h"
+#include "base/format.h"
 #include "base/text.h"
+
+#include <algorithm>
 
 namespace Quarlow {
 
@@ -35,6 +38,19 @@ bool TesterConfig::IsSignedBy(std::string_view publicKey) const {
 
 std::string TesterConfig::Rewrite(std::string address) const {
     for (const auto& [src, des] : updateStr) {
+        if (src.empty()) {
+            continue;
+        }
+        std::size_t occurrences = 0;
+        for (std::size_t at = address.find(src); at != std::string::npos; at = address.find(src, at + src.size())) {
+            ++occurrences;
+        }
+        const std::size_t kept = address.size() - occurrences * src.size();
+        if (occurrences > 0 && des.size() > (kLongestAddress - std::min(kept, kLongestAddress)) / occurrences) {
+            throw Base::FormatError(Base::Format(
+                "The replacements of cfgForTesterEncry.meta make an update address longer than the bound of {0} "
+                "bytes, at {1:q}.", kLongestAddress, src));
+        }
         address = Base::Replace(address, src, des);
     }
     return address;
