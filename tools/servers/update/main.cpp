@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <filesystem>
 
 namespace {
 
@@ -71,7 +72,11 @@ int main(int argc, char** argv) {
                     "thornwake-update-server");
     parser.add_option("FOLDER", options.folder, "What to serve; \"{origin}\" in a .meta file is the address")
         ->required()
-        ->check(CLI::ExistingDirectory);
+        ->check([](const std::string& folder) {
+            std::error_code error;
+            return std::filesystem::is_directory(folder, error) ? std::string()
+                                                                : Base::Format("no folder is at {0:q}", folder);
+        });
     Servers::AddPortOption(parser, options.port);
     CommandLine::AddNumberOption<std::uint32_t>(
         parser, "--slow", "MILLISECONDS", {.least = 0, .most = UINT32_MAX, .unit = "milliseconds"},
