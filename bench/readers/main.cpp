@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv) {
     std::vector<Bench::Ratio> ratios;
-    for (auto* area : {&Readers::TextRatios}) {
+    for (auto* area : {&Readers::TextRatios, &Readers::UpdateRatios}) {
         std::vector<Bench::Ratio> more = area();
         ratios.insert(ratios.end(), more.begin(), more.end());
     }
