@@ -131,14 +131,16 @@ BENCHMARK(RewriteUpdateAddress)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
 /// A number too large for a double, whose digits the parse error once quoted whole.
 void RefuseLongNumber(benchmark::State& state) {
     const std::string text = "[1" + std::string(static_cast<std::size_t>(Times(state, kBaseDigits)), '0') + "]";
+    std::size_t message = 0;
     for (auto _ : state) {
         try {
             ParseJson(text);
             state.SkipWithError("the number was taken");
         } catch (const FormatError& error) {
-            benchmark::DoNotOptimize(error.Message().size());
+            message = error.Message().size();
         }
     }
+    state.counters["message bytes"] = static_cast<double>(message);
     CountBytes(state, text.size());
 }
 BENCHMARK(RefuseLongNumber)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
@@ -208,6 +210,7 @@ void RefuseCommandLine(benchmark::State& state) {
     for (const std::string& word : words) {
         argv.push_back(word.c_str());
     }
+    std::size_t message = 0;
     for (auto _ : state) {
         CLI::App parser("A bench", "program");
         CommandLine::AddNumberOption<int>(parser, "--frames", "N", {.least = 0, .most = 10}, [](int) {}, "Frames");
@@ -218,8 +221,10 @@ void RefuseCommandLine(benchmark::State& state) {
             std::ostringstream out;
             std::ostringstream errors;
             benchmark::DoNotOptimize(parser.exit(error, out, errors));
+            message = errors.str().size();
         }
     }
+    state.counters["message bytes"] = static_cast<double>(message);
     CountBytes(state, bytes);
 }
 BENCHMARK(RefuseCommandLine)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
