@@ -3,9 +3,6 @@
 #include "app/channel/json_record.h"
 #include "app/channel/tester/rsa_helper.h"
 #include "base/format.h"
-#include "base/text.h"
-
-#include <algorithm>
 
 namespace Quarlow {
 
@@ -41,17 +38,23 @@ std::string TesterConfig::Rewrite(std::string address) const {
         if (src.empty()) {
             continue;
         }
-        std::size_t occurrences = 0;
-        for (std::size_t at = address.find(src); at != std::string::npos; at = address.find(src, at + src.size())) {
-            ++occurrences;
+        const auto refuseLonger = [&](const std::string& text) {
+            if (text.size() > kLongestAddress) {
+                throw Base::FormatError(Base::Format("The replacements of cfgForTesterEncry.meta make an update "
+                                                     "address longer than the bound of {0} bytes, at {1:q}.",
+                                                     kLongestAddress, src));
+            }
+        };
+        std::string rewritten;
+        std::size_t from = 0;
+        for (std::size_t at = address.find(src); at != std::string::npos; at = address.find(src, from)) {
+            refuseLonger(rewritten.append(address, from, at - from).append(des));
+            from = at + src.size();
         }
-        const std::size_t kept = address.size() - occurrences * src.size();
-        if (occurrences > 0 && des.size() > (kLongestAddress - std::min(kept, kLongestAddress)) / occurrences) {
-            throw Base::FormatError(Base::Format(
-                "The replacements of cfgForTesterEncry.meta make an update address longer than the bound of {0} "
-                "bytes, at {1:q}.", kLongestAddress, src));
+        if (from > 0) {
+            refuseLonger(rewritten.append(address, from));
+            address = std::move(rewritten);
         }
-        address = Base::Replace(address, src, des);
     }
     return address;
 }
