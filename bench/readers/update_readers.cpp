@@ -130,7 +130,8 @@ BENCHMARK(RewriteUpdateAddress)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
 
 /// A number too large for a double, whose digits the parse error once quoted whole.
 void RefuseLongNumber(benchmark::State& state) {
-    const std::string text = "[1" + std::string(static_cast<std::size_t>(Times(state, kBaseDigits)), '0') + "]";
+    const std::string text =
+        "[1" + std::string(static_cast<std::size_t>(Times(state, kBaseDigits)), '0') + "]";
     std::size_t message = 0;
     for (auto _ : state) {
         try {
@@ -213,7 +214,8 @@ void RefuseCommandLine(benchmark::State& state) {
     std::size_t message = 0;
     for (auto _ : state) {
         CLI::App parser("A bench", "program");
-        CommandLine::AddNumberOption<int>(parser, "--frames", "N", {.least = 0, .most = 10}, [](int) {}, "Frames");
+        CommandLine::AddNumberOption<int>(
+            parser, "--frames", "N", {.least = 0, .most = 10}, [](int) {}, "Frames");
         try {
             CommandLine::Parse(parser, static_cast<int>(argv.size()), argv.data());
             state.SkipWithError("the stray words were taken");

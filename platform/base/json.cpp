@@ -41,12 +41,14 @@ void RefuseNul(std::string_view text) {
                              std::ranges::count(before, '\n') + 1, nul - lineStart + 1));
 }
 
-/// Drops the library's "[json.exception.kind.number] ", and cuts the token that it echoes at the end, which may
-/// be a whole unterminated string of the text or all the digits of a number too large, to a readable length.
+/// Drops the library's "[json.exception.kind.number] ", and cuts the token that it echoes at the end, which
+/// may be a whole unterminated string of the text or all the digits of a number too large, to a readable
+/// length.
 std::string ParseErrorMessage(std::string_view message) {
     const std::size_t end = message.find("] ");
     message = end == std::string_view::npos ? message : message.substr(end + 2);
-    for (const std::string_view before : {std::string_view("; last read: '"), std::string_view(" parsing '")}) {
+    for (const std::string_view before :
+         {std::string_view("; last read: '"), std::string_view(" parsing '")}) {
         const std::size_t token = message.find(before);
         if (token != std::string_view::npos && message.ends_with('\'')) {
             const std::size_t from = token + before.size();

@@ -67,8 +67,8 @@ private:
     };
 
     State Start() const {
-        return State{{key_[0] ^ 0x736f6d6570736575, key_[1] ^ 0x646f72616e646f6d, key_[0] ^ 0x6c7967656e657261,
-                      key_[1] ^ 0x7465646279746573}};
+        return State{{key_[0] ^ 0x736f6d6570736575, key_[1] ^ 0x646f72616e646f6d,
+                      key_[0] ^ 0x6c7967656e657261, key_[1] ^ 0x7465646279746573}};
     }
 
     /// Up to eight bytes, the first lowest.

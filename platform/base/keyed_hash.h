@@ -30,7 +30,7 @@ struct KeyHash<std::string> {
 };
 
 template <class Key>
-    requires std::is_integral_v<Key> || std::is_enum_v<Key>
+requires std::is_integral_v<Key> || std::is_enum_v<Key>
 struct KeyHash<Key> {
     std::size_t operator()(Key key) const noexcept {
         if constexpr (std::is_enum_v<Key>) {

@@ -40,7 +40,8 @@ int RefuseWrite(lua_State* state) {
     std::size_t length = 0;
     const char* key = luaL_tolstring(state, 2, &length);
     const std::string quoted = Base::Quote({key, length});
-    return luaL_error(state, "%s has no writable member %s", lua_tostring(state, lua_upvalueindex(1)), quoted.c_str());
+    return luaL_error(state, "%s has no writable member %s", lua_tostring(state, lua_upvalueindex(1)),
+                      quoted.c_str());
 }
 
 void SetFunction(lua_State* state, const char* field, CFunction function, int upvalues = 0) {

@@ -250,6 +250,7 @@ float SignedAngle(Vector2 from, Vector2 to);
 template <>
 struct Base::KeyHash<Base::Vector2Int> {
     std::size_t operator()(Base::Vector2Int v) const noexcept {
-        return KeyedHash(std::uint64_t{static_cast<std::uint32_t>(v.x)} << 32 | static_cast<std::uint32_t>(v.y));
+        return KeyedHash(std::uint64_t{static_cast<std::uint32_t>(v.x)} << 32 |
+                         static_cast<std::uint32_t>(v.y));
     }
 };

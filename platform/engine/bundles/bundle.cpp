@@ -92,8 +92,8 @@ AssetRef<Object> Bundle::ResolveForeign(std::string_view library, std::string_vi
     if (const std::shared_ptr<Bundle> other = finder_ ? finder_(library) : nullptr) {
         return other->Resolve(name, type);
     }
-    EngineLog::Warning(
-        Format("The bundle {0:q} refers to {1:q}, whose bundle is not open.", name_, Format("{0}:{1}", library, name)));
+    EngineLog::Warning(Format("The bundle {0:q} refers to {1:q}, whose bundle is not open.", name_,
+                              Format("{0}:{1}", library, name)));
     return nullptr;
 }
 

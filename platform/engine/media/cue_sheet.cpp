@@ -14,7 +14,9 @@ namespace {
 
 struct State {
     MediaPathResolver resolver = nullptr;
-    std::unordered_map<std::string, std::shared_ptr<const CueSheet>, Base::KeyHash<std::string>, std::equal_to<>> sheets;
+    std::unordered_map<std::string, std::shared_ptr<const CueSheet>, Base::KeyHash<std::string>,
+                       std::equal_to<>>
+        sheets;
 };
 
 State& state = Immortal<State>();

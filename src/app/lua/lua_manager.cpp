@@ -52,7 +52,8 @@ std::unique_ptr<Environment> MakeEnvironment() {
     lua->AddLoader(
         [](const std::string& moduleName) { return MirvFSHelper::ReadLua(ModulePath(moduleName)); },
         [](const std::string& moduleName) {
-            return Format("file {0:q} in the package \"main\"", MirvFSHelper::LuaPath(ModulePath(moduleName)));
+            return Format("file {0:q} in the package \"main\"",
+                          MirvFSHelper::LuaPath(ModulePath(moduleName)));
         });
     return lua;
 }

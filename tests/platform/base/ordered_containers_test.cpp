@@ -104,8 +104,8 @@ TEST(OrderedSet, ReusesPositionsAndStartsOverWhenEmptied) {
     EXPECT_THAT(set.Values(), ElementsAre(4, 5));
 }
 
-/// The most keys in one bucket of a standard table, when the keys are every multiple of its bucket count: all of
-/// them under a hash that is the number itself.
+/// The most keys in one bucket of a standard table, when the keys are every multiple of its bucket count: all
+/// of them under a hash that is the number itself.
 template <class Key>
 std::size_t MostInABucket(const std::function<Key(std::size_t)>& multiple) {
     constexpr std::size_t kKeys = 4096;
@@ -126,8 +126,14 @@ std::size_t MostInABucket(const std::function<Key(std::size_t)>& multiple) {
 TEST(KeyHash, SpreadsNumbersAndCellsThatAHashOfTheirValueWouldHeapUp) {
     EXPECT_LT(MostInABucket<int>([](std::size_t n) { return static_cast<int>(n); }), 16u);
     EXPECT_LT(MostInABucket<std::int64_t>([](std::size_t n) { return -static_cast<std::int64_t>(n); }), 16u);
-    EXPECT_LT(MostInABucket<Vector2Int>([](std::size_t n) { return Vector2Int{0, static_cast<int>(n)}; }), 16u);
-    EXPECT_LT(MostInABucket<Vector2Int>([](std::size_t n) { return Vector2Int{static_cast<int>(n), 0}; }), 16u);
+    EXPECT_LT(MostInABucket<Vector2Int>([](std::size_t n) {
+                  return Vector2Int{0, static_cast<int>(n)};
+              }),
+              16u);
+    EXPECT_LT(MostInABucket<Vector2Int>([](std::size_t n) {
+                  return Vector2Int{static_cast<int>(n), 0};
+              }),
+              16u);
 }
 
 TEST(KeyHash, FindsATextByItsView) {

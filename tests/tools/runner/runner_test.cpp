@@ -135,7 +135,8 @@ TEST_F(RunnerTest, TakesWhatEachOptionTakesAndRefusesTheRest) {
         {{"--fast"}, 2, "The following argument was not expected: \"--fast\""},
         {{"--fast", std::string(300, 'x')},
          2,
-         "The following arguments were not expected: \"--fast\" \"" + std::string(100, 'x') + "...\" (300 bytes)\n"},
+         "The following arguments were not expected: \"--fast\" \"" + std::string(100, 'x') +
+             "...\" (300 bytes)\n"},
     };
     for (const auto& [options, status, text] : cases) {
         SCOPED_TRACE(testing::PrintToString(options));

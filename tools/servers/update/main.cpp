@@ -74,8 +74,9 @@ int main(int argc, char** argv) {
         ->required()
         ->check([](const std::string& folder) {
             std::error_code error;
-            return std::filesystem::is_directory(folder, error) ? std::string()
-                                                                : Base::Format("no folder is at {0:q}", folder);
+            return std::filesystem::is_directory(folder, error)
+                       ? std::string()
+                       : Base::Format("no folder is at {0:q}", folder);
         });
     Servers::AddPortOption(parser, options.port);
     CommandLine::AddNumberOption<std::uint32_t>(

@@ -40,9 +40,10 @@ std::string TesterConfig::Rewrite(std::string address) const {
         }
         const auto refuseLonger = [&](const std::string& text) {
             if (text.size() > kLongestAddress) {
-                throw Base::FormatError(Base::Format("The replacements of cfgForTesterEncry.meta make an update "
-                                                     "address longer than the bound of {0} bytes, at {1:q}.",
-                                                     kLongestAddress, src));
+                throw Base::FormatError(
+                    Base::Format("The replacements of cfgForTesterEncry.meta make an update "
+                                 "address longer than the bound of {0} bytes, at {1:q}.",
+                                 kLongestAddress, src));
             }
         };
         std::string rewritten;

@@ -153,8 +153,8 @@ TEST(TesterConfigTest, ReplacementsThatWouldGrowAnAddressPastItsBoundAreRefused)
     }
     const TesterConfig config = TesterConfig::Parse(doubling + "]}");
     EXPECT_THAT([&] { config.Rewrite("https://a.example/version.meta"); },
-                testing::ThrowsMessage<FormatError>(
-                    HasSubstr("cfgForTesterEncry.meta make an update address longer than the bound of 8192 bytes")));
+                testing::ThrowsMessage<FormatError>(HasSubstr(
+                    "cfgForTesterEncry.meta make an update address longer than the bound of 8192 bytes")));
     EXPECT_EQ(config.Rewrite("https://live.test/"), "https://qe.test/");
     EXPECT_EQ(config.Rewrite(std::string(8192, '/')), std::string(8192, '/'));
 }

@@ -40,7 +40,8 @@ protected:
         return {{"name", name}, {"from", from}, {"to", to}, {"adler32", 0}, {"crc32", 0}, {"size", size}};
     }
 
-    /// A hop to version `last` of that many servers, offering a patch from each of `firsts` to the next version.
+    /// A hop to version `last` of that many servers, offering a patch from each of `firsts` to the next
+    /// version.
     static std::string CrowdedHop(std::uint32_t last, int servers, const std::vector<std::uint32_t>& firsts) {
         Json record = Record(last);
         for (int i = 1; i < servers; ++i) {
