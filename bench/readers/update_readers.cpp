@@ -5,10 +5,12 @@
 #include "command_line/number_option.h"
 #include "content/fs/meta/app_update_meta.h"
 #include "content/fs/meta/update_meta.h"
+#include "engine/scene/system/stored_settings.h"
 #include "growth.h"
 #include "mirvfs/layer_index.h"
 #include "mirvfs/update/update_plan.h"
 #include "net/tcp/framing.h"
+#include "support/scratch_folder.h"
 #include "web/http_headers.h"
 
 #include <CLI/CLI.hpp>
@@ -30,6 +32,7 @@ const int kBaseFrames = Bench::Sized(1'000, 300);
 const int kBaseAppEntries = Bench::Sized(100, 30);
 const int kBaseIndexPaths = Bench::Sized(100, 30);
 const int kBaseWords = Bench::Sized(100, 30);
+const int kBaseSettings = Bench::Sized(100, 30);
 
 int Times(const benchmark::State& state, int base) {
     return base * static_cast<int>(state.range(0));
@@ -199,6 +202,22 @@ void ReadLayerIndex(benchmark::State& state) {
 }
 BENCHMARK(ReadLayerIndex)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
 
+/// The player's stored settings as the start reads them, under keys that share all but their last bytes.
+void ReadStoredSettings(benchmark::State& state) {
+    std::string text;
+    for (int i = 0; i < Times(state, kBaseSettings); ++i) {
+        text += Format("text \"{0}{1}\" \"value\"\n", std::string(100, 'k'), i);
+    }
+    const Testing::ScratchFolder folder;
+    const std::string path = folder.Write("settings", text);
+    for (auto _ : state) {
+        Engine::StoredSettings::Open(path);
+        benchmark::DoNotOptimize(Engine::StoredSettings::HasKey("k"));
+    }
+    CountBytes(state, text.size());
+}
+BENCHMARK(ReadStoredSettings)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
+
 /// A command line of words that no option takes, which the message then lists.
 void RefuseCommandLine(benchmark::State& state) {
     std::vector<std::string> words = {"program", "--frames", "1"};
@@ -241,5 +260,6 @@ std::vector<Bench::Ratio> Readers::UpdateRatios() {
             Growth("JSON number too large, digits", "RefuseLongNumber"),
             Growth("game link frames, small and pieced", "ReadGameLinkFrames"),
             Growth("layer index, paths", "ReadLayerIndex"),
+            Growth("stored settings, keys of one long prefix", "ReadStoredSettings"),
             Growth("command line, stray words", "RefuseCommandLine")};
 }
