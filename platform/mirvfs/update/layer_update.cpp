@@ -5,7 +5,10 @@
 #include "mirvfs/log.h"
 #include "mirvfs/paths.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 namespace Mirvfs {
 namespace {
@@ -28,13 +31,23 @@ std::vector<std::string> FoldersAbove(const std::string& path) {
     return folders;
 }
 
-/// Such an update could be committed, but never moved in.
+/// Such an update could be committed, but never moved in. In an order where "/" comes before every other
+/// byte, the paths that begin with a file's path follow it at once, those below it first; so each path need
+/// only be compared with the next, rather than each folder above it be looked up.
 void RefuseFileBelowFile(const LayerIndex& index) {
+    std::vector<std::string_view> paths;
+    paths.reserve(index.files.size());
     for (const auto& [path, size] : index.files) {
-        for (const std::string& folder : FoldersAbove(path)) {
-            if (index.files.contains(folder)) {
-                throw Base::FormatError(Base::Format("{0:q} would be both a file and a folder.", folder));
-            }
+        paths.emplace_back(path);
+    }
+    const auto rank = [](char c) { return c == '/' ? 0 : 1 + static_cast<unsigned char>(c); };
+    std::ranges::sort(paths, [&](std::string_view a, std::string_view b) {
+        return std::ranges::lexicographical_compare(a, b, {}, rank, rank);
+    });
+    for (std::size_t i = 1; i < paths.size(); ++i) {
+        const std::string_view file = paths[i - 1];
+        if (paths[i].size() > file.size() && paths[i].starts_with(file) && paths[i][file.size()] == '/') {
+            throw Base::FormatError(Base::Format("{0:q} would be both a file and a folder.", file));
         }
     }
 }

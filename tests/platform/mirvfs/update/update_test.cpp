@@ -386,6 +386,8 @@ TEST_F(UpdateTest, HostilePatchesChangeNothing) {
         {"the index", named("files/.mirvfs-index")},
         {"file over a merged folder", named("files/dir")},
         {"folder over a merged file", named("files/brief/x")},
+        {"file over its own folder, past a name that sorts between",
+         zip({{"files/a-x", "x"}, {"files/a/b", "y"}})},
         {"name too long for the disk", named("files/" + std::string(300, 'n'))},
         {"link", altered(good, central + 40, "\xff\xa1")},
         {"removal outside", removing("../../../victim")},
