@@ -22,15 +22,6 @@ fs::file_type KindOf(const std::string& path) {
     return fs::symlink_status(path).type();
 }
 
-/// "a/b/c" gives "a" and "a/b".
-std::vector<std::string> FoldersAbove(const std::string& path) {
-    std::vector<std::string> folders;
-    for (std::size_t end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
-        folders.push_back(path.substr(0, end));
-    }
-    return folders;
-}
-
 /// Such an update could be committed, but never moved in. In an order where "/" comes before every other
 /// byte, the paths that begin with a file's path follow it at once, those below it first; so each path need
 /// only be compared with the next, rather than each folder above it be looked up.
@@ -144,15 +135,22 @@ void LayerUpdate::Commit() {
 
 Disk::Output& LayerUpdate::CreateStagedFile(const std::string& path) {
     Base::ThrowIfCancelled(stop_);
-    for (const std::string& above : FoldersAbove(path)) {
-        if (const auto [folder, isNew] = stagedFolders_.insert(JoinPath(folders_.staged, above)); isNew) {
-            disk_.MakeFolder(*folder);
-        }
+    // Every folder above a staged one is staged too, so the climb stops at the first, and a file costs no
+    // more than the folders that are new for it.
+    std::vector<std::string> newFolders;
+    const std::string file = JoinPath(folders_.staged, path);
+    for (std::string folder = file.substr(0, file.rfind('/')); !stagedFolders_.contains(folder);
+         folder.resize(folder.rfind('/'))) {
+        newFolders.push_back(folder);
+    }
+    for (auto folder = newFolders.rbegin(); folder != newFolders.rend(); ++folder) {
+        disk_.MakeFolder(*folder);
+        stagedFolders_.insert(std::move(*folder));
     }
     if (unsynced_.size() == kSyncGroup) {
         SyncOutputs();
     }
-    return *unsynced_.emplace_back(disk_.CreateFile(JoinPath(folders_.staged, path)));
+    return *unsynced_.emplace_back(disk_.CreateFile(file));
 }
 
 void LayerUpdate::SyncOutputs() {
