@@ -51,10 +51,12 @@ endfunction()
 # thornwake_test(name [THREADED] [LINK libs...] [SOURCES files...] [EXCLUDE files...])
 # Makes `<name>_test`. Each test runs in a process of its own and carries the label `<name>`;
 # THREADED ones also run under the thread sanitizer. tests/support/run_test lists and runs the tests, and fails a
-# program that holds none, or a test that ends the process before its verdict.
+# program that holds no test that can run, or a test that ends the process before its verdict, which test_main
+# writes. The verdict alone tells a skip: the launcher ends with 77 for one, and GoogleTest's pattern for a
+# skip, which any failing test could print, is taken out of the tests that its discovery adds.
 function(thornwake_test name)
     cmake_parse_arguments(ARG "THREADED" "" "LINK;SOURCES;EXCLUDE" ${ARGN})
-    list(APPEND ARG_LINK GTest::gmock_main)
+    list(APPEND ARG_LINK test_main)
     _thornwake_executable(${name}_test test-bin test_headers)
     set(label ${name})
     if(ARG_THREADED)
@@ -65,7 +67,11 @@ function(thornwake_test name)
     set_target_properties(${name}_test PROPERTIES
                           CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/run_test)
     gtest_discover_tests(${name}_test NO_PRETTY_VALUES DISCOVERY_TIMEOUT 120
-                         PROPERTIES LABELS ${label} TIMEOUT 300)
+                         PROPERTIES LABELS ${label} TIMEOUT 300 SKIP_RETURN_CODE 77)
+    add_custom_command(TARGET ${name}_test POST_BUILD
+                       COMMAND ${CMAKE_COMMAND} "-DTESTS=${CMAKE_CURRENT_BINARY_DIR}/${name}_test[1]_tests.cmake"
+                               -P ${PROJECT_SOURCE_DIR}/cmake/skip_by_status.cmake
+                       VERBATIM)
 endfunction()
 
 # thornwake_benchmark(name [LINK libs...] [SOURCES files...] [EXCLUDE files...])
@@ -135,8 +141,11 @@ if(THORNWAKE_TESTS)
     find_package(GTest REQUIRED)
     include(GoogleTest)
     _thornwake_precompile(test_headers <gmock/gmock.h> <gtest/gtest.h>)
-    target_link_libraries(test_headers PRIVATE GTest::gmock_main)
+    target_link_libraries(test_headers PRIVATE GTest::gmock)
     add_custom_target(threaded_tests)
+    # The first word of a test that is no test program, which tests/support/run_test runs in the same way: once
+    # the command has ended, or CTest has, nothing that it started is left running.
+    set(THORNWAKE_KEEP ${PROJECT_SOURCE_DIR}/scripts/keep)
 endif()
 if(THORNWAKE_BENCHMARKS)
     add_custom_target(benchmarks)

@@ -1,17 +1,17 @@
 # Programs that a script starts and ends, whichever of its processes a signal reaches. Sourced by common.sh, and by
 # the scripts that do without it.
 #
-# `start` puts each program in a session of its own, so that a terminal's Ctrl-C or a signal to this script's
-# group reaches it only through the script, once. A SIGINT, SIGTERM or SIGHUP that the script gets is passed on to
-# the program that `finish` waits for, again for every one that follows, and once that program has ended the
-# script ends with 128 plus the signal's number. One that comes while the script waits for none ends it at once.
-# On its way out, the script sends SIGTERM to each program that it started and that still runs, and waits for it;
-# a script that is killed outright has each of them sent SIGTERM by the system. Whatever a program leaves in its
-# session is killed once it has ended, and so is what leaves its session, in a script that has called
-# `reap_orphans`.
+# `start` runs each program through `keep`, beside this file, in a session of its own, so that a terminal's Ctrl-C
+# or a signal to this script's group reaches it only through the script, once. A SIGINT, SIGTERM or SIGHUP that
+# the script gets is passed on to the program that `finish` waits for, again for every one that follows, and once
+# that program has ended the script ends with 128 plus the signal's number. One that comes while the script waits
+# for none ends it at once. On its way out, the script sends SIGTERM to each program that it started and that
+# still runs, and waits for it. `keep` reaps whatever the program starts, wherever it goes, and kills what is left
+# once the program has ended; when the script is killed outright, it sends the program's group SIGTERM, and
+# SIGKILL to all that is left 2 seconds later.
 
+keeper=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/keep
 owned=()   # What `start` started and `finish` has not yet seen end.
-grouped=() # Those of them that take a signal as a whole group.
 waiting=   # The one that `finish` waits for.
 starting=  # Set while `start` has a program that `owned` may not hold yet.
 ending=    # Set once the script is on its way out.
@@ -30,21 +30,18 @@ trap 'pass_on INT 2' INT
 trap 'pass_on TERM 15' TERM
 trap 'pass_on HUP 1' HUP
 
-# pass_to SIGNAL PID: to the program, or to its whole group if it was started so. Its statuses are given outright:
-# in a trap, a bare `return` would give that of the command that the signal cut short, and `set -e` would end the
-# script there, without waiting.
+# pass_to SIGNAL PID: to the program's `keep`, which passes it on. Its status is given outright: in a trap, a bare
+# `return` would give that of the command that the signal cut short, and `set -e` would end the script there,
+# without waiting.
 pass_to() {
-    if [[ " ${grouped[*]} " == *" $2 "* ]]; then
-        kill -s "$1" -- "-$2" 2>/dev/null && return 0
-    fi
     kill -s "$1" "$2" 2>/dev/null || true
 }
 
 # start [--group] [--in FILE] [--out FILE] [--err FILE] COMMAND [ARGUMENT...]: starts the command in the background,
-# in a session of its own, and sets `$!`. --group passes signals to the session's whole group, for a program that
-# does not pass them on to its own, as `cmake --build` does not. The others redirect its standard streams from the
-# program's own process, where opening a named pipe waits for the other end without holding the script. It starts
-# nothing once a signal has come, and ends the script instead.
+# through `keep`, in a session of its own, and sets `$!`. --group passes signals to the program's whole group, for
+# a program that does not pass them on to its own, as `cmake --build` does not. The others redirect its standard
+# streams from the program's own process, where opening a named pipe waits for the other end without holding the
+# script. It starts nothing once a signal has come, and ends the script instead.
 start() {
     local group='' in='' out='' err=''
     while [[ $1 == --* ]]; do
@@ -61,10 +58,9 @@ start() {
         [[ -z $in ]] || exec <"$in"
         [[ -z $out ]] || exec >"$out"
         [[ -z $err ]] || exec 2>"$err"
-        exec setsid setpriv --pdeathsig TERM "$@"
+        exec setsid "$keeper" ${group:+--group} --parent $$ -- "$@"
     ) &
     owned+=("$!")
-    [[ -z $group ]] || grouped+=("$!")
     starting=
     [[ -z $signalled ]] || exit "$signalled"
 }
@@ -99,8 +95,8 @@ run_step() {
     return "$status"
 }
 
-# finish PID: waits for a program that `start` started to end, however many signals come meanwhile, then kills what
-# it leaves. The status is the program's.
+# finish PID: waits for a program that `start` started to end, however many signals come meanwhile, and for `keep`
+# to kill what it leaves. The status is the program's.
 finish() {
     local status
     waiting=$1
@@ -110,10 +106,7 @@ finish() {
         kill -0 "$1" 2>/dev/null || break
     done
     waiting=
-    kill -KILL -- "-$1" 2>/dev/null || true
     drop owned "$1"
-    drop grouped "$1"
-    end_orphans
     return "$status"
 }
 
@@ -144,50 +137,3 @@ end_owned() {
     exit "${signalled:-$status}"
 }
 trap end_owned EXIT
-
-# reap_orphans "$@": makes this script the reaper of the processes that its programs leave, so that one that has left
-# their session, and whose parent has ended, comes to the script to be killed. It starts the script again, as the
-# same process, and so comes first, with the script's arguments.
-reap_orphans() {
-    if [[ ${THORNWAKE_REAPER:-} == "$$" ]]; then
-        unset THORNWAKE_REAPER
-        return
-    fi
-    export THORNWAKE_REAPER=$$
-    exec python3 -c '
-import ctypes, os, sys
-PR_SET_CHILD_SUBREAPER = 36
-if ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
-    sys.exit(f"{sys.argv[1]}: cannot reap orphans: {os.strerror(ctypes.get_errno())}")
-os.execv(sys.argv[1], sys.argv[1:])' "$0" "$@"
-}
-
-# Kills every child of the script that runs in a session of another's: one that it has reaped. The script's own
-# children, such as a process substitution, are in its session, and a program that `start` started has one of its
-# own, which nothing that the program starts can leave for the script's. The children of those killed come to the
-# script in turn as they end.
-end_orphans() {
-    local children child session left=1
-    read_stat $$
-    session=${stat[3]}
-    while ((left)); do
-        left=0
-        read -ra children <"/proc/$$/task/$$/children" || true
-        for child in "${children[@]}"; do
-            [[ " ${owned[*]} " != *" $child "* ]] || continue
-            read_stat "$child" || continue
-            [[ ${stat[0]} != Z && ${stat[3]} != "$session" ]] || continue # Ended, or the script's own.
-            kill -KILL -- "-$child" 2>/dev/null || true
-            kill -KILL "$child" 2>/dev/null || true
-            left=1
-        done
-        ((left == 0)) || sleep 0.05
-    done
-}
-
-# read_stat PID: sets `stat` to the process's state, parent, group and session, and fails when it has gone.
-read_stat() {
-    local line
-    read -r line 2>/dev/null <"/proc/$1/stat" || return 1
-    read -ra stat <<<"${line##*") "}"
-}

@@ -33,5 +33,7 @@ inline Bench::Ratio Growth(std::string title, const std::string& benchmark) {
 /// The ratios of each area, one function a file.
 std::vector<Bench::Ratio> TextRatios();
 std::vector<Bench::Ratio> UpdateRatios();
+std::vector<Bench::Ratio> RemovalRatios();
+std::vector<Bench::Ratio> TimelineRatios();
 
 } // namespace Readers

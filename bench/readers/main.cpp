@@ -4,7 +4,8 @@
 
 int main(int argc, char** argv) {
     std::vector<Bench::Ratio> ratios;
-    for (auto* area : {&Readers::TextRatios, &Readers::UpdateRatios}) {
+    for (auto* area :
+         {&Readers::TextRatios, &Readers::UpdateRatios, &Readers::RemovalRatios, &Readers::TimelineRatios}) {
         std::vector<Bench::Ratio> more = area();
         ratios.insert(ratios.end(), more.begin(), more.end());
     }

@@ -5,6 +5,7 @@
 
 #include <cxxabi.h>
 
+#include <filesystem>
 #include <typeinfo>
 
 namespace Base {
@@ -16,6 +17,10 @@ std::string Error::FullText() const {
 std::string DescribeException(const std::exception& exception) {
     if (const auto* error = dynamic_cast<const Error*>(&exception)) {
         return error->FullText();
+    }
+    // Told as the client's own file errors are, by the path and the cause.
+    if (const auto* error = dynamic_cast<const std::filesystem::filesystem_error*>(&exception)) {
+        return Format("IoError: Cannot reach {0:q}: {1}", error->path1().native(), error->code().message());
     }
     return Format("{0}: {1}", ReadableName(typeid(exception)), exception.what());
 }

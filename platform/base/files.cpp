@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/scope_exit.h"
+#include "base/tree_removal.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -288,42 +289,12 @@ std::optional<std::vector<std::string>> TryListNames(const Descriptor& folder) {
     return names;
 }
 
-/// The folder's names. Raises `IoError`, naming `path`, when it cannot be listed.
-std::vector<std::string> ListNames(const Descriptor& folder, const std::string& path) {
-    std::optional<std::vector<std::string>> names = TryListNames(folder);
-    if (!names) {
-        ThrowFileError("list", path);
-    }
-    return std::move(*names);
-}
-
 /// Whether `name` in `folder` still names the open file.
 bool StillNamed(const Descriptor& folder, const std::string& name, const Descriptor& file) {
     struct stat named {};
     struct stat opened {};
     return fstatat(folder.Number(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
            fstat(file.Number(), &opened) == 0 && IsSameFile(named, opened);
-}
-
-/// Removes `name` in `folder`, and what a folder holds first. Follows no link.
-void RemoveEntry(const Descriptor& folder, const std::string& name, const std::string& path) {
-    if (unlinkat(folder.Number(), name.c_str(), 0) == 0 || errno == ENOENT) {
-        return;
-    }
-    if (errno != EISDIR) {
-        ThrowFileError("remove", path);
-    }
-    const Descriptor inner(
-        openat(folder.Number(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!inner) {
-        ThrowFileError("remove", path);
-    }
-    for (const std::string& entry : ListNames(inner, path)) {
-        RemoveEntry(inner, entry, Format("{0}/{1}", path, entry));
-    }
-    if (unlinkat(folder.Number(), name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
-        ThrowFileError("remove", path);
-    }
 }
 
 /// Renames `from` to `to` in `folder` unless something has that name. False, with `errno`, when not.
@@ -415,10 +386,7 @@ void RemoveLeftTemporariesOnce(const Target& target) {
 }
 
 std::string NewTemporaryName() {
-    static std::mutex mutex;
-    static std::mt19937_64 numbers{std::random_device()()};
-    const std::scoped_lock lock(mutex);
-    return Format(".{0:x16}.tmp", numbers());
+    return Format(".{0}.tmp", RandomName());
 }
 
 /// A target for a whole file, whose name may not be one that a sweep would take.
@@ -723,22 +691,56 @@ void MakeFolder(const fs::path& folder, std::string_view name) {
     }
 }
 
-std::optional<std::string> FindNoPlainFolder(const fs::path& folder, std::string_view name) {
+namespace {
+
+/// What stands at `name` in `folder`, both as `WriteFileAtomically` takes them, when it is not of the kind
+/// `plain`; absent when it is, and when there is nothing by that name or no folder above it.
+std::optional<std::string> FindOtherThan(mode_t plain, const fs::path& folder, std::string_view name) {
     const Target target = OpenTarget(folder, name, false, "read");
     if (!target.folder) {
         return std::nullopt;
     }
     struct stat status {};
     if (fstatat(target.folder.Number(), target.fileName.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno == ENOENT) {
+        if (errno == ENOENT || errno == ENOTDIR) {
             return std::nullopt;
         }
         ThrowFileError("read", target.path);
     }
-    if (S_ISDIR(status.st_mode)) {
+    if ((status.st_mode & S_IFMT) == plain) {
         return std::nullopt;
     }
     return Format("it is {0}", KindOf(status.st_mode));
+}
+
+} // namespace
+
+void CheckFolderUsable(const fs::path& folder, std::string_view name) {
+    const Target target = OpenTarget(folder, name, false, "use");
+    struct stat status {};
+    if (!target.folder ||
+        fstatat(target.folder.Number(), target.fileName.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISDIR(status.st_mode)) {
+        return;
+    }
+    if (faccessat(target.folder.Number(), target.fileName.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0) {
+        ThrowFileError("use", target.path);
+    }
+}
+
+std::optional<std::string> FindNoPlainFolder(const fs::path& folder, std::string_view name) {
+    return FindOtherThan(S_IFDIR, folder, name);
+}
+
+std::optional<std::string> FindNoPlainFile(const fs::path& folder, std::string_view name) {
+    return FindOtherThan(S_IFREG, folder, name);
+}
+
+std::string RandomName() {
+    static std::mutex mutex;
+    static std::mt19937_64 numbers{std::random_device()()};
+    const std::scoped_lock lock(mutex);
+    return Format("{0:x16}", numbers());
 }
 
 void MakeOwnFolders(const fs::path& folder, std::span<const std::string> names,
@@ -844,7 +846,7 @@ bool RemoveFile(const fs::path& folder, std::string_view name) {
 void RemoveAll(const fs::path& folder, std::string_view name) {
     const Target target = OpenTarget(folder, name, false);
     if (target.folder) {
-        RemoveEntry(target.folder, target.fileName, target.path);
+        RemoveTree(target.folder, target.fileName, target.path);
     }
 }
 

@@ -109,6 +109,20 @@ void MakeFolder(const std::filesystem::path& folder, std::string_view name);
 /// above it that leads out of `folder` raises `IoError`.
 std::optional<std::string> FindNoPlainFolder(const std::filesystem::path& folder, std::string_view name);
 
+/// Raises `IoError` when the folder `name` in `folder`, both as `WriteFileAtomically` takes them, is a folder
+/// that this process may not list, enter or write to, or one on a read-only file system: `Cannot use "PATH":
+/// Permission denied`. Nothing when something else or nothing stands there. A folder above it that cannot be
+/// entered raises the same, naming `name`.
+void CheckFolderUsable(const std::filesystem::path& folder, std::string_view name);
+
+/// The same for a file: what stands at `name` and is no plain file, a folder say, or a link wherever it
+/// leads.
+std::optional<std::string> FindNoPlainFile(const std::filesystem::path& folder, std::string_view name);
+
+/// Sixteen hexadecimal digits drawn at random, so that a name made of them is free at the first look
+/// whatever a folder holds.
+std::string RandomName();
+
 /// Makes the client's own folders `names` in `folder`, in their order, each as `MakeFolder` makes it, so its
 /// parent is made before it or exists. Whatever stands in the place of one and is no plain folder is removed
 /// first, a link itself and never what it leads to, and `replaced` is told the name and what stood there.
@@ -137,8 +151,9 @@ bool RenameFile(const std::filesystem::path& folder, std::string_view from, std:
 /// False when there is none. A folder raises `IoError`.
 bool RemoveFile(const std::filesystem::path& folder, std::string_view name);
 
-/// Removes `name` in `folder`, both as `WriteFileAtomically` takes them, and a folder with all that it holds.
-/// A link is removed itself. Does nothing when there is nothing by that name.
+/// Removes `name` in `folder`, both as `WriteFileAtomically` takes them, and a folder with all that it holds,
+/// as `RemoveTree` removes it: a link is removed itself, and a mount inside is left. Does nothing when there
+/// is nothing by that name; raises `IoError` for the first entry left, once the rest is removed.
 void RemoveAll(const std::filesystem::path& folder, std::string_view name);
 
 /// Raises `IoError` for a failed system call: "Cannot ACTION "PATH": CAUSE". `cause` is an error number.

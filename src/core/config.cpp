@@ -6,6 +6,7 @@
 #include "engine/scene/system/application.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace Quarlow {
@@ -39,6 +40,21 @@ const std::string& Config::ExternalMainPath() {
 
 const std::string& Config::InternalMainPath() {
     return Base::Immortal<DataRoots>().internalMain;
+}
+
+void Config::MakeOwnFile(std::string_view name, const Replaced& replaced) {
+    const std::filesystem::path place(name);
+    MakeOwnFolders(place.parent_path().native(), replaced);
+    const std::string& data = Engine::Application::PersistentDataPath();
+    const std::optional<std::string> what = Base::FindNoPlainFile(data, name);
+    if (!what) {
+        return;
+    }
+    replaced(Path::PathCombine(data, name), *what);
+    const std::string trash = ExternalName("main/trash");
+    MakeOwnFolders(trash, replaced);
+    // One rename whatever it holds; a link goes itself, and nothing of what it leads to is touched.
+    Base::RenameFile(data, name, Path::PathCombine(trash, Base::RandomName()));
 }
 
 void Config::MakeOwnFolders(std::string_view name, const Replaced& replaced) {

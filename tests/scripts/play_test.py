@@ -46,12 +46,34 @@ class PlayTest(unittest.TestCase):
                     self.assertEqual((ended, left), (status, []), output)
                     self.assertNotIn(ENDED_AT_ONCE, output)
 
+    def test_sigkill_leaves_nothing_running_after_a_few_seconds(self):
+        """The runner, the servers and the copy of the errors get SIGTERM, and SIGKILL 2 seconds later."""
+        commands = {"scripts/run": lambda data: [self.root / "scripts" / "run"],
+                    "sample/play": lambda data: [SOURCES / "sample" / "play", self.root / "build" / "release",
+                                                 "--data", data]}
+        for name, command in commands.items():
+            for group in (False, True):
+                with self.subTest(name, group=group), tempfile.TemporaryDirectory() as data:
+                    ended, output, left = self.interrupt(command(data), signal.SIGKILL, group=group, linger=5)
+                    self.assertEqual((ended, left), (-signal.SIGKILL, []), output)
+
     def test_a_signal_to_the_whole_job_takes_the_ordinary_shutdown(self):
         status, output, left = self.interrupt([self.root / "scripts" / "run"], signal.SIGINT, group=True)
         self.assertEqual((status, left), (130, []), output)
         self.assertNotIn(ENDED_AT_ONCE, output)
         self.assertTrue(output.endswith("Shut down on a signal, with status 130; the logs are in "
                                         f"{self.root}/build/release/sample/data/gamedata\n"), output)
+
+    def test_a_script_that_is_missing_is_named_before_anything_starts(self):
+        played = "Failed with status 2\n"  # What scripts/run says once sample/play has refused the file.
+        for arguments, message in [([], "--script takes a file\n"), ([""], "--script takes a file\n" + played),
+                                   (["missing.lua"],
+                                    '--script takes a file, and there is none at "missing.lua"\n' + played),
+                                   (["sample"], '--script takes a file, and there is none at "sample"\n' + played)]:
+            with self.subTest(arguments):
+                status, output, left = run_command(self, [self.root / "scripts" / "run", "--script", *arguments],
+                                                   cwd=self.root)
+                self.assertEqual((status, output, left), (2, message, []))
 
 
 if __name__ == "__main__":

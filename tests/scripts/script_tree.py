@@ -28,7 +28,7 @@ build() { :; }
 def copy_scripts(root, *names):
     """Copies the scripts named, and what they source, into root/scripts."""
     (root / "scripts").mkdir()
-    for name in [*names, "processes.sh"]:
+    for name in [*names, "processes.sh", "keep"]:
         shutil.copy(SOURCES / "scripts" / name, root / "scripts")
     (root / "scripts" / "common.sh").write_text(COMMON)
 
@@ -58,11 +58,12 @@ class Mark:
         return found
 
 
-def run_command(test, command, *, ready=None, sent=None, group=False, timeout=120, cwd=None, **environment):
+def run_command(test, command, *, ready=None, sent=None, group=False, timeout=120, cwd=None, linger=0,
+                **environment):
     """Runs the command, and sends it the signal, if given, once it is ready: once its output ends with the text
     `ready`, or once `ready`, a function, holds for the command lines of the processes that it runs. The signal goes
     to its process, or to the whole job, as a terminal's Ctrl-C does. Gives its status and output, and the command
-    lines of the processes that it has left running as it ended, which are then killed."""
+    lines of the processes that it has left running `linger` seconds after it ended, which are then killed."""
     mark = Mark()
     run = subprocess.Popen(command, env=mark.environment(**environment), stdout=subprocess.PIPE,
                            stderr=subprocess.STDOUT, text=True, start_new_session=True, cwd=cwd)
@@ -79,7 +80,9 @@ def run_command(test, command, *, ready=None, sent=None, group=False, timeout=12
 
     def end():
         """Kills what is left, once the command has ended or has had its time, and gives its command lines."""
-        left = mark.left()
+        deadline = time.monotonic() + linger
+        while (left := mark.left()) and time.monotonic() < deadline:
+            time.sleep(0.05)
         for pid in left:
             with contextlib.suppress(OSError):
                 os.kill(pid, signal.SIGKILL)

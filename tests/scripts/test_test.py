@@ -2,6 +2,7 @@
 fails as its name says, or passes."""
 
 import os
+import re
 import shutil
 import signal as signal_module
 import subprocess
@@ -9,6 +10,8 @@ import tempfile
 import time
 import unittest
 from pathlib import Path
+
+from script_tree import run_command
 
 REPOSITORY = Path(__file__).resolve().parents[2]
 
@@ -30,6 +33,7 @@ set(CMAKE_CXX_STANDARD 20)
 set(THORNWAKE_TESTS ON)
 include(cmake/targets.cmake)
 enable_testing()
+add_subdirectory(tests/support/main)
 thornwake_add_subfolders()
 """
 
@@ -75,18 +79,113 @@ TEST(Ends, AfterItsVerdict) {
 TEST(Ends, AfterASuccessWithAnotherStatus) {
     std::atexit([] { _exit(3); });
 }
+
+TEST(Ends, WithTheStatusOfASkip) {
+    _exit(77);
+}
+""",
+    # GoogleTest rates the tests of a suite whose set-up fails as skipped.
+    "sets_up": """#include <gtest/gtest.h>
+
+struct SetsUp : testing::Test {
+    static void SetUpTestSuite() { FAIL() << "a fault of the suite"; }
+};
+
+TEST_F(SetsUp, AndFails) {}
+""",
+    "prints": """#include <gtest/gtest.h>
+
+#include <cstdio>
+
+TEST(Prints, WhatASkipPrints) {
+    std::puts("[  SKIPPED ] it did not");
+    ADD_FAILURE() << "a fault of the test";
+}
+""",
+    # Failures outside every test, which GoogleTest's own reports leave out, and then a status of 0.
+    "tears_down": """#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+struct TearsDown : testing::Test {
+    static void TearDownTestSuite() {
+        std::atexit([] { _exit(0); });
+        ADD_FAILURE() << "a fault of the suite";
+    }
+};
+
+TEST_F(TearsDown, AndFails) {}
+""",
+    "environment": """#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+struct Failing : testing::Environment {
+    void TearDown() override {
+        std::atexit([] { _exit(0); });
+        ADD_FAILURE() << "a fault of the environment";
+    }
+};
+const auto* const environment = testing::AddGlobalTestEnvironment(new Failing);
+
+TEST(Environment, TearsDownAndFails) {}
+""",
+    # A child that holds the output open must not keep CTest waiting once the test has ended.
+    "child": """#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
+void StartAChild() {
+    if (fork() == 0) {
+        setsid();
+        execlp("sleep", "sleep", "120", nullptr);
+        _exit(1);
+    }
+}
+
+TEST(Child, OutlivesACrash) {
+    StartAChild();
+    std::abort();
+}
+
+TEST(Child, OutlivesASigterm) {
+    StartAChild();
+    std::raise(SIGTERM);
+}
 """,
 }
 
 NO_TEST = {"holds_no_test": "int Nothing() { return 0; }\n"}
+ONLY_DISABLED = {"only_disabled": """#include <gtest/gtest.h>
+
+TEST(OnlyDisabled, DISABLED_One) {}
+
+TEST(DISABLED_Disabled, Two) {}
+"""}
 
 # What scripts/test says of each test that fails.
 FAULTS = {
     "Ends.WithExit": "ends_test ended with 0 before its verdict",
     "Ends.WithUnderscoreExit": "ends_test ended with 0 before its verdict",
     "Ends.WithQuickExit": "ends_test ended with 0 before its verdict",
-    "Ends.AfterItsVerdict": "ends_test ended with 0 though 1 of its tests failed",
-    "Ends.AfterASuccessWithAnotherStatus": "",
+    "Ends.AfterItsVerdict": "ends_test ended with 0 though 1 failed: the test Ends.AfterItsVerdict",
+    "Ends.AfterASuccessWithAnotherStatus": "ends_test ended with 3 though its tests passed",
+    "Ends.WithTheStatusOfASkip": "ends_test ended with 77 before its verdict",
+    "SetsUp.AndFails": "",
+    "Prints.WhatASkipPrints": "",
+    "TearsDown.AndFails": "tears_down_test ended with 0 though 1 failed: the set-up or tear-down of the suite "
+                          "TearsDown",
+    "Environment.TearsDownAndFails": "environment_test ended with 0 though 1 failed: an environment's set-up or "
+                                     "tear-down",
+    "Child.OutlivesACrash": "",
+    "Child.OutlivesASigterm": "",
 }
 
 
@@ -95,24 +194,34 @@ def write_tree(root, programs):
         (root / name).mkdir(parents=True, exist_ok=True)
         (root / name / f"{name}.cpp").write_text(text)
         (root / name / "CMakeLists.txt").write_text(f"thornwake_test({name})\n")
-    for name in ("scripts/test", "scripts/common.sh", "scripts/processes.sh", "scripts/packages.txt",
-                 "cmake/targets.cmake", "tests/support/run_test"):
+    for name in ("scripts/test", "scripts/common.sh", "scripts/processes.sh", "scripts/keep", "scripts/packages.txt",
+                 "cmake/targets.cmake", "cmake/skip_by_status.cmake", "tests/support/run_test",
+                 "tests/support/main/test_main.cpp", "tests/support/main/CMakeLists.txt"):
         (root / name).parent.mkdir(parents=True, exist_ok=True)
         shutil.copy2(REPOSITORY / name, root / name)
     (root / "CMakePresets.json").write_text(PRESETS)
     (root / "CMakeLists.txt").write_text(CMAKE)
 
 
+def alive(pid):
+    """Whether the process runs: it has not ended, or has ended and not yet been reaped."""
+    try:
+        return Path(f"/proc/{pid}/stat").read_text().rpartition(") ")[2][:1] != "Z"
+    except FileNotFoundError:
+        return False
+
+
 class TestTest(unittest.TestCase):
-    def test_a_test_that_ends_before_its_verdict_and_a_program_that_holds_none_fail_and_are_named(self):
+    def test_each_test_that_fails_however_it_ends_and_each_program_that_holds_none_fail_and_are_named(self):
         with tempfile.TemporaryDirectory() as folder:
             root = Path(folder)
             write_tree(root, PROGRAMS)
 
             def test():
-                result = subprocess.run([root / "scripts" / "test"], cwd=root, env={**os.environ, "JOBS": "2"},
-                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=240)
-                return result.returncode, result.stdout
+                status, output, left = run_command(self, [root / "scripts" / "test"], cwd=root, timeout=240,
+                                                   JOBS="2")
+                self.assertEqual(left, [], output)
+                return status, output
 
             status, output = test()
             self.assertNotEqual(status, 0, output)
@@ -125,17 +234,32 @@ class TestTest(unittest.TestCase):
                 with self.subTest(name):
                     self.assertIn(name, failed)
                     self.assertIn(message, output)
+            # The test ends with its program, though its child would sleep for two minutes.
+            for name in ("Child.OutlivesACrash", "Child.OutlivesASigterm"):
+                with self.subTest(name):
+                    seconds = re.search(rf"{re.escape(name)} \.+.*?([0-9.]+) sec", output)
+                    self.assertIsNotNone(seconds, output)
+                    self.assertLess(float(seconds.group(1)), 30)
 
-            write_tree(root, {**PROGRAMS, **NO_TEST})
-            status, output = test()
-            self.assertNotEqual(status, 0, output)
-            self.assertIn("holds_no_test_test holds no test", output)
+            for programs, message in [(NO_TEST, "holds_no_test_test holds no test\n"),
+                                      (ONLY_DISABLED, "only_disabled_test holds no test that runs: its 2 are all "
+                                                      "disabled")]:
+                with self.subTest(message):
+                    shutil.rmtree(root / next(iter(NO_TEST)), ignore_errors=True)
+                    write_tree(root, {**PROGRAMS, **programs})
+                    status, output = test()
+                    self.assertNotEqual(status, 0, output)
+                    self.assertIn(message, output)
 
     def test_a_signal_to_the_launcher_ends_the_test_program_with_it(self):
-        for signal in (signal_module.SIGINT, signal_module.SIGTERM, signal_module.SIGHUP):
+        """SIGKILL, as CTest sends it at a test's time limit, ends a program that ignores SIGTERM too."""
+        for signal, status in [(signal_module.SIGINT, 130), (signal_module.SIGTERM, 143),
+                               (signal_module.SIGHUP, 129), (signal_module.SIGKILL, -9)]:
             with self.subTest(signal.name), tempfile.TemporaryDirectory() as folder:
                 started = Path(folder) / "started"
                 program = f"echo $$ > {started}; exec sleep 60"
+                if signal == signal_module.SIGKILL:
+                    program = "trap '' TERM; " + program
                 launcher = subprocess.Popen([REPOSITORY / "tests" / "support" / "run_test", "sh", "-c", program],
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 deadline = time.monotonic() + 30
@@ -144,10 +268,11 @@ class TestTest(unittest.TestCase):
                     time.sleep(0.05)
                 child = int(started.read_text())
                 launcher.send_signal(signal)
-                self.assertEqual(launcher.wait(timeout=30), 128 + signal)
-                with self.assertRaises(ProcessLookupError):
-                    os.kill(child, 0)
-
+                self.assertEqual(launcher.wait(timeout=30), status)
+                deadline = time.monotonic() + 5
+                while alive(child):
+                    self.assertLess(time.monotonic(), deadline, "the program outlived its launcher")
+                    time.sleep(0.05)
 
 if __name__ == "__main__":
     unittest.main()

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace Testing {
 namespace {
@@ -131,6 +135,35 @@ void ForEachFolderStandIn(const std::string& root, const std::vector<std::string
             check(folder, standIn);
         }
     }
+}
+
+ImmutableFolder::ImmutableFolder(std::string path) : path_(std::move(path)) {
+    std::filesystem::create_directories(path_);
+    set_ = SetFlag(true);
+}
+
+ImmutableFolder::~ImmutableFolder() {
+    if (set_) {
+        SetFlag(false);
+    }
+}
+
+bool ImmutableFolder::SetFlag(bool on) const {
+    if (geteuid() != 0) {
+        std::filesystem::permissions(path_, on ? std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::owner_exec
+                                               : std::filesystem::perms::owner_all);
+        return true;
+    }
+    const int folder = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    const bool done = folder >= 0 && ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0 &&
+                      (flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
+                       ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0);
+    if (folder >= 0) {
+        close(folder);
+    }
+    return done;
 }
 
 } // namespace Testing

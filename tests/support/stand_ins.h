@@ -64,4 +64,22 @@ void ForEachFolderStandIn(const std::string& root, const std::vector<std::string
                           const std::string& outsideFolder, const std::function<void()>& set,
                           const std::function<void(const std::string& folder, FolderStandIn)>& check);
 
+/// Makes a folder that not even its owner can write to, for as long as it lives.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(std::string path);
+    ~ImmutableFolder();
+    ImmutableFolder(const ImmutableFolder&) = delete;
+    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
+
+    /// The system may not allow the flag; an owner who is not root is kept out by the permissions.
+    bool Holds() const { return set_; }
+
+private:
+    bool SetFlag(bool on) const;
+
+    std::string path_;
+    bool set_ = false;
+};
+
 } // namespace Testing

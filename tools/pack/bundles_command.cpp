@@ -1,6 +1,7 @@
 #include "command_line/path_option.h"
 #include "engine/bundles/bundle_packer.h"
 #include "pack/commands.h"
+#include "pack/output_check.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,6 +22,7 @@ void AddBundlesCommand(CLI::App& parser) {
     CommandLine::AddPathOption(*command, "OUT", "DIR", paths->out, "Receives the bundles; created if missing")
         ->required();
     command->callback([paths] {
+        RefuseOutputInInputs({"OUT", paths->out}, {{"SOURCE", paths->source}});
         Engine::BundlePacker packer;
         packer.AddFolder(paths->source);
         for (const std::string& warning : packer.Warnings()) {

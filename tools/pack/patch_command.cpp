@@ -2,6 +2,7 @@
 #include "command_line/path_option.h"
 #include "mirvfs/update/patch_maker.h"
 #include "pack/commands.h"
+#include "pack/output_check.h"
 
 #include <CLI/CLI.hpp>
 
@@ -26,6 +27,7 @@ void AddPatchCommand(CLI::App& parser) {
         ->required();
     CommandLine::AddPathOption(*command, "OUT", "FILE", paths->out, "The patch file to write")->required();
     command->callback([paths] {
+        RefuseOutputInInputs({"OUT", paths->out}, {{"OLD", paths->from}, {"NEW", paths->to}});
         const Base::Json entry = Mirvfs::MakePatch(paths->from, paths->to, paths->out);
         std::cout << Base::DumpJson(entry) << '\n';
     });

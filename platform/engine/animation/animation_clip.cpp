@@ -3,18 +3,48 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "engine/animation/animation_listeners.h"
+#include "engine/animation/curve_targets.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Engine {
 namespace {
 
 /// Seconds. Bounds the laps that one frame can hold.
 constexpr float kShortestClip = 0.001F;
+/// The laps of a looping clip whose events one stretch sends: its last ones. A stretch that holds more, at a
+/// high speed or over a long frame, passes over those before, which would only repeat the same calls.
+constexpr double kMostEventLaps = 16;
+
+/// The components in the order of their first appearance, each once: a set in one flat table, open addressed
+/// over at least twice as many places, so that a frame costs what its curves are.
+std::vector<Ref<Component>> FirstOfEach(const std::vector<Ref<Component>>& components) {
+    if (components.size() < 2) {
+        return components;
+    }
+    std::vector<std::uint64_t> seen(std::bit_ceil(2 * components.size()));
+    const std::size_t mask = seen.size() - 1;
+    std::vector<Ref<Component>> first;
+    for (const Ref<Component> component : components) {
+        const std::uint64_t id = component.Id().Packed();
+        std::uint64_t mixed = (id ^ (id >> 33)) * 0xFF51AFD7ED558CCDULL;
+        std::size_t place = static_cast<std::size_t>(mixed ^ (mixed >> 33)) & mask;
+        while (seen[place] != 0 && seen[place] != id) {
+            place = (place + 1) & mask;
+        }
+        if (seen[place] == 0) {
+            seen[place] = id;
+            first.push_back(component);
+        }
+    }
+    return first;
+}
 
 } // namespace
 
@@ -54,6 +84,9 @@ void AnimationClip::VisitEvents(double from, double to, const EventVisitor& visi
     if (events_.empty()) {
         return;
     }
+    if (loop_ && to - from > kMostEventLaps) {
+        from = to - kMostEventLaps;
+    }
     const double firstLap = loop_ ? std::floor(from) : 0;
     const double laps = loop_ ? std::floor(to) - firstLap + 1 : 1;
     for (double lap = 0; lap < laps; ++lap) {
@@ -68,22 +101,28 @@ void AnimationClip::VisitEvents(double from, double to, const EventVisitor& visi
     }
 }
 
-void AnimationClip::Apply(Ref<SceneObject> root, double normalizedTime) const {
+void AnimationClip::Apply(Ref<SceneObject> root, double normalizedTime, CurveTargets& targets) const {
     // The very end of a lap shows the last keys, since a state that leaves there stays at them.
     const double lap = loop_ ? std::max(std::ceil(normalizedTime) - 1, 0.0) : 0;
     const auto seconds = static_cast<float>(std::min(normalizedTime - lap, 1.0) * length_);
 
+    std::vector<Ref<Component>>& found = targets.Of(*this);
     std::vector<Ref<Component>> changed;
-    for (const FieldCurve& curve : curves_) {
+    for (std::size_t i = 0; i < curves_.size(); ++i) {
         Guarded([&] {
-            const Ref<Component> target = root ? curve.Apply(*root, seconds) : nullptr;
-            if (dynamic_cast<AnimatedFieldsListener*>(target.Get()) &&
-                std::ranges::find(changed, target) == changed.end()) {
+            Ref<Component>& target = found[i];
+            if (!target) {
+                target = curves_[i].FindTarget(root, targets.Lookup());
+            }
+            Component* component = target.Get();
+            if (component != nullptr && curves_[i].Drive(*component, seconds) &&
+                dynamic_cast<AnimatedFieldsListener*>(component) != nullptr &&
+                (changed.empty() || changed.back() != target)) {
                 changed.push_back(target);
             }
         });
     }
-    for (const Ref<Component> component : changed) {
+    for (const Ref<Component> component : FirstOfEach(changed)) {
         if (component && component->HasWoken()) {
             Guarded([&] { dynamic_cast<AnimatedFieldsListener&>(*component).OnFieldsAnimated(); });
         }

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class CurveTargets;
+
 /// A call that a clip makes on the animated object when its playback passes a point.
 struct ClipEvent {
     static Description<ClipEvent> Describe();
@@ -36,10 +38,13 @@ public:
     bool Loops() const { return loop_; }
 
     /// Visits the events between two positions, in order. Spans that adjoin share none: an event on the
-    /// border belongs to the later one, unless it stands at the clip's very end.
+    /// border belongs to the later one, unless it stands at the clip's very end. Of a looping clip only the
+    /// last 16 laps of the span are visited.
     void VisitEvents(double from, double to, const EventVisitor& visit) const;
-    /// Drives the curves' fields in that tree, and then tells the components that changed.
-    void Apply(Ref<SceneObject> root, double normalizedTime) const;
+    std::size_t CurveCount() const { return curves_.size(); }
+    /// Drives the curves' fields in that tree, and then tells the components that changed. `targets` holds
+    /// what the curves found in the tree, for the next frame.
+    void Apply(Ref<SceneObject> root, double normalizedTime, CurveTargets& targets) const;
 
 private:
     void Validate();

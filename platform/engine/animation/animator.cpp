@@ -55,10 +55,12 @@ void Animator::SetController(AssetRef<AnimatorController> controller) {
     const std::vector<AnimatorParameter> earlier = std::exchange(parameters_, {});
     controller_ = std::move(controller);
     Reset();
-    for (AnimatorParameter& parameter : parameters_) {
-        const auto kept = std::ranges::find(earlier, parameter.nameHash, &AnimatorParameter::nameHash);
-        if (kept != earlier.end() && kept->type == parameter.type) {
-            parameter.value = kept->value;
+    if (controller_) {
+        for (const AnimatorParameter& kept : earlier) {
+            const std::optional<std::size_t> index = controller_->FindParameter(kept.nameHash);
+            if (index && *index < parameters_.size() && parameters_[*index].type == kept.type) {
+                parameters_[*index].value = kept.value;
+            }
         }
     }
 }
@@ -100,8 +102,10 @@ void Animator::Advance() {
     if (const std::shared_ptr<ClipGraph> graph = PlayingGraph(); graph && IsActiveAndEnabled()) {
         const double from = graph->normalizedTime;
         graph->normalizedTime += seconds / graph->clip->Length();
-        PlayStretch(graph->clip, OwnerRef(), from, graph->normalizedTime,
-                    [&] { return IsAlive() && Owner().ActiveInHierarchy() && PlayingGraph() == graph; });
+        PlayStretch(
+            graph->clip, OwnerRef(), from, graph->normalizedTime,
+            [&] { return IsAlive() && Owner().ActiveInHierarchy() && PlayingGraph() == graph; },
+            curveTargets_);
     }
 }
 
@@ -110,13 +114,13 @@ std::span<const AnimatorParameter> Animator::Parameters() const {
 }
 
 std::optional<std::size_t> Animator::FindParameter(AnimatorName name, AnimatorParameterType type) const {
-    const std::span<const AnimatorParameter> parameters = Parameters();
-    const auto found = std::ranges::find(parameters, name.hash, &AnimatorParameter::nameHash);
-    if (found == parameters.end() || found->type != type) {
+    const std::optional<std::size_t> found =
+        controller_ ? controller_->FindParameter(name.hash) : std::nullopt;
+    if (!found || *found >= parameters_.size() || parameters_[*found].type != type) {
         Warn(Format("no {0} parameter {1:q}", type, name.ToString()));
         return std::nullopt;
     }
-    return found - parameters.begin();
+    return found;
 }
 
 double Animator::Get(AnimatorName name, AnimatorParameterType type) const {

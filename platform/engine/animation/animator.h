@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator_name.h"
 #include "engine/animation/animator_parameters.h"
+#include "engine/animation/curve_targets.h"
 #include "engine/animation/state_machine_behaviour.h"
 #include "engine/scene/component.h"
 #include "engine/scene/deactivation_listener.h"
@@ -107,6 +108,8 @@ private:
     std::vector<std::shared_ptr<LayerPlayer>> layers_;
     /// Oldest first.
     std::vector<std::weak_ptr<ClipGraph>> graphs_;
+    /// What the curves of its clips drive.
+    CurveTargets curveTargets_;
 };
 
 } // namespace Engine

@@ -7,7 +7,6 @@
 #include "engine/scene/playback_speed.h"
 
 #include <algorithm>
-#include <set>
 
 namespace Engine {
 namespace {
@@ -28,19 +27,18 @@ const BlendedClip& Nearest(const AnimatorState& state, ParameterList parameters)
         state.blend, {}, [&](const BlendedClip& clip) { return SquaredDistance(clip, state, parameters); });
 }
 
-template <class Named>
-void RequireDistinct(const std::vector<Named>& items) {
-    std::set<int> hashes;
-    for (const Named& item : items) {
-        if (!hashes.insert(item.nameHash).second) {
-            throw DuplicateKey(Format("the name {0:q}, or its hash, is taken", item.name));
+void IndexStates(AnimatorLayer& layer) {
+    layer.statesByHash.reserve(layer.states.size());
+    for (std::size_t i = 0; i < layer.states.size(); ++i) {
+        if (!layer.statesByHash.emplace(layer.states[i].nameHash, i).second) {
+            throw DuplicateKey(Format("the name {0:q}, or its hash, is taken", layer.states[i].name));
         }
     }
 }
 
-void ResolveBlend(AnimatorState& state, ParameterList parameters) {
+void ResolveBlend(AnimatorState& state, const AnimatorParameterIndex& parameters) {
     for (const std::string& name : state.blendBy) {
-        state.blendParameters.push_back(IndexOfParameter(name, parameters));
+        state.blendParameters.push_back(parameters.IndexOf(name));
     }
     for (const BlendedClip& clip : state.blend) {
         if (clip.at.size() != state.blendBy.size()) {
@@ -51,7 +49,7 @@ void ResolveBlend(AnimatorState& state, ParameterList parameters) {
 }
 
 void ResolveTransitions(std::vector<AnimatorTransition>& transitions, const AnimatorLayer& layer,
-                        ParameterList parameters) {
+                        const AnimatorParameterIndex& parameters) {
     for (AnimatorTransition& transition : transitions) {
         const AnimatorState* target = layer.FindState(StringToHash(transition.to));
         if (!target) {
@@ -64,7 +62,7 @@ void ResolveTransitions(std::vector<AnimatorTransition>& transitions, const Anim
     }
 }
 
-void ResolveLayer(AnimatorLayer& layer, ParameterList parameters) {
+void ResolveLayer(AnimatorLayer& layer, const AnimatorParameterIndex& parameters) {
     if (layer.states.empty()) {
         throw ArgumentError("a layer needs a state");
     }
@@ -73,7 +71,7 @@ void ResolveLayer(AnimatorLayer& layer, ParameterList parameters) {
         state.speed = CheckedSpeed(state.speed);
         ResolveBlend(state, parameters);
     }
-    RequireDistinct(layer.states);
+    IndexStates(layer);
     for (AnimatorState& state : layer.states) {
         ResolveTransitions(state.transitions, layer, parameters);
     }
@@ -132,8 +130,8 @@ Description<AnimatorLayer> AnimatorLayer::Describe() {
 }
 
 const AnimatorState* AnimatorLayer::FindState(int nameHash) const {
-    const auto found = std::ranges::find(states, nameHash, &AnimatorState::nameHash);
-    return found == states.end() ? nullptr : &*found;
+    const auto found = statesByHash.find(nameHash);
+    return found == statesByHash.end() ? nullptr : &states[found->second];
 }
 
 Description<AnimatorController> AnimatorController::Describe() {
@@ -151,10 +149,14 @@ std::span<const AnimatorLayer> AnimatorController::Layers() const {
     return resolved_ ? layers_ : std::span<const AnimatorLayer>();
 }
 
+std::optional<std::size_t> AnimatorController::FindParameter(int nameHash) const {
+    return resolved_ ? parameterIndex_.Find(nameHash) : std::nullopt;
+}
+
 void AnimatorController::Resolve() {
-    RequireDistinct(parameters_);
+    parameterIndex_ = AnimatorParameterIndex(parameters_);
     for (AnimatorLayer& layer : layers_) {
-        ResolveLayer(layer, parameters_);
+        ResolveLayer(layer, parameterIndex_);
     }
     resolved_ = true;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -64,6 +65,9 @@ struct AnimatorLayer {
     /// Never empty. The layer starts in the first.
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> anyState;
+
+    /// Positions in `states` by their name hashes, which are distinct.
+    std::unordered_map<int, std::size_t, Base::KeyHash<int>> statesByHash;
 };
 
 /// The state machines that an `Animator` runs. It does not change once it is loaded.
@@ -74,11 +78,14 @@ public:
     /// Both are empty while its file is still being read.
     std::span<const AnimatorParameter> Parameters() const;
     std::span<const AnimatorLayer> Layers() const;
+    /// The position in `Parameters` of the one with that hash.
+    std::optional<std::size_t> FindParameter(int nameHash) const;
 
 private:
     void Resolve();
 
     std::vector<AnimatorParameter> parameters_;
+    AnimatorParameterIndex parameterIndex_;
     std::vector<AnimatorLayer> layers_;
     bool resolved_ = false;
 };

@@ -42,15 +42,32 @@ void AnimatorParameter::Resolve() {
     value = Fit(value, type);
 }
 
-std::size_t IndexOfParameter(std::string_view name, std::span<const AnimatorParameter> parameters) {
-    const auto found = std::ranges::find(parameters, Trim(name), &AnimatorParameter::name);
-    if (found == parameters.end()) {
-        throw ArgumentError(Format("unknown parameter {0:q}", Trim(name)));
+AnimatorParameterIndex::AnimatorParameterIndex(std::span<const AnimatorParameter> parameters)
+    : parameters_(parameters) {
+    positions_.reserve(parameters.size());
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        if (!positions_.emplace(parameters[i].nameHash, i).second) {
+            throw DuplicateKey(Format("the name {0:q}, or its hash, is taken", parameters[i].name));
+        }
     }
-    return static_cast<std::size_t>(found - parameters.begin());
 }
 
-AnimatorCondition::AnimatorCondition(std::string_view text, std::span<const AnimatorParameter> parameters) {
+std::optional<std::size_t> AnimatorParameterIndex::Find(int nameHash) const {
+    const auto found = positions_.find(nameHash);
+    return found != positions_.end() ? std::optional(found->second) : std::nullopt;
+}
+
+std::size_t AnimatorParameterIndex::IndexOf(std::string_view name) const {
+    const std::string_view trimmed = Trim(name);
+    const std::optional<std::size_t> found = Find(StringToHash(trimmed));
+    if (!found || parameters_[*found].name != trimmed) {
+        throw ArgumentError(Format("unknown parameter {0:q}", trimmed));
+    }
+    return *found;
+}
+
+AnimatorCondition::AnimatorCondition(std::string_view text, const AnimatorParameterIndex& index) {
+    const std::span<const AnimatorParameter> parameters = index.Parameters();
     static constexpr std::pair<std::string_view, Test> kOperators[] = {
         {"<", Test::Less}, {">", Test::Greater}, {"==", Test::Equal}, {"!=", Test::NotEqual}};
 
@@ -63,14 +80,14 @@ AnimatorCondition::AnimatorCondition(std::string_view text, std::span<const Anim
         if (!threshold) {
             throw ArgumentError(Format("expected a number after {0:q} in {1:q}", sign, text));
         }
-        parameter_ = IndexOfParameter(text.substr(0, place), parameters);
+        parameter_ = index.IndexOf(text.substr(0, place));
         test_ = test;
         const bool isFloat = parameters[parameter_].type == AnimatorParameterType::Float;
         threshold_ = isFloat ? Fit(*threshold, AnimatorParameterType::Float) : *threshold;
         return;
     }
     const bool negated = text.starts_with('!');
-    parameter_ = IndexOfParameter(text.substr(negated ? 1 : 0), parameters);
+    parameter_ = index.IndexOf(text.substr(negated ? 1 : 0));
     test_ = negated ? Test::Equal : Test::NotEqual;
 }
 

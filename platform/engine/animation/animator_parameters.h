@@ -1,11 +1,14 @@
 #pragma once
 
 #include "base/enum_names.h"
+#include "base/ordered_table.h"
 #include "engine/scene/type_info.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -29,14 +32,29 @@ private:
     void Resolve();
 };
 
-/// Raises `ArgumentError` for an unknown name.
-std::size_t IndexOfParameter(std::string_view name, std::span<const AnimatorParameter> parameters);
+/// A controller's parameters, found by the hashes of their names, which are distinct.
+class AnimatorParameterIndex {
+public:
+    AnimatorParameterIndex() = default;
+    /// Raises `DuplicateKey` when two names, or their hashes, are the same.
+    explicit AnimatorParameterIndex(std::span<const AnimatorParameter> parameters);
+
+    std::span<const AnimatorParameter> Parameters() const { return parameters_; }
+    /// Empty for a hash that no parameter has.
+    std::optional<std::size_t> Find(int nameHash) const;
+    /// Raises `ArgumentError` for an unknown name; blanks around it do not count.
+    std::size_t IndexOf(std::string_view name) const;
+
+private:
+    std::span<const AnimatorParameter> parameters_;
+    std::unordered_map<int, std::size_t, Base::KeyHash<int>> positions_;
+};
 
 /// One test of a transition.
 class AnimatorCondition {
 public:
     /// Reads "flag", "!flag" or "name > number", with any of `<`, `>`, `==` and `!=`. Raises `ArgumentError`.
-    AnimatorCondition(std::string_view text, std::span<const AnimatorParameter> parameters);
+    AnimatorCondition(std::string_view text, const AnimatorParameterIndex& parameters);
 
     /// These take a list that matches the one given to the constructor.
     bool Holds(std::span<const AnimatorParameter> parameters) const;

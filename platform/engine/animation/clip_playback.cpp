@@ -14,10 +14,10 @@ void Send(const ClipEvent& event, const AnimationClip& clip, SceneObject& object
 } // namespace
 
 void PlayStretch(AssetRef<AnimationClip> clip, Ref<SceneObject> object, double from, double to,
-                 const std::function<bool()>& goesOn) {
+                 const std::function<bool()>& goesOn, CurveTargets& targets) {
     const CallbackScope scope;
     const AnimationClip& played = *clip;
-    played.Apply(object, to);
+    played.Apply(object, to, targets);
 
     std::optional<double> lastSent;
     played.VisitEvents(from, to, [&](const ClipEvent& event, double place) {

@@ -14,6 +14,6 @@ struct ClipGraph {
 /// events. Once `goesOn` is false, which any callback may bring about, the events of later moments are
 /// dropped.
 void PlayStretch(AssetRef<AnimationClip> clip, Ref<SceneObject> object, double from, double to,
-                 const std::function<bool()>& goesOn);
+                 const std::function<bool()>& goesOn, CurveTargets& targets);
 
 } // namespace Engine

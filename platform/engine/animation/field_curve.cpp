@@ -5,6 +5,7 @@
 #include "base/math/scalar.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/tree_lookup.h"
 
 #include <algorithm>
 
@@ -40,13 +41,14 @@ float FieldCurve::ValueAt(float seconds) const {
                                 : Lerp(before.y, after->y, InverseLerp(before.x, after->x, seconds));
 }
 
-Ref<Component> FieldCurve::Apply(SceneObject& root, float seconds) const {
-    const Ref<SceneObject> object = root.FindChild(path_);
-    const Ref<Component> target = object ? object->GetComponent(*type_) : nullptr;
+Ref<Component> FieldCurve::FindTarget(Ref<SceneObject> root, TreeLookup& lookup) const {
+    const Ref<SceneObject> object = lookup.Find(root, path_);
+    return object ? object->GetComponent(*type_) : nullptr;
+}
+
+bool FieldCurve::Drive(Component& target, float seconds) const {
     const float value = ValueAt(seconds);
-    const bool changed =
-        target && SavedNumber(*target, field_) != value && SetSavedNumber(*target, field_, value);
-    return changed ? target : nullptr;
+    return SavedNumber(target, field_) != value && SetSavedNumber(target, field_, value);
 }
 
 } // namespace Engine

@@ -10,6 +10,7 @@ namespace Engine {
 
 class Component;
 class SceneObject;
+class TreeLookup;
 
 /// The course of one saved number through a clip.
 class FieldCurve {
@@ -18,9 +19,10 @@ public:
 
     /// Linear between the keys, and level outside them.
     float ValueAt(float seconds) const;
-    /// Gives the field its value for that time. Returns its component when that changed it; a field that the
-    /// tree lacks is passed over.
-    Ref<Component> Apply(SceneObject& root, float seconds) const;
+    /// The component whose field it drives in that tree, or null when the tree lacks it.
+    Ref<Component> FindTarget(Ref<SceneObject> root, TreeLookup& lookup) const;
+    /// Gives the target's field its value for that time. Returns whether that changed it.
+    bool Drive(Component& target, float seconds) const;
 
 private:
     void Resolve();

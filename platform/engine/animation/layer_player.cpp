@@ -111,7 +111,7 @@ bool LayerPlayer::PlayUntil(Ref<AnimationClip> clip, double time) {
     const auto undisturbed = [this] { return entered_ && IsAttached(); };
     const double from = std::exchange(current_.time, time);
     if (clip) {
-        PlayStretch(clip, animator_->OwnerRef(), from, time, undisturbed);
+        PlayStretch(clip, animator_->OwnerRef(), from, time, undisturbed, animator_->curveTargets_);
     }
     return undisturbed();
 }

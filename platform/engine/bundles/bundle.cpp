@@ -66,6 +66,31 @@ std::vector<AssetRef<Object>> Bundle::TryLoadAll(const TypeInfo& type) {
     return Attempt("load from", name_, [&] { return LoadAll(type); });
 }
 
+AssetRef<Object> Bundle::TryLoadFirstNamed(std::string_view name, const TypeInfo& type) {
+    NameIndex& index = firstByName_[&type];
+    if (index.built) {
+        const auto found = index.first.find(name);
+        if (found == index.first.end()) {
+            return nullptr;
+        }
+        if (found->second && found->second->Name() == name) {
+            return found->second;
+        }
+    }
+    // First asked, or what was found is gone: the assets are loaded again, as a load of all would.
+    return Attempt("load from", name_, [&]() -> AssetRef<Object> {
+        index = {};
+        for (const AssetRef<Object>& asset : LoadAll(type)) {
+            if (asset) {
+                index.first.try_emplace(asset->Name(), asset.Weak());
+            }
+        }
+        index.built = true;
+        const auto found = index.first.find(name);
+        return found != index.first.end() ? AssetRef<Object>(found->second) : nullptr;
+    });
+}
+
 std::shared_ptr<Bundle::Loading> Bundle::LoadAsync(std::string name, const TypeInfo& type) {
     return InNextFrame([weak = weak_from_this(), name = std::move(name), &type] {
         const std::shared_ptr<Bundle> bundle = weak.lock();
@@ -77,6 +102,13 @@ std::shared_ptr<Bundle::LoadingAll> Bundle::LoadAllAsync(const TypeInfo& type) {
     return InNextFrame([weak = weak_from_this(), &type] {
         const std::shared_ptr<Bundle> bundle = weak.lock();
         return bundle ? bundle->TryLoadAll(type) : std::vector<AssetRef<Object>>();
+    });
+}
+
+std::shared_ptr<Bundle::Loading> Bundle::LoadFirstNamedAsync(std::string name, const TypeInfo& type) {
+    return InNextFrame([weak = weak_from_this(), name = std::move(name), &type] {
+        const std::shared_ptr<Bundle> bundle = weak.lock();
+        return bundle ? bundle->TryLoadFirstNamed(name, type) : nullptr;
     });
 }
 

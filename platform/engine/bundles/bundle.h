@@ -1,8 +1,11 @@
 #pragma once
 
+#include "base/ordered_table.h"
 #include "base/zip/zip_reader.h"
 #include "engine/scene/async_operation.h"
 #include "engine/scene/content/asset_library.h"
+
+#include <unordered_map>
 
 namespace Engine {
 
@@ -38,11 +41,20 @@ public:
     /// `Load` and `LoadAll`, except that they log where those raise.
     AssetRef<Object> TryLoad(std::string_view name, const TypeInfo& type);
     std::vector<AssetRef<Object>> TryLoadAll(const TypeInfo& type);
+    /// The first of `TryLoadAll(type)` whose name is that, or null. The first such load indexes all their
+    /// names, so that each later one costs its name alone until an asset that it found is gone.
+    AssetRef<Object> TryLoadFirstNamed(std::string_view name, const TypeInfo& type);
     /// These do not keep the bundle open, and give nothing when it is gone by then.
     std::shared_ptr<Loading> LoadAsync(std::string name, const TypeInfo& type);
     std::shared_ptr<LoadingAll> LoadAllAsync(const TypeInfo& type);
+    std::shared_ptr<Loading> LoadFirstNamedAsync(std::string name, const TypeInfo& type);
 
 private:
+    struct NameIndex {
+        bool built = false;
+        std::unordered_map<std::string, Ref<Object>, Base::KeyHash<std::string>, std::equal_to<>> first;
+    };
+
     std::string ReadBytes(const std::string& path, const AssetImporter& importer) override;
     AssetRef<Object> ResolveForeign(std::string_view library, std::string_view name,
                                     const TypeInfo& type) override;
@@ -50,6 +62,8 @@ private:
     std::string name_;
     Base::ZipReader archive_;
     Finder finder_;
+    /// For each type that was asked for by name.
+    std::unordered_map<const TypeInfo*, NameIndex> firstByName_;
 };
 
 } // namespace Engine

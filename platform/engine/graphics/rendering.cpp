@@ -11,6 +11,7 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -128,17 +129,30 @@ Signal<QuadList&>& Rendering::OnCollectScreenQuads() {
 }
 
 void Rendering::RenderFrame() {
-    static std::vector<Ref<Camera>> cameras;
+    // By depth, those of one depth in their order, and one whose depth is not a number last; sorted in place,
+    // since a steady frame allocates nothing.
+    struct Entry {
+        float depth;
+        std::size_t order;
+        Ref<Camera> camera;
+    };
+    static std::vector<Entry> cameras;
     cameras.clear();
     for (const Ref<Camera> camera : Camera::Running()) {
-        const auto deeper =
-            std::ranges::find_if(cameras, [&](Ref<Camera> other) { return other->depth > camera->depth; });
-        cameras.insert(deeper, camera);
+        cameras.push_back({camera->depth, cameras.size(), camera});
     }
+    std::ranges::sort(cameras, [](const Entry& a, const Entry& b) {
+        const bool aLast = std::isnan(a.depth);
+        const bool bLast = std::isnan(b.depth);
+        if (aLast != bLast) {
+            return bLast;
+        }
+        return !aLast && a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
 
     Graphics::SetContents(nullptr, nullptr);
-    for (const Ref<Camera> camera : cameras) {
-        if (camera && camera->IsActiveAndEnabled()) {
+    for (const Entry& entry : cameras) {
+        if (const Ref<Camera> camera = entry.camera; camera && camera->IsActiveAndEnabled()) {
             Guarded([camera] { camera->Render(); });
         }
     }

@@ -1,12 +1,11 @@
 #include "engine/graphics/shader_values.h"
 
 #include <algorithm>
-#include <map>
 
 namespace Engine {
 
 PropertyId::PropertyId(std::string_view name) {
-    static std::map<std::string, int, std::less<>> ids;
+    static std::unordered_map<std::string, int, Base::KeyHash<std::string>, std::equal_to<>> ids;
     auto found = ids.find(name);
     if (found == ids.end()) {
         found = ids.emplace(name, static_cast<int>(ids.size()) + 1).first;
@@ -26,18 +25,27 @@ PropertyId PropertyId::MainColor() {
 
 template <class T>
 T ShaderValues::Read(PropertyId property) const {
-    const auto found = std::ranges::find(properties_, property.id, &Property::id);
-    const T* value = found != properties_.end() ? std::get_if<T>(&found->value) : nullptr;
+    const Property* found = Find(property);
+    const T* value = found != nullptr ? std::get_if<T>(&found->value) : nullptr;
     return value ? *value : T();
 }
 
+const ShaderValues::Property* ShaderValues::Find(PropertyId property) const {
+    const auto found = propertyPlaces_.find(property.id);
+    return found != propertyPlaces_.end() ? &properties_[found->second] : nullptr;
+}
+
 ShaderValues::Value& ShaderValues::Entry(PropertyId property) {
-    const auto found = std::ranges::find(properties_, property.id, &Property::id);
-    return (found != properties_.end() ? *found : properties_.emplace_back(Property{property.id})).value;
+    if (const auto found = propertyPlaces_.find(property.id); found != propertyPlaces_.end()) {
+        return properties_[found->second].value;
+    }
+    Property& added = properties_.emplace_back(Property{property.id});
+    propertyPlaces_.emplace(property.id, properties_.size() - 1);
+    return added.value;
 }
 
 bool ShaderValues::HasProperty(PropertyId property) const {
-    return std::ranges::find(properties_, property.id, &Property::id) != properties_.end();
+    return Find(property) != nullptr;
 }
 
 float ShaderValues::GetFloat(PropertyId property) const {
@@ -84,16 +92,21 @@ Color ShaderValues::MainColor() const {
     return HasProperty(PropertyId::MainColor()) ? GetColor(PropertyId::MainColor()) : Color::White();
 }
 
+ShaderValues::Keyword* ShaderValues::FindKeyword(std::string_view keyword) {
+    const auto found = keywordPlaces_.find(keyword);
+    return found != keywordPlaces_.end() ? &keywords_[found->second] : nullptr;
+}
+
 bool ShaderValues::IsKeywordEnabled(std::string_view keyword) const {
-    const auto found = std::ranges::find(keywords_, keyword, &Keyword::name);
-    return found != keywords_.end() && found->enabled;
+    const auto found = keywordPlaces_.find(keyword);
+    return found != keywordPlaces_.end() && keywords_[found->second].enabled;
 }
 
 void ShaderValues::SetKeyword(std::string_view keyword, bool enabled) {
-    const auto found = std::ranges::find(keywords_, keyword, &Keyword::name);
-    if (found != keywords_.end()) {
+    if (Keyword* found = FindKeyword(keyword)) {
         found->enabled = enabled;
     } else {
+        keywordPlaces_.emplace(keyword, keywords_.size());
         keywords_.push_back({std::string(keyword), enabled});
     }
 }
@@ -110,9 +123,13 @@ std::vector<std::string> ShaderValues::Keywords() const {
 }
 
 std::size_t ShaderValues::HeldBytes() const {
-    std::size_t bytes = properties_.capacity() * sizeof(Property) + keywords_.capacity() * sizeof(Keyword);
+    // An entry of an index takes a node of its own, and a place among the buckets.
+    constexpr std::size_t kIndexEntry = 4 * sizeof(void*);
+    std::size_t bytes = properties_.capacity() * sizeof(Property) + keywords_.capacity() * sizeof(Keyword) +
+                        (propertyPlaces_.size() + propertyPlaces_.bucket_count()) * kIndexEntry +
+                        (keywordPlaces_.size() + keywordPlaces_.bucket_count()) * kIndexEntry;
     for (const Keyword& keyword : keywords_) {
-        bytes += keyword.name.capacity();
+        bytes += 2 * keyword.name.capacity();
     }
     return bytes;
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "base/math/matrix.h"
+#include "base/ordered_table.h"
 #include "engine/graphics/texture.h"
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -87,10 +92,15 @@ private:
 
     template <class T>
     T Read(PropertyId property) const;
+    const Property* Find(PropertyId property) const;
     Value& Entry(PropertyId property);
+    Keyword* FindKeyword(std::string_view keyword);
 
+    /// In the order of their first setting, each found through its index.
     std::vector<Property> properties_;
+    std::unordered_map<int, std::size_t, Base::KeyHash<int>> propertyPlaces_;
     std::vector<Keyword> keywords_;
+    std::unordered_map<std::string, std::size_t, Base::KeyHash<std::string>, std::equal_to<>> keywordPlaces_;
 };
 
 } // namespace Engine

@@ -236,6 +236,13 @@ void SceneObject::SetSiblingIndex(int index) {
                      this);
 }
 
+void SceneObject::SetName(std::string name) {
+    if (name != name_) {
+        name_ = std::move(name);
+        ++hierarchyVersion;
+    }
+}
+
 std::uint64_t SceneObject::HierarchyVersion() {
     return hierarchyVersion;
 }

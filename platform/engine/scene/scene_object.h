@@ -40,7 +40,7 @@ public:
     static std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag);
 
     const std::string& Name() const override { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     /// The names from the root down, joined with "/".
     std::string Path() const;
     const std::string& Tag() const { return tag_; }
@@ -87,7 +87,7 @@ public:
     int SiblingIndex() const;
     /// An index out of range means the last place. Roots keep their order.
     void SetSiblingIndex(int index);
-    /// Changes whenever any object is added, moved among its siblings or parents, or destroyed.
+    /// Changes whenever any object is added, renamed, moved among its siblings or parents, or destroyed.
     static std::uint64_t HierarchyVersion();
 
     /// Calls `visit(SceneObject&)` for the object and its descendants, depth first. The visitor must not

@@ -7,6 +7,8 @@
 #include "engine/timeline/playable_graph.h"
 #include "engine/timeline/timeline_asset.h"
 
+#include <set>
+
 namespace Engine {
 namespace {
 
@@ -97,23 +99,24 @@ PlayableDirector::ObjectsByName PlayableDirector::SavedBindings() const {
     return saved;
 }
 
+/// One walk over the tracks, however many the bindings.
 void PlayableDirector::SetSavedBindings(const ObjectsByName& bindings) {
+    std::set<std::string_view> bound;
+    for (const Ref<TrackAsset> track : Tracks()) {
+        if (const auto found = bindings.find(track->Name()); found != bindings.end()) {
+            SetBinding(track, found->second);
+            bound.insert(found->first);
+        }
+    }
     for (const auto& [name, object] : bindings) {
-        Bind(name, object);
+        if (!bound.contains(name)) {
+            throw KeyNotFound(Format("the timeline has no track {0:q}", name));
+        }
     }
 }
 
 void PlayableDirector::Bind(std::string_view trackName, Ref<Object> object) {
-    bool found = false;
-    for (const Ref<TrackAsset> track : Tracks()) {
-        if (track->Name() == trackName) {
-            SetBinding(track, object);
-            found = true;
-        }
-    }
-    if (!found) {
-        throw KeyNotFound(Format("the timeline has no track {0:q}", trackName));
-    }
+    SetSavedBindings({{std::string(trackName), object}});
 }
 
 std::vector<Ref<TrackAsset>> PlayableDirector::Tracks() const {

@@ -5,12 +5,16 @@
 #include "engine/timeline/timeline_asset.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
 
 /// Seconds. A looping timeline that is shorter runs one lap a frame.
 constexpr double kShortestLap = 0.001;
+/// The laps that one frame runs of a looping timeline. A frame that holds more, at a high speed or over a
+/// long time, passes over the whole laps before its last ones, which would only repeat the same calls.
+constexpr int kMostLapsAFrame = 16;
 
 } // namespace
 
@@ -108,7 +112,7 @@ void PlayableGraph::Evaluate(float deltaTime, bool loop) {
 /// Goes from cue to cue, so that a clip which halts the timeline does so at its own start, however long the
 /// frame.
 void PlayableGraph::Sweep(const Pass& pass, double seconds, bool loop) {
-    while (true) {
+    for (int laps = 0;;) {
         if (!aligned_) {
             Realign(pass);
         }
@@ -131,6 +135,10 @@ void PlayableGraph::Sweep(const Pass& pass, double seconds, bool loop) {
             if (root_.duration_ < kShortestLap) {
                 return;
             }
+            if (++laps == kMostLapsAFrame) {
+                const double lap = root_.duration_ / root_.speed_;
+                seconds = std::fmod(seconds, lap);
+            }
         } else {
             Stop();
             return;
@@ -140,11 +148,9 @@ void PlayableGraph::Sweep(const Pass& pass, double seconds, bool loop) {
 
 void PlayableGraph::MoveTo(double time) {
     const double step = time - std::exchange(root_.time_, time);
-    for (Node& node : nodes_) {
-        if (node.active) {
-            Playable& clock = node.playable;
-            clock.time_ = std::min(clock.time_ + step * clock.speed_, clock.duration_);
-        }
+    for (Node* node : active_) {
+        Playable& clock = node->playable;
+        clock.time_ = std::min(clock.time_ + step * clock.speed_, clock.duration_);
     }
 }
 
@@ -184,7 +190,8 @@ void PlayableGraph::RunDueCues(const Pass& pass) {
 }
 
 void PlayableGraph::Enter(const Pass& pass, Node& node) {
-    if (IsCurrent(pass) && !std::exchange(node.active, true)) {
+    if (IsCurrent(pass) && !node.active) {
+        Activate(node);
         node.processed = false;
         node.playable.time_ = root_.time_ - node.start;
         CallIfActive(pass, node, &PlayableBehaviour::OnBehaviourPlay);
@@ -213,8 +220,18 @@ void PlayableGraph::CallIfActive(const Pass& pass, Node& node, FrameCallback cal
     }
 }
 
+void PlayableGraph::Activate(Node& node) {
+    node.active = true;
+    node.activePlace = active_.size();
+    active_.push_back(&node);
+}
+
 void PlayableGraph::Pause(Node& node, FrameData frame) {
     if (std::exchange(node.active, false)) {
+        Node* last = active_.back();
+        last->activePlace = node.activePlace;
+        active_[node.activePlace] = last;
+        active_.pop_back();
         Guarded([&] { node.behaviour->OnBehaviourPause(node.playable, frame); });
     }
 }

@@ -64,6 +64,8 @@ private:
         bool isMixer = false;
         bool started = false;
         bool active = false;
+        /// Its place in `active_` while it is active.
+        std::size_t activePlace = 0;
         /// Whether it has had a frame since it became active.
         bool processed = false;
     };
@@ -96,12 +98,15 @@ private:
     void Leave(const Pass& pass, Node& node);
     void Process(const Pass& pass, Node& node);
     void CallIfActive(const Pass& pass, Node& node, FrameCallback callback);
-    static void Pause(Node& node, FrameData frame);
+    void Activate(Node& node);
+    void Pause(Node& node, FrameData frame);
 
     Ref<PlayableDirector> director_;
     Playable root_;
     /// Track by track, the mixer before the clips.
     std::deque<Node> nodes_;
+    /// Those that are active, in no order, so that moving the time costs what is playing.
+    std::vector<Node*> active_;
     /// By time and kind. Those before `nextCue_` lie behind.
     std::vector<Cue> cues_;
     std::size_t nextCue_ = 0;

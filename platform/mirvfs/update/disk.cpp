@@ -73,9 +73,29 @@ public:
         }
     }
 
-    void Remove(const std::string& path) override {
+    void RemoveTree(const std::string& path, const std::stop_token& stop,
+                    const Base::LeftEntry& left) override {
         CheckFolder();
-        Base::RemoveAll(folder_, Inside(path));
+        const std::filesystem::path way = Inside(path);
+        const std::optional<Descriptor> above = Base::OpenFolder(folder_, way.parent_path().native());
+        if (above) {
+            Base::RemoveTree(*above, way.filename().native(), path, stop, left);
+        }
+    }
+
+    void Empty(const std::string& path, const std::stop_token& stop, const Base::LeftEntry& left) override {
+        CheckFolder();
+        const std::filesystem::path way = Inside(path);
+        const std::optional<Descriptor> above = Base::OpenFolder(folder_, way.parent_path().native());
+        // A link in the folder's place is no folder of ours, wherever it leads.
+        const Descriptor folder(above ? openat(above->Number(), way.filename().c_str(),
+                                               O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                                      : -1);
+        if (folder) {
+            Base::RemoveContents(folder, path, stop, left);
+        } else if (above && errno != ENOENT && errno != ENOTDIR && errno != ELOOP) {
+            ThrowFileError("empty", path);
+        }
     }
 
     void SyncFolder(const std::string& path) override {
@@ -107,6 +127,18 @@ std::unique_ptr<Disk> Disk::Within(std::string folder) {
     return std::make_unique<SystemDisk>(std::move(folder));
 }
 
+void CheckFoldersUsable(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        const auto [root, way] = ReadStartOf(path);
+        const std::filesystem::path place(path);
+        if (way.empty()) {
+            Base::CheckFolderUsable(place.parent_path(), place.filename().native());
+        } else {
+            Base::CheckFolderUsable(root, way);
+        }
+    }
+}
+
 void MakeOwnFolders(Disk& disk, const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         std::optional<std::string> fault;
@@ -127,17 +159,6 @@ void MakeOwnFolders(Disk& disk, const std::vector<std::string>& paths) {
         }
         disk.MakeFolder(path);
     }
-}
-
-void RemoveUntilStopped(Disk& disk, const std::string& path, const std::stop_token& stop) {
-    // A link is one entry, whatever it leads to.
-    if (std::filesystem::symlink_status(path).type() == std::filesystem::file_type::directory) {
-        for (const std::string& name : ListFolder(path)) {
-            RemoveUntilStopped(disk, JoinPath(path, name), stop);
-        }
-    }
-    Base::ThrowIfCancelled(stop);
-    disk.Remove(path);
 }
 
 } // namespace Mirvfs

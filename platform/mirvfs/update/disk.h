@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/tree_removal.h"
+
 #include <memory>
 #include <stop_token>
 #include <string>
@@ -32,8 +34,17 @@ public:
     virtual void MakeFolder(const std::string& path) = 0;
     /// Atomic; replaces a file.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
-    /// Removes whatever is there, a folder with all it holds. Follows no link.
-    virtual void Remove(const std::string& path) = 0;
+    /// Removes whatever is there, a folder with all it holds, as `Base::RemoveTree` removes it: relative to
+    /// each folder's descriptor, never following a link, on the mount of the folder above it. A stop comes
+    /// between two entries, raises `OperationCancelled` and leaves the rest, as a kill would. Each entry left
+    /// is told to `left`; without one, the first raises `IoError` once the rest is removed.
+    virtual void RemoveTree(const std::string& path, const std::stop_token& stop,
+                            const Base::LeftEntry& left) = 0;
+    /// The same for all that the folder holds, which stays. Does nothing when there is no folder there.
+    virtual void Empty(const std::string& folder, const std::stop_token& stop,
+                       const Base::LeftEntry& left) = 0;
+    /// Removes whatever is there, at once, and raises for what it cannot.
+    void Remove(const std::string& path) { RemoveTree(path, {}, {}); }
     virtual void SyncFolder(const std::string& path) = 0;
 };
 
@@ -43,8 +54,9 @@ public:
 /// what it leads to is read or kept, and the log names the folder.
 void MakeOwnFolders(Disk& disk, const std::vector<std::string>& paths);
 
-/// `Disk::Remove`, an entry at a time, so that a stop can come between two: it then raises
-/// `OperationCancelled` and leaves the rest, for a later removal, as a kill would.
-void RemoveUntilStopped(Disk& disk, const std::string& path, const std::stop_token& stop);
+/// Raises `IoError` for the first of `paths`, in their order, that is a folder which this process may not
+/// list, enter or write to, naming it and the cause: such a folder is the user's to mend, and nothing of it
+/// is replaced or discarded.
+void CheckFoldersUsable(const std::vector<std::string>& paths);
 
 } // namespace Mirvfs

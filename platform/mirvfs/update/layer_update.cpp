@@ -84,15 +84,15 @@ LayerUpdate::LayerUpdate(Disk& disk, LayerFolders folders, std::stop_token stop)
     MakeOwnFolders(disk_, {folders_.temp});
     FinishLayerUpdate(disk_, folders_, stop_);
     index_ = Layer(Folder(folders_.layer)).Index().value_or(LayerIndex());
-    RemoveUntilStopped(disk_, folders_.committed, stop_);
-    RemoveUntilStopped(disk_, folders_.staged, stop_); // What a stopped or killed update left.
+    disk_.RemoveTree(folders_.committed, stop_, {});
+    disk_.RemoveTree(folders_.staged, stop_, {}); // What a stopped or killed update left.
     disk_.MakeFolder(folders_.staged);
     stagedFolders_.insert(folders_.staged);
 }
 
 LayerUpdate::~LayerUpdate() {
     try {
-        RemoveUntilStopped(disk_, folders_.staged, stop_);
+        disk_.RemoveTree(folders_.staged, stop_, {});
     } catch (const Base::OperationCancelled&) {
         // A quit stopped the removal; the next update removes the rest first, as after a kill.
         Log(MIRVFS_LOG_INFO, Base::Format("Leaving {0:q} to the next update", folders_.staged));
@@ -171,7 +171,7 @@ void FinishLayerUpdate(Disk& disk, const LayerFolders& folders, const std::stop_
     MoveFiles(disk, folders.committed, folders.layer, stop);
     disk.Rename(indexPath, JoinPath(folders.layer, LayerIndex::kFileName));
     disk.SyncFolder(folders.layer);
-    RemoveUntilStopped(disk, folders.committed, stop);
+    disk.RemoveTree(folders.committed, stop, {});
 }
 
 void DiscardLayer(Disk& disk, const LayerFolders& folders, const std::stop_token& stop) {
@@ -180,11 +180,11 @@ void DiscardLayer(Disk& disk, const LayerFolders& folders, const std::stop_token
     for (const std::string& folder : {folders.layer, folders.committed}) {
         if (KindOf(folder) != fs::file_type::not_found) {
             MakeOwnFolders(disk, {folders.temp});
-            RemoveUntilStopped(disk, discarded, stop);
+            disk.RemoveTree(discarded, stop, {});
             disk.Rename(folder, discarded);
             disk.SyncFolder(folders.package);
             disk.SyncFolder(folders.temp);
-            RemoveUntilStopped(disk, discarded, stop);
+            disk.RemoveTree(discarded, stop, {});
         }
     }
 }

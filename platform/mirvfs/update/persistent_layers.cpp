@@ -54,13 +54,9 @@ void PersistentLayers::Finish(const std::stop_token& stop) const {
 
 void PersistentLayers::Clean(const Trash& trash, const std::stop_token& stop) const {
     Finish(stop);
-    // The folder itself stays: discarding a layer needs it, also when the disk is full. No committed update
-    // is left in it now, so all it holds is what stopped updates left.
-    if (Folder(res_.temp).Exists()) {
-        for (const std::string& name : ListFolder(res_.temp)) {
-            trash.MoveIn(disk_, JoinPath(res_.temp, name));
-        }
-    }
+    // No committed update is left in it now, so all it holds is what stopped updates left. A folder stands
+    // there throughout: discarding a layer needs it, also when the disk is full.
+    trash.MoveContentsIn(disk_, res_.temp);
 }
 
 void PersistentLayers::Repair(std::uint32_t shippedVersion, const std::stop_token& stop) const {

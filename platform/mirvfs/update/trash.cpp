@@ -3,6 +3,7 @@
 #include "base/async/cancellation.h"
 #include "base/async/shutdown.h"
 #include "base/async/task.h"
+#include "base/files.h"
 #include "base/format.h"
 #include "base/immortal.h"
 #include "mirvfs/log.h"
@@ -28,18 +29,26 @@ struct Sweeps {
     bool running = false;
 };
 
-/// An absent trash, or a link or file in its place, holds nothing of ours.
-bool HoldsEntries(const std::string& trash) {
-    return KindOf(trash) == fs::file_type::directory && !fs::is_empty(trash);
+/// The entries that a sweep of this process has left, each told once.
+struct LeftEntries {
+    std::mutex mutex;
+    std::set<std::string> told;
+};
+
+void TellLeft(const std::string& path, const std::string& cause) {
+    LeftEntries& left = Base::Immortal<LeftEntries>();
+    const std::scoped_lock lock(left.mutex);
+    if (left.told.insert(path).second) {
+        Log(MIRVFS_LOG_WARNING, Base::Format("Leaving {0:q} in the trash: {1}", path, cause));
+    }
 }
 
+/// What a clean-up moves in meanwhile asks for another sweep, so one pass empties what was asked for.
 void Sweep(const std::string& package) {
     const Trash trash(package);
     try {
         const std::unique_ptr<Disk> disk = Disk::Within(package);
-        while (HoldsEntries(trash.Path())) {
-            EmptyTrash(*disk, trash.Path(), Base::ShutdownToken());
-        }
+        EmptyTrash(*disk, trash.Path(), Base::ShutdownToken());
     } catch (const Base::OperationCancelled&) {
         Log(MIRVFS_LOG_INFO, Base::Format("Leaving the rest of {0:q} to the next start", trash.Path()));
     } catch (const std::exception& error) {
@@ -68,29 +77,38 @@ void SweepAll() {
 
 Trash::Trash(const std::string& packageFolder) : path_(JoinPath(packageFolder, "trash")) {}
 
+std::string Trash::FreeName() const {
+    for (;;) {
+        if (std::string name = JoinPath(path_, Base::RandomName());
+            KindOf(name) == fs::file_type::not_found) {
+            return name;
+        }
+    }
+}
+
 void Trash::MoveIn(Disk& disk, const std::string& path) const {
     if (KindOf(path) == fs::file_type::not_found) {
         return;
     }
     // Whatever else stands in its place would take the entry somewhere else, or leave it in view.
     MakeOwnFolders(disk, {path_});
-    // The names stay few: each clean-up moves in a handful, and the trash is emptied after it.
-    for (std::size_t number = 0;; ++number) {
-        if (const std::string target = JoinPath(path_, std::to_string(number));
-            KindOf(target) == fs::file_type::not_found) {
-            disk.Rename(path, target);
-            return;
-        }
+    disk.Rename(path, FreeName());
+}
+
+void Trash::MoveContentsIn(Disk& disk, const std::string& folder) const {
+    if (KindOf(folder) != fs::file_type::directory || fs::is_empty(folder)) {
+        return;
     }
+    MakeOwnFolders(disk, {path_});
+    // The empty folder that takes its place is made first, so that a full disk leaves it as it was.
+    const std::string replacement = FreeName();
+    disk.MakeFolder(replacement);
+    disk.Rename(folder, FreeName());
+    disk.Rename(replacement, folder);
 }
 
 void EmptyTrash(Disk& disk, const std::string& trash, const std::stop_token& stop) {
-    if (KindOf(trash) != fs::file_type::directory) {
-        return;
-    }
-    for (const std::string& name : ListFolder(trash)) {
-        RemoveUntilStopped(disk, JoinPath(trash, name), stop);
-    }
+    disk.Empty(trash, stop, TellLeft);
 }
 
 void EmptyTrashInBackground(const std::string& packageFolder) {

@@ -45,6 +45,11 @@ bool UpdateState::CheckRes() {
     const std::scoped_lock lock(mutex_);
     installed_.reset();
     if (persistent_) {
+        const PersistentLayers& layers = *persistent_;
+        // A folder that cannot be read says nothing of the updates in it, which stay for a start that can.
+        CheckFoldersUsable({layers.ResLayer().package, layers.ResLayer().temp, CacheFolder(),
+                            Trash(layers.ResLayer().package).Path(), layers.ResLayer().layer,
+                            layers.BaseLayer().layer});
         if (CanHoldFolders(persistent_->ResLayer().package)) {
             try {
                 MakeOwnFolders(disk_, OwnFolders());

@@ -5,8 +5,6 @@
 #include "engine/graphics/sprite.h"
 #include "engine/scene/time.h"
 
-#include <algorithm>
-
 namespace Quarlow::Assets {
 
 AssetLoadTask::AssetLoadTask(std::string assetName, const Engine::TypeInfo& type, BundleClaim claim,
@@ -29,15 +27,10 @@ Routine AssetLoadTask::DoAsync() {
 
     Ref<Object> asset;
     if (enable_ && record.AssetBundle()) {
-        if (WantsSprite()) {
-            const auto loading = record.AssetBundle()->LoadAllAsync(type_);
-            co_await loading;
-            asset = FirstNamed(loading->result);
-        } else {
-            const auto loading = record.AssetBundle()->LoadAsync(assetName_, type_);
-            co_await loading;
-            asset = loading->result;
-        }
+        const auto loading = WantsSprite() ? record.AssetBundle()->LoadFirstNamedAsync(assetName_, type_)
+                                           : record.AssetBundle()->LoadAsync(assetName_, type_);
+        co_await loading;
+        asset = loading->result;
         if (!asset) {
             Log::LogErrorFormat(kLogTag, "AssetLoadTask DoAsync AssetBundleName = {0}, assetName = {1}",
                                 record.AssetBundleName(), assetName_);
@@ -58,8 +51,9 @@ Ref<Object> AssetLoadTask::DoSync() {
     const MirvAssetBundle& record = claim.Requested();
     Ref<Object> asset;
     if (const std::shared_ptr<Engine::Bundle> bundle = record.AssetBundle()) {
-        asset =
-            WantsSprite() ? FirstNamed(bundle->TryLoadAll(type_)) : bundle->TryLoad(assetName_, type_).Weak();
+        asset = (WantsSprite() ? bundle->TryLoadFirstNamed(assetName_, type_)
+                               : bundle->TryLoad(assetName_, type_))
+                    .Weak();
     }
     if (!asset) {
         Log::LogErrorFormat(kLogTag, "AssetLoadTask DoSync AssetBundleName = {0}, assetName = {1}",
@@ -70,12 +64,6 @@ Ref<Object> AssetLoadTask::DoSync() {
 
 bool AssetLoadTask::WantsSprite() const {
     return &type_ == &Engine::TypeOf<Engine::Sprite>();
-}
-
-Ref<Object> AssetLoadTask::FirstNamed(const std::vector<AssetRef<Object>>& assets) const {
-    const auto found = std::ranges::find_if(
-        assets, [this](const AssetRef<Object>& asset) { return asset && asset->Name() == assetName_; });
-    return found == assets.end() ? nullptr : found->Weak();
 }
 
 } // namespace Quarlow::Assets

@@ -24,7 +24,6 @@ public:
 private:
     /// Sprites go by their own names, not by those of their files.
     bool WantsSprite() const;
-    Ref<Object> FirstNamed(const std::vector<AssetRef<Object>>& assets) const;
 
     std::string assetName_;
     const Engine::TypeInfo& type_;

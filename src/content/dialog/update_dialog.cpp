@@ -1,6 +1,7 @@
 #include "content/dialog/update_dialog.h"
 
 #include "base/random.h"
+#include "content/fs/mirv_fs.h"
 #include "content/update/startup/update_fsm.h"
 #include "content/update/update_manager.h"
 #include "engine/scene/content/resources.h"
@@ -20,6 +21,7 @@ using FileSystem::Update::UpdateManager;
 /// The panel stays if the update cannot go on.
 auto GoOnAndHide(Ref<SceneObject> panel) {
     return [panel](UpdateDialog&) {
+        FileSystem::MirvFS::ForgetFailure(); // A retry tells its own.
         UpdateManager::Next();
         panel->SetActive(false);
     };

@@ -3,6 +3,7 @@
 #include "content/dialog/download_progress.h"
 #include "content/dialog/update_dialog.h"
 #include "content/dialog/update_text.h"
+#include "content/fs/mirv_fs.h"
 #include "content/update/update_manager.h"
 #include "core/log/log.h"
 #include "engine/scene/scene_object.h"
@@ -113,6 +114,10 @@ void UpdateDialog::ShowStep(Step step) {
 }
 
 void UpdateDialog::ShowError(std::string text) {
+    // What the file library could not do, such as use a folder, is the player's to mend, or to report.
+    if (const std::string failure = FileSystem::MirvFS::FirstFailure(); !failure.empty()) {
+        text += '\n' + failure;
+    }
     downloadError_->SetActive(true);
     downloadErrorTips_->SetText(std::move(text));
 }

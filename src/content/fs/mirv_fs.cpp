@@ -41,8 +41,30 @@ struct LayerSource {
     std::string folder;
 };
 
+struct FirstFailureState {
+    std::mutex mutex;
+    std::string text;
+};
+
+/// The library tells a failure as "CALL: TYPE: MESSAGE"; a player is told the message.
+void KeepFirstFailure(std::string_view text) {
+    if (const std::size_t call = text.find("): "); call != std::string_view::npos) {
+        text.remove_prefix(call + 3);
+    }
+    if (const std::size_t type = text.find(": ");
+        type != std::string_view::npos && text.substr(0, type).find(' ') == std::string_view::npos) {
+        text.remove_prefix(type + 2);
+    }
+    FirstFailureState& first = Immortal<FirstFailureState>();
+    const std::scoped_lock lock(first.mutex);
+    if (first.text.empty()) {
+        first.text = text;
+    }
+}
+
 void ForwardLog(const char* text, std::int32_t level) {
     if (level == MIRVFS_LOG_ERROR) {
+        KeepFirstFailure(text);
         Log::LogError(kTag, text);
     } else if (level == MIRVFS_LOG_WARNING) {
         Log::LogWarning(kTag, text);
@@ -196,6 +218,18 @@ void MirvFS::InitLogDelegate() {
     mirvfs_setassetroot(Engine::Application::StreamingAssetsPath().c_str());
     mirvfs_setdataroot(Engine::Application::PersistentDataPath().c_str());
     Android::JavaClass("com.quarlow.FileSystem").CallStatic("InitAssetManager");
+}
+
+std::string MirvFS::FirstFailure() {
+    FirstFailureState& first = Immortal<FirstFailureState>();
+    const std::scoped_lock lock(first.mutex);
+    return first.text;
+}
+
+void MirvFS::ForgetFailure() {
+    FirstFailureState& first = Immortal<FirstFailureState>();
+    const std::scoped_lock lock(first.mutex);
+    first.text.clear();
 }
 
 void MirvFS::DestroyLogDelegate() {

@@ -25,6 +25,11 @@ public:
     /// `Init`.
     static void InitLogDelegate();
     static void DestroyLogDelegate();
+    /// The first complaint of the file library since the last `ForgetFailure`, without the call that it came
+    /// from, such as `Cannot use "<data>/gamedata/main": Permission denied`; empty for none. The update's
+    /// error panel names it. Any thread.
+    static std::string FirstFailure();
+    static void ForgetFailure();
     /// Opens the internal root, the application package's "gamedata".
     static void Init();
     /// Waits for running mounts, then closes the internal root and every package. Their version records stay,

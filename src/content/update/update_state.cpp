@@ -26,9 +26,7 @@ mirvfs_handle CreateAndOpenFolder(const std::string& path) {
     try {
         const std::filesystem::path way =
             std::filesystem::path(path).lexically_relative(Engine::Application::PersistentDataPath());
-        Config::MakeOwnFolders(way.native(), [](const std::string& remade, const std::string& what) {
-            Log::LogWarningFormat(kTag, "Making {0:q} anew: {1}", remade, what);
-        });
+        Config::MakeOwnFolders(way.native(), Log::WarnMadeAnew(kTag));
     } catch (const Error& error) {
         Log::LogErrorFormat(kTag, "Cannot create {0:q}: {1}", path, error.Message());
         return 0;

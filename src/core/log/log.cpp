@@ -2,7 +2,9 @@
 
 #include "base/immortal.h"
 #include "core/config.h"
+#include "core/data_folder_lock.h"
 #include "core/log/engine_log.h"
+#include "core/log/log_file.h"
 #include "core/vocabulary.h"
 
 #include <algorithm>
@@ -66,14 +68,22 @@ void Log::Init() {
         return;
     }
     // The logs' folder is the client's own, and the first that the start writes in: whatever stands in its
-    // place and is no plain folder gives way to a new one before the logs open there, so that no damaged data
-    // folder stops every start. The new engine log tells of it, or the error output when it cannot be opened.
+    // place, or in the place of the client's other files and folders there, and is not what it should be
+    // gives way before the logs open, so that no damaged data folder stops every start. The new engine log
+    // tells of it, or the error output when it cannot be opened.
     std::vector<std::string> remade;
-    Config::MakeOwnFolders(Config::InternalPath(),
-                           [&remade](const std::string& path, const std::string& what) {
-                               remade.push_back(Format("Making {0:q} anew: {1}", path, what));
-                           });
+    const Config::Replaced replaced = [&remade](const std::string& path, const std::string& what) {
+        remade.push_back(Format("Making {0:q} anew: {1}", path, what));
+    };
     try {
+        Config::MakeOwnFolders(Config::InternalPath(), replaced);
+        // Another run on the same data folder ends here, having written nothing there.
+        DataFolderLock::Take(replaced);
+        for (const Logger::LogFileNames& names : {Logger::kAppLog, Logger::kEngineLog}) {
+            Config::MakeOwnFile(Config::ExternalName(names.current), replaced);
+            Config::MakeOwnFile(Config::ExternalName(names.history), replaced);
+        }
+        Config::MakeOwnFolders(Config::ExternalName(Config::kNoticeFolder), replaced);
         State().engineLog.emplace();
     } catch (...) {
         for (const std::string& line : remade) {
@@ -85,6 +95,13 @@ void Log::Init() {
     for (const std::string& line : remade) {
         State().engineLog->Record(line, {}, Engine::LogType::Warning);
     }
+}
+
+std::function<void(const std::string& path, const std::string& what)>
+Log::WarnMadeAnew(std::string_view tag) {
+    return [tag = std::string(tag)](const std::string& path, const std::string& what) {
+        LogWarningFormat(tag, "Making {0:q} anew: {1}", path, what);
+    };
 }
 
 void Log::CloseAll() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -69,6 +70,11 @@ public:
     static void LogErrorFormat(std::string_view tag, std::string_view format, const Args&... args) {
         WriteFormat(Logger::LogLevel::Error, tag, format, args...);
     }
+
+    /// Logs under `tag` the warning that the client's own files and folders give when one is made anew:
+    /// `Making "PATH" anew: it is a folder`. For `Config::MakeOwnFolders` and `Config::MakeOwnFile`.
+    static std::function<void(const std::string& path, const std::string& what)>
+    WarnMadeAnew(std::string_view tag);
 
     /// For a level, or a number of arguments, that is known only at run time.
     static void Write(Logger::LogLevel level, std::string_view tag, std::string_view message);

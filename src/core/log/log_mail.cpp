@@ -78,6 +78,7 @@ std::vector<Web::MailAttachment> RebuildArchives() {
     std::vector<Web::MailAttachment> archives;
     for (const std::string_view name : kHistories) {
         const std::string archive = fs::path(name).replace_extension(".gz");
+        Config::MakeOwnFile(Config::ExternalName(archive), Log::WarnMadeAnew(kTag));
         if (std::optional<std::string> packed = PackHistory(name)) {
             WriteFileAtomically(Engine::Application::PersistentDataPath(), Config::ExternalName(archive),
                                 *packed);

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/scope_exit.h"
 #include "core/config.h"
+#include "core/log/log.h"
 #include "core/path.h"
 #include "dungeon/actor/interactive_test.h"
 #include "dungeon/decoration/carpet_decorator.h"
@@ -259,8 +260,9 @@ void DungeonDriver::DumpMap() const {
     for (const Map::Generator::Room& room : Layout().Rooms()) {
         text += Format("id: {0:X}, type: {1}, pos: {2}\n", room.ID, room.Type, room.Area);
     }
-    WriteFileAtomically(Engine::Application::PersistentDataPath(), Config::ExternalName("dungeon_map.txt"),
-                        text);
+    const std::string name = Config::ExternalName("dungeon_map.txt");
+    Config::MakeOwnFile(name, Log::WarnMadeAnew("DungeonDriver"));
+    WriteFileAtomically(Engine::Application::PersistentDataPath(), name, text);
 }
 
 } // namespace Quarlow::G7::Scene

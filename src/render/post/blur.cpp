@@ -1,5 +1,6 @@
 #include "render/post/blur.h"
 
+#include "base/format.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/texture_pool.h"
 #include "engine/scene/declaration.h"
@@ -48,7 +49,15 @@ Description<GaussianBlur> GaussianBlur::Describe() {
     return Engine::Declare<GaussianBlur, PostProcessingBase>("Quarlow.GaussianBlur")
         .Field("downSampleMultiple", &GaussianBlur::downSampleMultiple)
         .Field("blurSpreadSize", &GaussianBlur::blurSpreadSize)
-        .Field("BlurIteraitonCount", &GaussianBlur::blurIterationCount);
+        .Field("BlurIteraitonCount", &GaussianBlur::blurIterationCount)
+        .AfterLoad(&GaussianBlur::Validate);
+}
+
+void GaussianBlur::Validate() {
+    if (blurIterationCount > kMostIterations) {
+        throw ArgumentError(Format("\"BlurIteraitonCount\" is {0}, and a blur takes at most {1} iterations",
+                                   blurIterationCount, kMostIterations));
+    }
 }
 
 void GaussianBlur::Draw(RenderTexture& source, Ref<RenderTexture> destination, Material& material) {
@@ -56,7 +65,7 @@ void GaussianBlur::Draw(RenderTexture& source, Ref<RenderTexture> destination, M
     PooledTexture image(Reduced(source, downSampleMultiple, source.Descriptor().format));
     Graphics::Blit(source, image.Get());
     const float spread = ReducedSpread(blurSpreadSize, downSampleMultiple);
-    for (int i = 0; i < blurIterationCount; ++i) {
+    for (int i = 0; i < std::min(blurIterationCount, kMostIterations); ++i) {
         BlurOnce(image, material, spread + static_cast<float>(i));
     }
     Graphics::Blit(image.Get(), destination);

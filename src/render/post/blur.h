@@ -15,10 +15,13 @@ public:
     int downSampleMultiple = 1;
     /// In pixels of the full image.
     float blurSpreadSize = 3;
-    /// 0 to 8.
+    /// 0 to 8; content that asks for more is refused.
     int blurIterationCount = 1;
 
+    static constexpr int kMostIterations = 8;
+
 private:
+    void Validate();
     void Draw(Engine::RenderTexture& source, Ref<Engine::RenderTexture> destination,
               Engine::Material& material) override;
 };

@@ -1,5 +1,6 @@
 #include "render/scene/clouds_generator.h"
 
+#include "base/format.h"
 #include "engine/scene/content/instantiate.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/system/application.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quarlow {
 namespace {
@@ -25,11 +27,25 @@ Description<CloudsGenerator> CloudsGenerator::Describe() {
         .Field("Templates", &CloudsGenerator::templates)
         .Field("StartPos", &CloudsGenerator::startPos)
         .Field("EndPos", &CloudsGenerator::endPos)
-        .Field("HeightMap", &CloudsGenerator::heightMap);
+        .Field("HeightMap", &CloudsGenerator::heightMap)
+        .AfterLoad(&CloudsGenerator::Validate);
+}
+
+void CloudsGenerator::Validate() {
+    if (CanCrossArea() && MostPlaces() > kMostPlaces) {
+        throw ArgumentError(
+            Format("its area and \"Density\" {0} may try {1} places, and clouds may try at most {2}", density,
+                   MostPlaces(), kMostPlaces));
+    }
 }
 
 void CloudsGenerator::OnStart() {
-    const bool canPlace = CanCrossArea() && heightMap && !templates.empty();
+    const bool tooMany = CanCrossArea() && MostPlaces() > kMostPlaces;
+    if (tooMany) {
+        Engine::EngineLog::Error(Format("The clouds of {0:q} may try {1} places, more than {2}",
+                                        Owner().Path(), MostPlaces(), kMostPlaces));
+    }
+    const bool canPlace = !tooMany && CanCrossArea() && heightMap && !templates.empty();
     Engine::EngineLog::Log(std::to_string(canPlace ? Scatter() : 0));
 }
 
@@ -42,6 +58,13 @@ bool CloudsGenerator::CanCrossArea() const {
     const float farthest =
         std::max({std::abs(startPos.x), std::abs(startPos.z), std::abs(endPos.x), std::abs(endPos.z)});
     return farthest + density / 5 > farthest;
+}
+
+double CloudsGenerator::MostPlaces() const {
+    const auto steps = [](float from, float to, float least) {
+        return from < to ? std::ceil((static_cast<double>(to) - from) / least) + 1 : 0.0;
+    };
+    return steps(startPos.z, endPos.z, density * 0.5F) * steps(startPos.x, endPos.x, density / 5);
 }
 
 int CloudsGenerator::Scatter() {

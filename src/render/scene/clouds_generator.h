@@ -8,10 +8,13 @@
 namespace Quarlow {
 
 /// Scatters clouds under its object when it starts, and then drifts away with them. It places none without a
-/// height map, templates or a positive density.
+/// height map, templates or a positive density. Content whose area and density could ask for more than
+/// `kMostPlaces` places is refused.
 class CloudsGenerator final : public Component {
 public:
     static Description<CloudsGenerator> Describe();
+
+    static constexpr double kMostPlaces = 100'000;
 
     /// The spacing of the clouds, in world units.
     float density = 2;
@@ -28,6 +31,9 @@ private:
     void OnFrame() override;
 
     bool CanCrossArea() const;
+    /// The places that the least steps would try.
+    double MostPlaces() const;
+    void Validate();
     int Scatter();
     bool TryPlaceCloud(float x, float z, Random& random);
 };

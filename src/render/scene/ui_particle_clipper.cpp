@@ -44,6 +44,7 @@ void UIParticleClipper::OnFrame() {
 
 void UIParticleClipper::Refresh() {
     materials_.clear();
+    added_.clear();
     const auto renderers = isOnlyClipSelf
                                ? Owner().GetComponents<ParticleSystemRenderer>()
                                : Owner().GetComponentsInChildren<ParticleSystemRenderer>(Inactive::Include);
@@ -56,7 +57,7 @@ void UIParticleClipper::Refresh() {
 }
 
 void UIParticleClipper::AddMaterial(Ref<Material> material) {
-    if (std::ranges::find(materials_, material) == materials_.end()) {
+    if (added_.insert(material).second) {
         materials_.push_back(material);
     }
 }

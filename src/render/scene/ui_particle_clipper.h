@@ -3,6 +3,8 @@
 #include "core/vocabulary.h"
 #include "engine/graphics/particle_system_renderer.h"
 
+#include <unordered_set>
+
 namespace Quarlow::Render::ShaderUtility {
 
 /// Keeps the particles under a UI element inside its rectangle, through their shared materials.
@@ -32,6 +34,7 @@ private:
 
     /// Each once.
     std::vector<Ref<Engine::Material>> materials_;
+    std::unordered_set<Ref<Engine::Material>> added_;
     /// As last pushed.
     Vector4 clipRect_;
 };

@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/immortal.h"
 #include "engine/scene/content/instantiate.h"
+#include "engine/scene/tree_lookup.h"
 #include "engine/timeline/playable.h"
 #include "engine/timeline/timeline_asset.h"
 #include "scene/objects/auto_release.h"
@@ -43,8 +44,9 @@ PlayableDirector& DynamicDirectorOf(SceneObject& root) {
 }
 
 void BindToDescendants(PlayableDirector& director, SceneObject& root) {
+    Engine::TreeLookup lookup;
     for (const Ref<TrackAsset> track : director.Tracks()) {
-        if (const Ref<SceneObject> object = root.FindChild(track->Name())) {
+        if (const Ref<SceneObject> object = lookup.Find(root, track->Name())) {
             director.SetBinding(track, object);
         }
     }

@@ -4,6 +4,9 @@
 #include "engine/toolkit/text/text.h"
 #include "ui/manager/line_feeds.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Quarlow::UI {
 namespace {
 
@@ -26,14 +29,20 @@ std::set<int> FindBreaks(const Engine::TextLayout& layout) {
     const auto isMark = [&](int index) { return kMarks.find(layout.characters[index].code) != kMarks.npos; };
     const auto isLineFeed = [&](int index) { return layout.characters[index].code == U'\n'; };
 
+    // Where the run of marks that holds each mark begins, so that no line walks back over its forerunners'.
+    std::vector<int> runStart(layout.characters.size());
+    for (int index = 0; index < std::ssize(runStart); ++index) {
+        runStart[index] = index > 0 && isMark(index) && isMark(index - 1) ? runStart[index - 1] : index;
+    }
+
     std::set<int> breaks;
     for (const Engine::TextLine& line : std::span(layout.lines).subspan(1)) {
         if (line.characterCount == 0 || !isMark(line.firstCharacter)) {
             continue;
         }
         int first = line.firstCharacter - 1;
-        while (first > 1 && isMark(first)) {
-            --first;
+        if (first > 1 && isMark(first)) {
+            first = std::max(runStart[first] - 1, 1);
         }
         // At the start of a paragraph a break would only make an empty line.
         if (first > 0 && !isLineFeed(first) && !isLineFeed(first - 1)) {

@@ -3,7 +3,9 @@
 #include "engine/scene/declaration.h"
 #include "ui/manager/line_feeds.h"
 
+#include <algorithm>
 #include <utf8proc.h>
+#include <vector>
 
 namespace Quarlow::UI::UIWrap {
 namespace {
@@ -20,6 +22,12 @@ bool IsPunctuation(char32_t code) {
 std::set<int> FindEdits(const Engine::TextLayout& layout) {
     const auto isMark = [&](int index) { return IsPunctuation(layout.characters[index].code); };
 
+    // Where the run of marks that holds each mark begins, so that no line walks back over its forerunners'.
+    std::vector<int> runStart(layout.characters.size());
+    for (int index = 0; index < std::ssize(runStart); ++index) {
+        runStart[index] = index > 0 && isMark(index) && isMark(index - 1) ? runStart[index - 1] : index;
+    }
+
     std::set<int> edits;
     for (std::size_t i = 1; i < layout.lines.size(); ++i) {
         const int start = layout.lines[i].firstCharacter;
@@ -27,8 +35,8 @@ std::set<int> FindEdits(const Engine::TextLayout& layout) {
             continue;
         }
         int first = start - 1;
-        while (first > kFixedCharacters && isMark(first)) {
-            --first;
+        if (first > kFixedCharacters && isMark(first)) {
+            first = std::max(runStart[first] - 1, kFixedCharacters);
         }
         const bool afterLineFeed = layout.characters[start - 1].code == U'\n';
         if (afterLineFeed || (!isMark(first) && first > layout.lines[i - 1].firstCharacter)) {

@@ -15,13 +15,23 @@ Description<MirvToggleGroup> MirvToggleGroup::Describe() {
 }
 
 void MirvToggleGroup::RegisterToggle(Ref<MirvToggle> toggle) {
-    if (!Lists(toggle)) {
+    if (toggle && places_.try_emplace(toggle, toggles_.size()).second) {
         toggles_.push_back(toggle);
     }
 }
 
+/// Leaves a gap, and closes the gaps once they are as many as the toggles.
 void MirvToggleGroup::UnregisterToggle(Ref<MirvToggle> toggle) {
-    std::erase(toggles_, toggle);
+    if (const auto found = places_.find(toggle); found != places_.end()) {
+        toggles_[found->second] = nullptr;
+        places_.erase(found);
+    }
+    if (toggles_.size() > 2 * places_.size()) {
+        std::erase(toggles_, Ref<MirvToggle>());
+        for (std::size_t i = 0; i < toggles_.size(); ++i) {
+            places_[toggles_[i]] = i;
+        }
+    }
 }
 
 void MirvToggleGroup::NotifyToggleOn(Ref<MirvToggle> toggle) {
@@ -38,13 +48,21 @@ void MirvToggleGroup::SetAllTogglesOff() {
 }
 
 std::vector<Ref<MirvToggle>> MirvToggleGroup::ActiveToggles() const {
-    std::vector<Ref<MirvToggle>> active = toggles_;
-    std::erase_if(active, [](Ref<MirvToggle> toggle) { return !toggle || !toggle->IsOn(); });
+    std::vector<Ref<MirvToggle>> active;
+    for (const Ref<MirvToggle> toggle : toggles_) {
+        if (toggle && toggle->IsOn()) {
+            active.push_back(toggle);
+        }
+    }
     return active;
 }
 
+bool MirvToggleGroup::AnyTogglesOn() const {
+    return std::ranges::any_of(toggles_, [](Ref<MirvToggle> toggle) { return toggle && toggle->IsOn(); });
+}
+
 bool MirvToggleGroup::Lists(Ref<MirvToggle> toggle) const {
-    return toggle && std::ranges::find(toggles_, toggle) != toggles_.end();
+    return toggle && places_.contains(toggle);
 }
 
 void MirvToggleGroup::ValidateToggleIsInGroup(Ref<MirvToggle> toggle) const {
@@ -57,7 +75,8 @@ void MirvToggleGroup::ValidateToggleIsInGroup(Ref<MirvToggle> toggle) const {
 void MirvToggleGroup::SwitchOffAllBut(Ref<MirvToggle> kept) {
     const unsigned round = ++round_;
     for (const Ref<MirvToggle> toggle : std::vector(toggles_)) {
-        if (round == round_ && toggle != kept && Lists(toggle)) {
+        // One that is off already would not change.
+        if (round == round_ && toggle != kept && toggle && toggle->IsOn() && Lists(toggle)) {
             toggle->SetIsOn(false);
         }
     }

@@ -3,6 +3,7 @@
 #include "core/vocabulary.h"
 #include "engine/scene/component.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace Quarlow::UI::UIWrap {
@@ -24,7 +25,7 @@ public:
     /// Whether or not the group allows that.
     void SetAllTogglesOff();
 
-    bool AnyTogglesOn() const { return !ActiveToggles().empty(); }
+    bool AnyTogglesOn() const;
     std::vector<Ref<MirvToggle>> ActiveToggles() const;
 
     /// Whether the last toggle that is on may go off.
@@ -35,7 +36,10 @@ private:
     void ValidateToggleIsInGroup(Ref<MirvToggle> toggle) const;
     void SwitchOffAllBut(Ref<MirvToggle> kept);
 
+    /// In the order of their arrival; null where one left.
     std::vector<Ref<MirvToggle>> toggles_;
+    /// The place of each in `toggles_`.
+    std::unordered_map<Ref<MirvToggle>, std::size_t> places_;
     /// Counts the calls of `SwitchOffAllBut`, so that one notices when a later one has done its work.
     unsigned round_ = 0;
 };

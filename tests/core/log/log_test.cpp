@@ -88,12 +88,46 @@ TEST_F(LogTest, ScriptsLogAnyValueAndHearOfABadFormat) {
     appLog.TakeErrors();
 }
 
+TEST_F(LogTest, AFolderInTheLogsOrTheirHistoriesPlaceGoesIntoTheTrash) {
+    // A folder of each name, which the rotation could not move over the last run's folder.
+    const std::vector<std::string> names = {"engine.txt", "engine_history.txt", "applog.txt",
+                                            "applog_history.txt"};
+    for (const std::string& name : names) {
+        data.Write("gamedata/" + name + "/inner", "kept whole");
+    }
+    // The notice images' folder and the lock are the client's too.
+    data.Write("gamedata/notice", "a file");
+    std::filesystem::create_symlink("nowhere", data.Path("gamedata/client.lock"));
+    Log::Init();
+    Log::OpenLogger<TextLoggerUseByteBuffer>();
+    Log::LogInfo("Tag", "line");
+    Log::CloseAll();
+    EXPECT_THAT(Messages(data.Read("gamedata/applog.txt")), testing::Contains("line"));
+    const std::string engineLog = data.Read("gamedata/engine.txt");
+    for (const std::string& name : names) {
+        EXPECT_THAT(engineLog, testing::HasSubstr(Format("Making \"{0}\" anew: it is a folder",
+                                                         data.Path("gamedata/" + name))));
+    }
+    for (const auto& [name, what] : {std::pair("notice", "a file"), std::pair("client.lock", "a link")}) {
+        EXPECT_THAT(engineLog, testing::HasSubstr(Format("Making \"{0}\" anew: it is {1}",
+                                                         data.Path(Format("gamedata/{0}", name)), what)));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(data.Path("gamedata/notice"))));
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(data.Path("gamedata/client.lock"))));
+    int moved = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path("gamedata/main/trash"))) {
+        const std::string inner = std::filesystem::relative(entry.path() / "inner", data.Path()).native();
+        moved += data.Exists(inner) && data.Read(inner) == "kept whole";
+    }
+    EXPECT_EQ(moved, 4);
+}
+
 TEST_F(LogTest, AFileThatCannotBeOpenedRaisesAndLeavesNoSink) {
-    // A folder of each name, that the rotation cannot move over the last run's folder.
-    for (const char* log : {"engine", "applog"}) {
-        for (const char* name : {".txt/inner", "_history.txt/inner"}) {
-            std::filesystem::create_directories(data.Path(Format("gamedata/{0}{1}", log, name)));
-        }
+    data.Write("gamedata/applog.txt", "");
+    const Testing::ImmutableFolder locked(data.Path("gamedata"));
+    if (!locked.Holds()) {
+        GTEST_SKIP() << "This file system, or this user, cannot make a folder immutable.";
     }
     EXPECT_THROW(Log::Init(), IoError);
     EXPECT_THROW(Log::OpenLogger<TextLoggerUseByteBuffer>(), IoError);
@@ -143,11 +177,6 @@ TEST_F(LogTest, WhatStandsInALogsPlaceIsReplacedNeverWaitedForOrWrittenThrough) 
     const std::string path = data.Path("gamedata/applog.txt");
     Testing::ForEachStandIn(path, outside.Path(), "kept", [&](const Testing::StandIn standIn) {
         Log::Init();
-        if (standIn == Folder) {
-            EXPECT_THROW(Log::OpenLogger<TextLoggerUseByteBuffer>(), IoError);
-            Log::CloseAll();
-            return;
-        }
         Log::OpenLogger<TextLoggerUseByteBuffer>();
         Log::LogInfo("Tag", "line");
         Log::CloseAll();

@@ -140,6 +140,36 @@ TEST_F(StartupTest, EachFailureWaitsForATapOnRetry) {
               "running 1.1.0\n");
 }
 
+// A real folder that cannot be read is the user's: the panel and the log name it and the cause, and the
+// update installed in it stays for a start that can read it. As root, the run is that of an ordinary user.
+TEST_F(StartupTest, AFolderThatCannotBeReadIsNamedOnTheErrorPanel) {
+    OfferPatch(1000);
+    Play("await_game()");
+    site.Publish("main", 1020000, {{"luacode/luamaininit.lua", kStartModule}});
+    std::vector<std::string> command = Command(R"(
+        print(await("/Error/Tips"):GetComponent("Engine.Text").text:match("\n(.*)$")))");
+    if (geteuid() == 0) {
+        for (const ScratchFolder* folder : {&package, &data, &scripts}) {
+            std::filesystem::permissions(folder->Path(), std::filesystem::perms::all);
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+            chown(entry.path().c_str(), 65534, 65534);
+        }
+        chown(data.Path().c_str(), 65534, 65534);
+        command.insert(command.begin(), {"/usr/sbin/runuser", "-u", "nobody", "--"});
+    }
+    const std::string temp = data.Path("gamedata/main/temp");
+    std::filesystem::permissions(temp, std::filesystem::perms::none);
+    const ProcessResult result = RunProcess(command);
+    std::filesystem::permissions(temp, std::filesystem::perms::owner_all);
+    const std::string named = Base::Format("Cannot use \"{0}\": Permission denied", temp);
+    EXPECT_THAT(result.output, HasSubstr(named + "\n"));
+    EXPECT_THAT(data.Read("gamedata/applog.txt"), HasSubstr(named));
+    EXPECT_THAT(data.Read("gamedata/applog.txt"), Not(HasSubstr("filesystem error")));
+    EXPECT_TRUE(data.Exists("gamedata/main/res/version.meta")) << "the installed update stays";
+    EXPECT_EQ(Play("await_game()").output, "running 1.2.0\n");
+}
+
 TEST_F(StartupTest, ARequiredApplicationUpdateStopsTheStartForGood) {
     OfferPatch(1000);
     site.folder.Write("main/appupdate.meta", R"({"com.quarlow.thornwake.sample": [{"version": "2.0.0",
@@ -373,47 +403,6 @@ TEST_F(StartupTest, ABrokenResourceOfTheFirstStageEndsTheRunNamingIt) {
     }
 }
 
-/// Makes a folder that not even its owner can write to, for as long as it lives.
-class ImmutableFolder {
-public:
-    explicit ImmutableFolder(std::string path) : path_(std::move(path)) {
-        std::filesystem::create_directories(path_);
-        set_ = SetFlag(true);
-    }
-    ~ImmutableFolder() {
-        if (set_) {
-            SetFlag(false);
-        }
-    }
-    ImmutableFolder(const ImmutableFolder&) = delete;
-    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
-
-    /// The system may not allow the flag; an owner who is not root is kept out by the permissions.
-    bool Holds() const { return set_; }
-
-private:
-    bool SetFlag(bool on) const {
-        if (geteuid() != 0) {
-            std::filesystem::permissions(path_, on ? std::filesystem::perms::owner_read |
-                                                         std::filesystem::perms::owner_exec
-                                                   : std::filesystem::perms::owner_all);
-            return true;
-        }
-        const int folder = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        int flags = 0;
-        const bool done = folder >= 0 && ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0 &&
-                          (flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
-                           ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0);
-        if (folder >= 0) {
-            close(folder);
-        }
-        return done;
-    }
-
-    std::string path_;
-    bool set_ = false;
-};
-
 TEST_F(StartupTest, AnUnusableDataFolderEndsTheRunBeforeItsFirstFrame) {
     const ScratchFolder root; // Holds the data folder, and nothing else.
     const std::string folder = root.Path("data");
@@ -435,7 +424,7 @@ TEST_F(StartupTest, AnUnusableDataFolderEndsTheRunBeforeItsFirstFrame) {
     // The logs' folder cannot be made, or the logs cannot be opened in it.
     for (const auto& [name, error] :
          {std::pair<std::string, std::string>("data", "Cannot create \"" + folder + "/gamedata\": "),
-          std::pair<std::string, std::string>("data/gamedata", "engine.txt\": ")}) {
+          std::pair<std::string, std::string>("data/gamedata", "client.lock\": ")}) {
         SCOPED_TRACE(name + " immutable");
         {
             const ImmutableFolder locked(root.Path(name));
@@ -454,6 +443,36 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
         names[entry.path()] = entry.is_regular_file() ? Base::ReadFile(entry.path()) : "";
     }
     return names;
+}
+
+// A second run ends before it writes anything in the data folder, and a kill lets go of the lock.
+TEST_F(StartupTest, OneRunAtATimeHoldsTheDataFolder) {
+    site.Ship(package, 1000000, {{"luacode/luamaininit.lua", kStartModule}});
+    const std::string playing = "await_game() print('playing') device.wait(math.maxinteger)";
+    ChildProcess first(Command(playing));
+    ASSERT_TRUE(WaitUntil([&] { return first.Output() == "running 1.0.0\nplaying\n"; })) << first.Output();
+    const auto before = Snapshot(data.Path());
+    for (int second = 0; second < 2; ++second) {
+        const ProcessResult result = RunProcess(Command("await_game()"));
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.output, "");
+        EXPECT_THAT(
+            result.errors,
+            HasSubstr(Base::Format("\"{0}\" is in use by another run of the game (process ", data.Path())));
+    }
+    // The first run's logs may still take its last lines; the second neither rotated them nor wrote in them.
+    auto after = Snapshot(data.Path());
+    for (const char* log : {"gamedata/applog.txt", "gamedata/engine.txt"}) {
+        const std::string path = data.Path(log);
+        ASSERT_TRUE(after[path].starts_with(before.at(path))) << log;
+        EXPECT_THAT(after[path].substr(before.at(path).size()), Not(HasSubstr("Device Info"))) << log;
+        after[path] = before.at(path);
+    }
+    EXPECT_EQ(after, before);
+
+    first.SendSignal(SIGKILL);
+    EXPECT_EQ(first.Wait().status, 128 + SIGKILL);
+    EXPECT_EQ(Play("await_game()").output, "running 1.0.0\n");
 }
 
 TEST_F(StartupTest, AGamedataThatIsNoPlainFolderIsMadeAnewAndTheFirstOnlineStartUpdates) {

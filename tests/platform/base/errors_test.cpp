@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <stdexcept>
 #include <vector>
 
@@ -21,6 +23,10 @@ TEST(Errors, DescribesWhateverWasThrown) {
     EXPECT_EQ(DescribeThrown(DuplicateKey("twice {0}")), "DuplicateKey: twice {0}");
     EXPECT_EQ(DescribeThrown(std::runtime_error("broken")), "std::runtime_error: broken");
     EXPECT_EQ(DescribeThrown(7), "Unknown exception of type int");
+    EXPECT_EQ(
+        DescribeThrown(std::filesystem::filesystem_error("symlink_status", "/data/gamedata/main",
+                                                         std::make_error_code(std::errc::permission_denied))),
+        "IoError: Cannot reach \"/data/gamedata/main\": Permission denied");
     EXPECT_EQ(DescribeCurrentException(), "Unknown exception");
 }
 

@@ -477,6 +477,28 @@ TEST(Temporaries, AFolderThatCannotBeListedIsWrittenToAsBefore) {
     EXPECT_EQ(folder.Read("gamedata/applog_history.gz"), "gz");
 }
 
+TEST(Files, AFolderThatCannotBeUsedIsNamedWithTheCause) {
+    const Testing::ScratchFolder folder;
+    fs::create_directories(folder.Path("gamedata/main/temp"));
+    for (const std::string unusable : {"gamedata/main/temp", "gamedata/main"}) {
+        SCOPED_TRACE(unusable);
+        fs::permissions(folder.Path(unusable), fs::perms::none);
+        {
+            const PermissionsHold hold;
+            try {
+                CheckFolderUsable(folder.Path(), unusable);
+                ADD_FAILURE() << "the folder's permissions must hold for this thread";
+            } catch (const IoError& error) {
+                EXPECT_EQ(error.Message(),
+                          Format("Cannot use \"{0}\": Permission denied", folder.Path(unusable)));
+            }
+            EXPECT_NO_THROW(CheckFolderUsable(folder.Path(), "gamedata"));
+            EXPECT_NO_THROW(CheckFolderUsable(folder.Path(), "missing"));
+        }
+        fs::permissions(folder.Path(unusable), fs::perms::owner_all);
+    }
+}
+
 TEST(Temporaries, ANewFileAppearsWholeOrNotAtAll) {
     const Testing::ScratchFolder folder;
     WriteNewFile(folder.Path(), "shot.png", "png");

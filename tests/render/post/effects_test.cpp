@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "engine/scene/content/content_error.h"
 #include "engine/scene/system/screen.h"
 #include "render/post/chain_fixture.h"
 #include "render/post/global_render_textures.h"
@@ -122,6 +123,11 @@ TEST_F(EffectsTest, EachDrawsItsPassesWithItsValues) {
         }
         EXPECT_EQ(values.Keywords(), row.keywords);
     }
+}
+
+TEST_F(EffectsTest, ABlurOfMoreIterationsThanItsBoundIsRefused) {
+    EXPECT_THAT([&] { ReadConfig(R"("Quarlow.GaussianBlur": {"BlurIteraitonCount": 9})"); },
+                testing::ThrowsMessage<Engine::ContentError>(testing::HasSubstr("at most 8 iterations")));
 }
 
 TEST_F(EffectsTest, PassesAreGivenTheTexturesOfEarlierOnes) {

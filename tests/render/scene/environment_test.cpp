@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "engine/graphics/quality_settings.h"
 #include "engine/graphics/scene_lighting.h"
+#include "engine/scene/content/content_error.h"
 #include "render/scene/clouds_generator.h"
 #include "render/scene/fog_config.h"
 #include "render/scene/scene_fixture.h"
@@ -127,12 +128,17 @@ TEST_F(EnvironmentTest, CloudsStandWhereTheMapIsGreenAndDriftOff) {
         return clouds;
     };
     SceneObject& layer = add().Owner();
-    CloudsGenerator* const idle[] = {&add(), &add(), &add(), &add()};
+    CloudsGenerator* const idle[] = {&add(), &add(), &add(), &add(), &add()};
     idle[0]->density = 0;
     idle[1]->heightMap = nullptr;
     idle[2]->templates.clear();
     idle[3]->density = 1e-9F;
+    idle[4]->density = 0.01F;
     StepFor(2);
+    EXPECT_TRUE(engineLog.TakeError("more than 100000"));
+    EXPECT_THAT(
+        [] { Engine::ReadObject(R"({"components": {"Quarlow.CloudsGenerator": {"Density": 0.01}}})"); },
+        testing::ThrowsMessage<Engine::ContentError>(testing::HasSubstr("at most 100000")));
 
     EXPECT_NEAR(layer.GetTransform().Position().z, -200, 1e-2);
     EXPECT_GT(layer.ChildCount(), 20);
@@ -142,7 +148,7 @@ TEST_F(EnvironmentTest, CloudsStandWhereTheMapIsGreenAndDriftOff) {
         EXPECT_EQ(cloud->GetTransform().LocalScale(), (Vector3{40, 10, 40}));
     }
     EXPECT_THAT(engineLog.Messages(Engine::LogType::Log),
-                ElementsAre(std::to_string(layer.ChildCount()), "0", "0", "0", "0"));
+                ElementsAre(std::to_string(layer.ChildCount()), "0", "0", "0", "0", "0"));
 }
 
 } // namespace

@@ -92,6 +92,18 @@ TEST_F(ToggleTest, EnablingRejoinsTheGroupSilentlyButANewGroupIsTold) {
     c->SetIsOn(true);
     c->SetGroup(group);
     EXPECT_EQ(Heard(), "C+ B- A-");
+
+    // Those that left leave gaps in the group's list, which it closes once they are as many as the rest.
+    a->SetEnabled(false);
+    b->SetEnabled(false);
+    a->SetIsOn(true);
+    b->SetIsOn(true);
+    a->SetEnabled(true);
+    b->SetEnabled(true);
+    c->SetEnabled(false);
+    Heard();
+    group->SetAllTogglesOff();
+    EXPECT_EQ(Heard(), "A- B-");
 }
 
 TEST_F(ToggleTest, AListenersOwnChoiceWins) {

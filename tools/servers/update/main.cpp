@@ -1,5 +1,6 @@
 #include "base/text.h"
 #include "command_line/number_option.h"
+#include "command_line/path_option.h"
 #include "servers/program/server_program.h"
 #include "servers/update/update_server.h"
 
@@ -70,14 +71,18 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App parser("Serves updates on 127.0.0.1: prints its address, and runs until SIGINT or SIGTERM.",
                     "thornwake-update-server");
-    parser.add_option("FOLDER", options.folder, "What to serve; \"{origin}\" in a .meta file is the address")
+    // An empty path is refused first, by the rule of every program, and not taken for a folder that is
+    // missing.
+    const auto existing = [](const std::string& path) {
+        std::error_code error;
+        return path.empty() || std::filesystem::is_directory(path, error)
+                   ? std::string()
+                   : Base::Format("Directory does not exist: {0:q}", path);
+    };
+    CommandLine::AddPathOption(parser, "FOLDER", "DIR", options.folder,
+                               "What to serve; \"{origin}\" in a .meta file is the address")
         ->required()
-        ->check([](const std::string& folder) {
-            std::error_code error;
-            return std::filesystem::is_directory(folder, error)
-                       ? std::string()
-                       : Base::Format("no folder is at {0:q}", folder);
-        });
+        ->check(existing, "DIR");
     Servers::AddPortOption(parser, options.port);
     CommandLine::AddNumberOption<std::uint32_t>(
         parser, "--slow", "MILLISECONDS", {.least = 0, .most = UINT32_MAX, .unit = "milliseconds"},

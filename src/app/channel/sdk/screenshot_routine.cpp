@@ -2,6 +2,8 @@
 
 #include "app/channel/named_component.h"
 #include "base/files.h"
+#include "core/config.h"
+#include "core/log/log.h"
 #include "engine/graphics/screen_capture.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/system/application.h"
@@ -11,6 +13,7 @@ namespace {
 
 Routine Capture() {
     co_await EndOfFrame{};
+    Config::MakeOwnFile("Screenshot", Log::WarnMadeAnew("Screenshot"));
     WriteFileAtomically(Engine::Application::PersistentDataPath(), "Screenshot",
                         Engine::ScreenCapture::CaptureToTexture()->EncodePng());
 }

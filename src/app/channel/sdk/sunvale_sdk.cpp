@@ -9,6 +9,8 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/json.h"
+#include "core/config.h"
+#include "core/log/log.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/system/application.h"
 
@@ -94,6 +96,7 @@ void SunvaleSDK::SystemShare(const std::string& text, Ref<Engine::Texture> image
     std::string imagePath;
     if (image) {
         imagePath = Engine::Application::PersistentDataPath() + "/OqenShare.png";
+        Config::MakeOwnFile("OqenShare.png", Log::WarnMadeAnew("SunvaleSDK"));
         WriteFileAtomically(Engine::Application::PersistentDataPath(), "OqenShare.png", image->EncodePng());
     }
     OqenDebug::Log(Format("Engine->systemShare: {0}, {1}", text, imagePath));

@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::chrono::seconds kTimeout{15};
 constexpr std::string_view kTemporarySuffix = ".tmp";
-constexpr std::string_view kFolder = "notice";
+constexpr std::string_view kFolder = Config::kNoticeFolder;
 
 /// Held while the folder is changed. Readers need not hold it, since a file appears whole.
 struct CacheMutex : std::mutex {};
@@ -66,10 +66,12 @@ void RemoveLeftTemporariesOnce() {
 bool WriteUnlessCached(const std::string& name, std::string_view bytes) {
     const std::lock_guard<std::mutex> lock(Immortal<CacheMutex>());
     RemoveLeftTemporariesOnce();
+    // Whatever else stands in the image's place, a link say, goes first, as it would never be read.
+    const std::string cacheName = CacheName(name);
+    Config::MakeOwnFile(cacheName, Log::WarnMadeAnew(kNoticeLogTag));
     if (IsFile(CachePath(name))) {
         return false;
     }
-    const std::string cacheName = CacheName(name);
     const std::string temporary = cacheName.substr(cacheName.rfind('/') + 1) + std::string(kTemporarySuffix);
     WriteFileAtomically(Engine::Application::PersistentDataPath(), cacheName, bytes, temporary);
     return true;

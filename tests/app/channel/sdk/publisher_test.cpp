@@ -151,13 +151,20 @@ TEST_F(Publisher, CallsReachTheSdk) {
         assert(not pcall(PlatformManager.Report, [[{"evt": "e", "data": "{\"n\": 1}"}]])))");
     EXPECT_EQ(JavaLayer::Calls().size(), 1 + std::size(cases));
 
+    // A folder in the place of either gives way to the image, and goes into the trash whole.
+    data.Write("OqenShare.png/inner", "kept");
     SunvaleSDK::SystemShare("look", Engine::MakeAsset<Engine::Texture2D>(3, 2));
     ExpectLastCall("systemShare", {"look", data.Path("OqenShare.png")});
     EXPECT_FALSE(data.Exists("Screenshot"));
+    data.Write("Screenshot/inner", "kept");
     Step();
     const auto picture = Engine::MakeAsset<Engine::Texture2D>();
     EXPECT_TRUE(picture->LoadImage(data.Read("OqenShare.png")) && picture->Width() == 3);
     EXPECT_TRUE(picture->LoadImage(data.Read("Screenshot")) && picture->Width() == 32);
+    for (const char* name : {"OqenShare.png", "Screenshot"}) {
+        EXPECT_TRUE(appLog.Has(Format("Making \"{0}\" anew: it is a folder", data.Path(name)))) << name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path("gamedata/main/trash")), {}), 2);
 }
 
 TEST_F(Publisher, TheGenericCallsOnlyWarn) {

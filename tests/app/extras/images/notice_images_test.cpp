@@ -157,13 +157,17 @@ TEST_F(ImageTest, FailuresAreLoggedAndLeaveNothingInTheCache) {
         EXPECT_FALSE(IsCached("1.png"));
     }
 
-    // A folder in the file's place makes the write fail at its last step.
+    // A folder in the file's place goes into the trash whole, and the image takes its place.
     data.Write("gamedata/notice/1.png/obstacle", "");
     server.On("/1.png", {.body = Png(3)});
     RunLua("show(a, '1.png')");
     ASSERT_TRUE(Shows("a", 3));
-    ASSERT_TRUE(Logs("to cache error:"));
-    EXPECT_TRUE(appLog.TakeError("Notice: write 1.png to cache error:"));
+    ASSERT_TRUE(StepUntil([&] {
+        return std::filesystem::is_regular_file(data.Path("gamedata/notice/1.png")) &&
+               data.Read("gamedata/notice/1.png") == Png(3);
+    }));
+    EXPECT_TRUE(appLog.Has(
+        Format("[Warn] Notice: Making \"{0}\" anew: it is a folder", data.Path("gamedata/notice/1.png"))));
     EXPECT_FALSE(IsCached("1.png.tmp"));
 
     server.On("/2.png", {.body = "no image"});
@@ -180,15 +184,17 @@ TEST_F(ImageTest, NoLinkLeadsTheCacheOutOfTheDataFolder) {
     server.On("/1.png", {.body = Png(3)});
     RunLua("show(a, '1.png')");
     ASSERT_TRUE(Shows("a", 3));
-    ASSERT_TRUE(Logs("to cache error:"));
-    for (const std::string_view action : {"search", "write"}) {
-        EXPECT_TRUE(appLog.TakeError(
-            Format("Notice: {0} 1.png {1} cache error:", action, action == "write" ? "to" : "from")));
-    }
+    // The search refuses the link; the write makes the folder anew, the link itself removed.
+    ASSERT_TRUE(GetsCached("1.png"));
+    EXPECT_TRUE(appLog.TakeError("Notice: search 1.png from cache error:"));
     EXPECT_TRUE(appLog.Has("[Warn] Notice: remove left temporary files error:\n IoError: "));
+    EXPECT_TRUE(
+        appLog.Has(Format("[Warn] Notice: Making \"{0}\" anew: it is a link", data.Path("gamedata/notice"))));
+    EXPECT_EQ(std::filesystem::symlink_status(data.Path("gamedata/notice")).type(),
+              std::filesystem::file_type::directory);
 
     // Within the folder, the temporary file's name is never followed.
-    std::filesystem::remove(data.Path("gamedata/notice"));
+    std::filesystem::remove_all(data.Path("gamedata/notice"));
     std::filesystem::create_directories(data.Path("gamedata/notice"));
     std::filesystem::create_symlink(outside.Path("target"), data.Path("gamedata/notice/2.png.tmp"));
     server.On("/2.png", {.body = Png(4)});
@@ -220,11 +226,20 @@ TEST_F(ImageTest, OnlyAPlainFileIsServedFromTheCache) {
         served += cached ? 0 : 1;
         EXPECT_EQ(server.Requests().size(), served);
     }
-    // The new image goes in place of what is no file, and no link is followed.
-    ASSERT_TRUE(Logs("Notice: write 6.png to cache error:"));
-    EXPECT_TRUE(appLog.TakeError("Notice: write 6.png to cache error:")) << "a folder stays";
-    EXPECT_TRUE(Logs("duplicated cache write 1.png")) << "a link to a file counts as one";
-    EXPECT_TRUE(StepUntil([&] { return data.Read("gamedata/notice/4.png") == Png(24); }));
+    // The new image goes in place of whatever is no plain file, which goes into the trash whole, and no link
+    // is followed.
+    for (const Testing::StandIn standIn : Testing::kStandIns) {
+        const int number = static_cast<int>(standIn);
+        if (standIn != File && standIn != HardLinkOutside &&
+            (standIn != Device || data.Exists("gamedata/notice/5.png"))) {
+            EXPECT_TRUE(StepUntil([&] {
+                std::error_code error;
+                const std::string path = data.Path(Format("gamedata/notice/{0}.png", number));
+                return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)) &&
+                       data.Read(Format("gamedata/notice/{0}.png", number)) == Png(20 + number);
+            })) << Testing::NameOf(standIn);
+        }
+    }
     for (const std::string name : {"2.png", "7.png"}) {
         EXPECT_EQ(outside.Read(name), Png(7));
     }

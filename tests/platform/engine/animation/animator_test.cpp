@@ -2,6 +2,7 @@
 #include "engine/animation/animation_listeners.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/content/content_error.h"
 #include "engine/scene/content/inline_content.h"
 #include "engine/scene/declaration.h"
@@ -30,7 +31,11 @@ public:
 
     void OnClipEvent(const ClipEvent& event, const AnimationClip&) override { Note(event.function); }
     void OnFieldsAnimated() override { Note(Format("fields:{0},{1}", glow, heat)); }
-    void OnDisable() override { runningWhenDisabled = Owner().GetComponent<Animator>()->GetBool("running"); }
+    void OnDisable() override {
+        if (const Ref<Animator> animator = Owner().GetComponent<Animator>()) {
+            runningWhenDisabled = animator->GetBool("running");
+        }
+    }
 
     float glow = 0;
     float heat = 0;
@@ -118,6 +123,15 @@ TEST_F(AnimatorTest, EventsFireOnceALapWhateverTheFrameLength) {
     }
     animator->Play("Walk", 0, 0.5F);
     EXPECT_EQ(Frame(0.25), "half");
+
+    std::string lastLaps;
+    for (int lap = 0; lap < 16; ++lap) {
+        lastLaps += lap == 0 ? "start half end" : " start half end";
+    }
+    animator->SetSpeed(100);
+    animator->Play("Walk", 0, 0);
+    EXPECT_EQ(Frame(100), lastLaps) << "a frame of 10,000 laps sends the events of its last 16";
+    EXPECT_EQ(animator->CurrentState(0).normalizedTime, 10'000);
 }
 
 TEST_F(AnimatorTest, ACallbackMayTakeAnythingAway) {
@@ -177,21 +191,62 @@ TEST_F(AnimatorTest, AnotherControllerKeepsMatchingParameters) {
 
 TEST_F(AnimatorTest, AClipGraphDrivesFieldsForAsLongAsItIsKept) {
     animator->SetController(nullptr);
+    SceneObject::CreateChild(*hero, "Side").AddComponent<Watcher>();
     auto graph = animator->PlayClip(ReadAsset<AnimationClip>(R"({"name": "flare",
         "events": [{"time": 0.25, "function": "Shout", "string": "hey"}],
         "curves": [{"component": "Test.Watcher", "field": "glow", "keys": [[0, 0], [1, 4]]},
+                   {"path": "Side", "component": "Test.Watcher", "field": "heat", "keys": [[0, 1]]},
                    {"component": "Test.Watcher", "field": "heat", "keys": [[0, 7]]},
                    {"field": "position.y", "keys": [[0, 0], [1, 1]]},
                    {"path": "Nowhere", "field": "position.x", "keys": [[0, 1]]}]})"));
     EXPECT_TRUE(animator->HasBoundPlayables());
     EXPECT_EQ(animator->CurrentClips(0).at(0)->Name(), "flare");
-    EXPECT_EQ(Frame(0.5), "fields:2,7 Shout shout:hey");
+    EXPECT_EQ(Frame(0.5), "fields:2,7 fields:0,1 Shout shout:hey")
+        << "each component that changed is told once";
     EXPECT_EQ(hero->GetTransform().LocalPosition().y, 0.5F);
     EXPECT_EQ(Frame(5), "fields:4,7");
     EXPECT_EQ(Frame(5), "");
 
     graph.reset();
     EXPECT_FALSE(animator->HasBoundPlayables());
+}
+
+TEST_F(AnimatorTest, CurvesFindTheirObjectsAsASearchOfTheTreeDoes) {
+    std::string children;
+    for (int i = 0; i < 12; ++i) {
+        children += i == 7 ? R"({"name": "N", "children": [{"name": "Deep"}]},)" : R"({"name": "N"},)";
+    }
+    const Ref<SceneObject> crowd = ReadObject(R"({"name": "Crowd", "children": [)" + children +
+                                              R"({"name": "Last"}], "components": {"Engine.Animator": {}}})");
+    auto graph = crowd->GetComponent<Animator>()->PlayClip(ReadAsset<AnimationClip>(R"({"curves": [
+        {"path": "N/Deep", "field": "position.y", "keys": [[0, 3]]},
+        {"path": "N", "field": "position.x", "keys": [[0, 1]]},
+        {"path": "Last", "field": "position.x", "keys": [[0, 2]]},
+        {"path": "N/Nowhere", "field": "position.x", "keys": [[0, 9]]},
+        {"path": "Last", "component": "Engine.Camera", "field": "depth", "keys": [[0, 4]]}]})"));
+    const auto x = [&](int child) { return crowd->Child(child).GetTransform().LocalPosition().x; };
+    Frame(0.5);
+    EXPECT_EQ(crowd->Child(7).Child(0).GetTransform().LocalPosition().y, 3) << "namesakes are tried in order";
+    EXPECT_EQ(x(0), 1);
+    EXPECT_EQ(x(1), 0);
+    EXPECT_EQ(x(12), 2);
+
+    SceneObject& deep = crowd->Child(7).Child(0);
+    deep.SetParent(crowd->Child(2));
+    deep.GetTransform().SetLocalPosition({});
+    crowd->Child(0).SetName("M");
+    Frame(0.5);
+    EXPECT_EQ(deep.GetTransform().LocalPosition().y, 3) << "a move in the tree is followed in the next frame";
+    EXPECT_EQ(x(1), 1) << "and so is a new name";
+
+    const auto depth = [&] { return crowd->Child(12).GetComponent<Camera>()->depth; };
+    crowd->Child(12).AddComponent<Camera>();
+    Frame(0.5);
+    EXPECT_EQ(depth(), 4) << "a target that was missing is looked for again";
+    DestroyImmediate(crowd->Child(12).GetComponent<Camera>());
+    crowd->Child(12).AddComponent<Camera>();
+    Frame(0.5);
+    EXPECT_EQ(depth(), 4) << "and so is one that was destroyed";
 }
 
 TEST_F(AnimatorTest, ScriptsUseNamesOrHashes) {

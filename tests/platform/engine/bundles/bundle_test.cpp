@@ -69,6 +69,30 @@ TEST_F(BundleTest, AsynchronousWorkEndsInALaterFrameAndUnloadingDestroysWhatWasL
     EXPECT_TRUE(late->IsDone() && !late->result);
 }
 
+TEST_F(BundleTest, AnAssetAskedForByNameIsTheFirstOfAllThatBearIt) {
+    packer.Add("twins", "y/same.txt", "y");
+    packer.Add("twins", "x/same.txt", "x");
+    const auto bundle = Bundle::Open("twins", Input("twins"));
+    const auto first = [&](std::string_view name) {
+        const AssetRef<TextAsset> found =
+            bundle->TryLoadFirstNamed(name, TypeOf<TextAsset>()).As<TextAsset>();
+        return found ? found->Bytes() : "none";
+    };
+    EXPECT_EQ(first("same"), "x");
+    EXPECT_EQ(first("gone"), "none");
+
+    DestroyImmediate(bundle->TryLoadFirstNamed("same", TypeOf<TextAsset>()));
+    EXPECT_EQ(first("same"), "x") << "what is gone is loaded again";
+    bundle->TryLoadFirstNamed("same", TypeOf<TextAsset>()).As<TextAsset>()->SetName("other");
+    EXPECT_EQ(first("same"), "y");
+    EXPECT_EQ(first("other"), "x");
+
+    const auto late = bundle->LoadFirstNamedAsync("same", TypeOf<TextAsset>());
+    EXPECT_FALSE(late->IsDone());
+    Step();
+    EXPECT_EQ(late->result.As<TextAsset>()->Bytes(), "y");
+}
+
 TEST_F(BundleTest, ReferencesLeadIntoTheBundleThatTheFinderGives) {
     const auto words = Bundle::Open("words", Input("words"));
     const auto notes = Bundle::Open("notes", Input("notes"), [&](std::string_view) { return words; });

@@ -152,6 +152,17 @@ TEST_F(DirectorTest, ALongFrameSkipsNoClipInAnyLap) {
     Start({{"a", 0, 0}});
     director->SetLoops(true);
     EXPECT_EQ(Frame(1), "+a a@0 -a") << "an empty lap runs once a frame";
+    DestroyImmediate(director);
+
+    Start({{"a", 0, 0.25}});
+    director->SetLoops(true);
+    std::string laps;
+    for (int lap = 0; lap < 16; ++lap) {
+        laps += "+a a@0.25 -a ";
+    }
+    EXPECT_EQ(Frame(100.125), laps + "+a a@0.125")
+        << "a frame runs its last 16 laps, and passes over those before";
+    EXPECT_EQ(director->Time(), 0.125);
 }
 
 TEST_F(DirectorTest, AClipHaltsTheTimelineAtItsOwnStart) {

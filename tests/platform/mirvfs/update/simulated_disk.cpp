@@ -1,5 +1,6 @@
 #include "simulated_disk.h"
 
+#include "base/async/cancellation.h"
 #include "base/errors.h"
 #include "base/files.h"
 #include "mirvfs/paths.h"
@@ -94,17 +95,26 @@ void SimulatedDisk::Rename(const std::string& from, const std::string& to) {
     Record({current_.at(NameOf(from)), NameOf(from), NameOf(to)});
 }
 
-void SimulatedDisk::Remove(const std::string& path) {
-    if (fs::is_directory(path)) {
-        for (const std::string& name : ListFolder(path)) {
-            Remove(JoinPath(path, name));
-        }
+void SimulatedDisk::RemoveTree(const std::string& path, const std::stop_token& stop,
+                               const Base::LeftEntry& left) {
+    if (fs::is_directory(fs::symlink_status(path))) {
+        Empty(path, stop, left);
     }
-    if (fs::exists(path)) {
+    if (fs::exists(fs::symlink_status(path))) {
+        Base::ThrowIfCancelled(stop);
         removedAfterStop_ += fault_ == Fault::Stop && HasFailed() ? 1 : 0;
         Step(false);
         real_->Remove(path);
         Record({.node = current_.at(NameOf(path)), .from = NameOf(path)});
+    }
+}
+
+void SimulatedDisk::Empty(const std::string& folder, const std::stop_token& stop,
+                          const Base::LeftEntry& left) {
+    if (fs::is_directory(fs::symlink_status(folder))) {
+        for (const std::string& name : ListFolder(folder)) {
+            RemoveTree(JoinPath(folder, name), stop, left);
+        }
     }
 }
 

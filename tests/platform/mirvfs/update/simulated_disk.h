@@ -36,7 +36,9 @@ public:
     std::unique_ptr<Output> CreateFile(const std::string& path) override;
     void MakeFolder(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
-    void Remove(const std::string& path) override;
+    void RemoveTree(const std::string& path, const std::stop_token& stop,
+                    const Base::LeftEntry& left) override;
+    void Empty(const std::string& folder, const std::stop_token& stop, const Base::LeftEntry& left) override;
     void SyncFolder(const std::string& path) override;
 
     std::function<void()> onStop;

@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "base/format.h"
+#include "base/scope_exit.h"
 #include "base/text.h"
 #include "base/zip/zip_writer.h"
 #include "mirvfs/checksums.h"
@@ -9,14 +10,20 @@
 #include "package_fixture.h"
 #include "simulated_disk.h"
 #include "support/allocation_counter.h"
+#include "support/patience.h"
 #include "support/scratch_folder.h"
 #include "support/stand_ins.h"
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <mutex>
 
 namespace Testing {
 namespace {
@@ -165,6 +172,55 @@ TEST_F(UpdateTest, TheCleanUpMovesWhatStoppedUpdatesLeftAsideAndThePoolRemovesIt
     EXPECT_EQ(mirvfs_updatestate_clean(state.Get()), 1);
     EXPECT_TRUE(TrashEmptied());
     EXPECT_TRUE(fs::is_empty(persistent + "/temp"));
+    EXPECT_EQ(MountedVersion(), 2);
+}
+
+// Over several stopped updates, what one entry holds that cannot be removed stays alone, and is told once.
+TEST_F(UpdateTest, TheTrashIsEmptiedPastWhatCannotBeRemoved) {
+    Ship(1);
+    Update(1, 2);
+    const std::string stuck = scratch.Write("data/main/temp/res.staged/stuck", "immutable");
+    const Base::Descriptor file(open(stuck.c_str(), O_RDONLY));
+    int flags = FS_IMMUTABLE_FL;
+    if (ioctl(file.Number(), FS_IOC_SETFLAGS, &flags) != 0) {
+        GTEST_SKIP() << "This file system, or this user, cannot make a file immutable.";
+    }
+    // Only once all is checked: a sweep still asked for would then remove it.
+    const Base::ScopeExit removable([&] { ioctl(file.Number(), FS_IOC_SETFLAGS, &(flags = 0)); });
+    static std::vector<std::string> told; // Of the pool's thread too, which outlives the test.
+    static std::mutex mutex;
+    mirvfs_setlogdelegate([](const char* text, std::int32_t level) {
+        const std::scoped_lock lock(mutex);
+        if (level == MIRVFS_LOG_WARNING) {
+            told.emplace_back(text);
+        }
+    });
+    // The stuck file alone, once the pool, which removes while the test looks, has come to it.
+    const auto onlyStuckLeft = [&] {
+        try {
+            const Tree trash = Snapshot(persistent + "/trash");
+            return trash.size() == 1 && trash.begin()->first.ends_with("/res.staged/stuck");
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int left = 0; left < 100; ++left) {
+            scratch.Write(Base::Format("data/main/temp/discarded/{0}", left), "old");
+        }
+        state = Start();
+        EXPECT_EQ(mirvfs_updatestate_clean(state.Get()), 1);
+        ASSERT_TRUE(WaitUntil(onlyStuckLeft));
+    }
+    // The stuck file may be the last that a sweep comes to.
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::scoped_lock lock(mutex);
+        return !told.empty();
+    }));
+    EXPECT_TRUE(WaitUntil(onlyStuckLeft));
+    const std::scoped_lock lock(mutex);
+    EXPECT_THAT(told, ElementsAre(testing::AllOf(testing::HasSubstr("res.staged/stuck"),
+                                                 testing::HasSubstr("Operation not permitted"))));
     EXPECT_EQ(MountedVersion(), 2);
 }
 

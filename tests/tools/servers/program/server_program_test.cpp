@@ -87,7 +87,10 @@ TEST(ServerProgram, RefusesWhatItCouldNeverServeBeforeItListens) {
         {update, {"--fault", "/", "Cut"}, path + "\"/\""},
         {update, {"--fault", "/../main/patch.meta", "Cut"}, path + "\"/../main/patch.meta\""},
         {update, {"--fault", "/main/patch.meta"}, "--fault"},
-        {{THORNWAKE_UPDATE_SERVER, ""}, {}, "FOLDER"},
+        {{THORNWAKE_UPDATE_SERVER, ""}, {}, "FOLDER takes a path, not \"\""},
+        {{THORNWAKE_UPDATE_SERVER, site.Path("none")},
+         {},
+         "FOLDER: Directory does not exist: \"" + site.Path("none") + "\""},
         {game, {"--nonce", "0123456789012"}, "--nonce takes a text of 12 bytes, not \"0123456789012\""},
         {game, {"--nonce", ""}, "--nonce takes a text of 12 bytes, not \"\""},
     };
