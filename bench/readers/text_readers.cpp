@@ -8,7 +8,7 @@ namespace {
 
 using namespace Base;
 
-const int kBaseMembers = Bench::Sized(1'000, 100);
+const int kBaseMembers = Bench::Sized(100, 50);
 
 /// An object of that many members: the shape whose keys once cost their square.
 std::string ObjectText(int members) {

@@ -39,7 +39,7 @@ std::optional<std::string> ConfinePath(std::string_view path) {
 std::string ConfineName(std::string_view folder, std::string_view name) {
     std::optional<std::string> confined = ConfinePath(name);
     if (!confined) {
-        throw ArgumentError(Format("The file name \"{0}\" does not name a file inside \"{1}\".",
+        throw ArgumentError(Format("The file name {0:q} does not name a file inside {1:q}.",
                                    Replace(name, std::string_view("\0", 1), "\\0"), folder));
     }
     return std::move(*confined);

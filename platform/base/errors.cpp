@@ -20,7 +20,7 @@ std::string DescribeException(const std::exception& exception) {
     }
     // Told as the client's own file errors are, by the path and the cause.
     if (const auto* error = dynamic_cast<const std::filesystem::filesystem_error*>(&exception)) {
-        return Format("IoError: Cannot reach \"{0}\": {1}", error->path1().native(), error->code().message());
+        return Format("IoError: Cannot reach {0:q}: {1}", error->path1().native(), error->code().message());
     }
     return Format("{0}: {1}", ReadableName(typeid(exception)), exception.what());
 }

@@ -75,7 +75,7 @@ std::string Refusal(const struct stat& status, const ReadRule& rule) {
 }
 
 [[noreturn]] void ThrowRefusal(std::string_view path, std::string_view refusal) {
-    throw IoError(Format("Cannot read \"{0}\": {1}.", path, refusal));
+    throw IoError(Format("Cannot read {0:q}: {1}.", path, refusal));
 }
 
 /// The rest of the open file, up to `limit` bytes; empty when there are more.
@@ -194,7 +194,7 @@ public:
             ThrowFileError(action_, path_);
         }
         if (!LiesWithin(linked, rootFile_)) {
-            throw IoError(Format("Cannot {0} \"{1}\": the link \"{2}\" leads out of \"{3}\".", action_, path_,
+            throw IoError(Format("Cannot {0} {1:q}: the link {2:q} leads out of {3:q}.", action_, path_,
                                  reached, root_.native()));
         }
         current_ = std::move(linked);
@@ -393,7 +393,7 @@ std::string NewTemporaryName() {
 Target OpenWholeFileTarget(const fs::path& folder, std::string_view name, bool create) {
     Target target = OpenTarget(folder, name, create);
     if (IsTemporaryName(target.fileName)) {
-        throw ArgumentError(Format("The name of \"{0}\" has the form of a temporary file's.", target.path));
+        throw ArgumentError(Format("The name of {0:q} has the form of a temporary file's.", target.path));
     }
     return target;
 }
@@ -634,13 +634,13 @@ void WriteFileAtomically(const fs::path& folder, std::string_view name, std::str
                          std::string_view temporaryName) {
     const std::string temporary = ConfineName(folder.native(), temporaryName);
     if (temporary.find('/') != std::string::npos) {
-        throw ArgumentError(Format("The temporary file \"{0}\" must lie beside \"{1}\".", temporary, name));
+        throw ArgumentError(Format("The temporary file {0:q} must lie beside {1:q}.", temporary, name));
     }
     const Target target = OpenWholeFileTarget(folder, name, true);
     RemoveLeftTemporariesOnce(target);
     // What an earlier write left goes; a link, never what it leads to.
     if (!RemoveUnlessHeld(target.folder, temporary)) {
-        throw IoError(Format("Cannot write \"{0}\": its temporary file \"{1}\" is in use or in the way.",
+        throw IoError(Format("Cannot write {0:q}: its temporary file {1:q} is in use or in the way.",
                              target.path, temporary));
     }
     Descriptor file = CreateTemporary(target.folder, temporary);
@@ -851,7 +851,7 @@ void RemoveAll(const fs::path& folder, std::string_view name) {
 }
 
 void ThrowFileError(std::string_view action, std::string_view path, int cause) {
-    throw IoError(Format("Cannot {0} \"{1}\": {2}", action, path, std::generic_category().message(cause)));
+    throw IoError(Format("Cannot {0} {1:q}: {2}", action, path, std::generic_category().message(cause)));
 }
 
 } // namespace Base

@@ -29,7 +29,7 @@ bool ReadWhole(std::string_view text, Integer& value) {
 }
 
 [[noreturn]] void RefuseSpecifier(std::string_view specifier) {
-    throw FormatError(Format("Unknown number format \"{0}\".", specifier));
+    throw FormatError(Format("Unknown number format {0:q}.", specifier));
 }
 
 /// The fewest digits that read back as the same value.
@@ -129,12 +129,19 @@ void AppendPlaceholder(std::string& out, std::string_view placeholder, std::stri
     const std::size_t colon = placeholder.find(':');
     std::size_t index = 0;
     if (!ReadWhole(placeholder.substr(0, colon), index)) {
-        throw FormatError(Format("Malformed placeholder in the format \"{0}\".", format));
+        throw FormatError(Format("Malformed placeholder in the format {0:q}.", format));
     }
     if (index >= arguments.size()) {
-        throw FormatError(Format("No argument {0} for the format \"{1}\".", index, format));
+        throw FormatError(Format("No argument {0} for the format {1:q}.", index, format));
     }
-    arguments[index].AppendTo(out, colon == std::string_view::npos ? "" : placeholder.substr(colon + 1));
+    const std::string_view specifier = colon == std::string_view::npos ? "" : placeholder.substr(colon + 1);
+    if (specifier == "q") {
+        std::string text;
+        arguments[index].AppendTo(text, "");
+        out += Quote(text);
+    } else {
+        arguments[index].AppendTo(out, specifier);
+    }
 }
 
 } // namespace
@@ -177,7 +184,7 @@ std::string FormatList(std::string_view format, FormatArguments arguments) {
         }
         const std::size_t close = rest.find('}');
         if (close == 0 || close == std::string_view::npos) {
-            throw FormatError(Format("Unmatched brace in the format \"{0}\".", format));
+            throw FormatError(Format("Unmatched brace in the format {0:q}.", format));
         }
         AppendPlaceholder(out, rest.substr(1, close - 1), format, arguments);
         rest.remove_prefix(close + 1);

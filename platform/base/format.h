@@ -97,7 +97,9 @@ std::string FormatList(std::string_view format, FormatArguments arguments);
 /// Booleans give "True" and "False"; enumerations their name (see enum_names.h), else their number; absent
 /// values nothing; exceptions their full text; floats the shortest digits that read back exactly; a class its
 /// `ToString()` or `ToString(specifier)`. Numbers take "0.00" (that many digits, halves away from zero), and
-/// integers also "X" or "x" with an optional least number of digits.
+/// integers also "X" or "x" with an optional least number of digits. Any value takes "q", which sets its text
+/// in double quotes as `Quote` does, cut after `kQuotedLength` bytes and followed by its length: the form for
+/// every value of a message that may come from outside.
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
     const std::array<FormatArgument, sizeof...(Args)> arguments{FormatArgument(args)...};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/json_fwd.h"
+#include "base/keyed_hash.h"
 
 #include <algorithm>
 #include <bit>
@@ -25,10 +26,6 @@ namespace Detail {
 /// What a JSON object's members are looked up by.
 template <class K>
 concept JsonKey = std::is_convertible_v<const K&, std::string_view>;
-
-/// A keyed hash, with a key drawn for each process, so that a sender cannot choose keys that all land in one
-/// place of an index and make each lookup a scan. Only its low bits are kept.
-std::uint32_t JsonKeyHash(std::string_view key);
 
 } // namespace Detail
 
@@ -209,7 +206,7 @@ private:
     }
 
     /// The low bits pick the slot, so an index of up to 2^32 slots needs no more.
-    static std::uint32_t HashOf(std::string_view key) { return Detail::JsonKeyHash(key); }
+    static std::uint32_t HashOf(std::string_view key) { return static_cast<std::uint32_t>(KeyedHash(key)); }
 
     std::size_t Position(std::string_view key) const {
         if (slots_.empty()) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "base/math/vector.h"
+#include "base/keyed_hash.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -14,25 +13,6 @@
 #include <vector>
 
 namespace Base {
-
-/// `std::hash`, except that text keys can be looked up by `std::string_view`.
-template <class Key>
-struct KeyHash : std::hash<Key> {};
-
-template <>
-struct KeyHash<std::string> : std::hash<std::string_view> {
-    using is_transparent = void;
-};
-
-/// A cell of a map, which files fill, as the number that its two coordinates make, so that it is hashed as
-/// numbers are.
-template <>
-struct KeyHash<Vector2Int> {
-    std::size_t operator()(Vector2Int cell) const noexcept {
-        return KeyHash<std::uint64_t>{}(std::uint64_t{static_cast<std::uint32_t>(cell.x)} << 32 |
-                                        static_cast<std::uint32_t>(cell.y));
-    }
-};
 
 namespace Detail {
 

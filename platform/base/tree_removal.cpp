@@ -187,7 +187,7 @@ private:
         Reading reading(fdopendir(folder.Number()), &closedir);
         if (!reading) {
             throw IoError(
-                Format("Cannot list \"{0}\": {1}", PathOf(levels_.size()) + '/' + name, Cause(errno)));
+                Format("Cannot list {0:q}: {1}", PathOf(levels_.size()) + '/' + name, Cause(errno)));
         }
         folder.Release(); // Closed with the reading.
         levels_.push_back({.name = std::move(name), .place = place, .reading = std::move(reading)});
@@ -240,11 +240,11 @@ private:
             Descriptor opened(openat(dirfd(levels_[depth].reading.get()), "..", kListFlags & ~O_NOFOLLOW));
             const std::optional<Place> place = opened ? PlaceOf(opened.Number()) : std::nullopt;
             if (!place || !place->IsFolder(above.place)) {
-                throw IoError(Format("Cannot remove \"{0}\": it moved while it was removed.", PathOf(depth)));
+                throw IoError(Format("Cannot remove {0:q}: it moved while it was removed.", PathOf(depth)));
             }
             above.reading.reset(fdopendir(opened.Number()));
             if (!above.reading) {
-                throw IoError(Format("Cannot list \"{0}\": {1}", PathOf(depth - 1), Cause(errno)));
+                throw IoError(Format("Cannot list {0:q}: {1}", PathOf(depth - 1), Cause(errno)));
             }
             opened.Release();
         }
@@ -263,7 +263,7 @@ private:
         if (left_) {
             left_(path, std::string(cause));
         } else if (!firstLeft_) {
-            firstLeft_ = Format("Cannot remove \"{0}\": {1}", path, cause);
+            firstLeft_ = Format("Cannot remove {0:q}: {1}", path, cause);
         }
         topLeft_ = true;
         return false;

@@ -67,8 +67,7 @@ void NameLayers() {
 std::int64_t PositiveSetting(std::string_view key, std::int64_t fallback) {
     const std::int64_t value = Application::Settings().Integer(key, fallback);
     if (value < 1) {
-        throw Base::FormatError(
-            Base::Format("app.json: the setting \"{0}\" must be a positive integer", key));
+        throw Base::FormatError(Base::Format("app.json: the setting {0:q} must be a positive integer", key));
     }
     return value;
 }

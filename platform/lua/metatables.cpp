@@ -1,6 +1,7 @@
 #include "lua/metatables.h"
 
 #include "base/async/main_thread.h"
+#include "base/text.h"
 #include "lua/context.h"
 #include "lua/dispatch.h"
 #include "lua/registry.h"
@@ -36,8 +37,11 @@ const Member* FindInherited(lua_State* state, const ClassBinding* binding, Membe
 }
 
 int RefuseWrite(lua_State* state) {
-    const char* key = luaL_tolstring(state, 2, nullptr);
-    return luaL_error(state, "%s has no writable member '%s'", lua_tostring(state, lua_upvalueindex(1)), key);
+    std::size_t length = 0;
+    const char* key = luaL_tolstring(state, 2, &length);
+    const std::string quoted = Base::Quote({key, length});
+    return luaL_error(state, "%s has no writable member %s", lua_tostring(state, lua_upvalueindex(1)),
+                      quoted.c_str());
 }
 
 void SetFunction(lua_State* state, const char* field, CFunction function, int upvalues = 0) {

@@ -49,9 +49,9 @@ std::shared_ptr<File> Layer::Open(const std::string& path) const {
     }
     // A larger one, which may take no room on the disk, is not read.
     if (file && size && file->Size() > *size) {
-        throw Base::IoError(Base::Format(
-            "The layer \"{0}\" is damaged: \"{1}\" holds {2} bytes, more than the {3} of its index.",
-            folder_.Path(), path, file->Size(), *size));
+        throw Base::IoError(
+            Base::Format("The layer {0:q} is damaged: {1:q} holds {2} bytes, more than the {3} of its index.",
+                         folder_.Path(), path, file->Size(), *size));
     }
     return file;
 }

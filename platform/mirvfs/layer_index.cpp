@@ -6,6 +6,8 @@
 #include "mirvfs/checksums.h"
 #include "mirvfs/file.h"
 
+#include <algorithm>
+
 // A first line with the CRC-32 of the rest, then a line "SIZE PATH" for each file and "- PATH" for each
 // removed one. No path holds a control character.
 
@@ -34,6 +36,10 @@ LayerIndex LayerIndex::Parse(std::string_view text) {
         throw Base::FormatError("The layer's index is damaged.");
     }
     LayerIndex index;
+    // Room for every line at once, rather than growing through them, each growth a walk of all before.
+    const auto lines = static_cast<std::size_t>(std::ranges::count(text, '\n'));
+    index.files.reserve(lines);
+    index.removed.reserve(lines);
     while (!text.empty()) {
         const std::string_view size = TakeUpTo(text, ' ');
         const std::string_view path = TakeUpTo(text, '\n');

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/keyed_hash.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,8 +28,10 @@ struct LayerIndex {
     /// Raises `IoError` for an index that would pass `kFileLimit`.
     std::string ToText() const;
 
-    std::unordered_map<std::string, std::uint64_t> files; ///< Sizes in bytes, by path.
-    std::unordered_set<std::string> removed;              ///< Paths hidden in the layers below.
+    std::unordered_map<std::string, std::uint64_t, Base::KeyHash<std::string>, std::equal_to<>>
+        files; ///< Sizes in bytes, by path.
+    std::unordered_set<std::string, Base::KeyHash<std::string>, std::equal_to<>>
+        removed; ///< Paths hidden in the layers below.
 };
 
 } // namespace Mirvfs

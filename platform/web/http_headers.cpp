@@ -1,6 +1,7 @@
 #include "web/http_headers.h"
 
 #include "base/errors.h"
+#include "base/format.h"
 #include "base/text.h"
 
 #include <fmt/format.h>
@@ -24,11 +25,6 @@ bool IsToken(std::string_view text) {
     return !text.empty() && text.find_first_not_of(kTokenCharacters) == std::string_view::npos;
 }
 
-auto FindField(auto& fields, std::string_view name) {
-    return std::ranges::find_if(
-        fields, [name](const HttpHeaders::Field& field) { return Base::EqualsIgnoreCase(field.name, name); });
-}
-
 } // namespace
 
 std::string HeaderDate(std::int64_t unixSeconds) {
@@ -48,11 +44,12 @@ void HttpHeaders::Set(std::string_view name, std::string_view value) {
         throw Base::ArgumentError("A header name must be a token.");
     }
     if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
-        throw Base::ArgumentError(fmt::format("The header {} must not hold a line break or NUL.", name));
+        throw Base::ArgumentError(Base::Format("The header {0:q} must not hold a line break or NUL.", name));
     }
-    if (const auto field = FindField(fields_, name); field != fields_.end()) {
+    if (Field* field = FindField(name)) {
         field->value = value;
     } else {
+        positions_.emplace(Base::ToLower(name), fields_.size());
         fields_.push_back({std::string(name), std::string(value)});
     }
 }
@@ -74,17 +71,24 @@ void HttpHeaders::AddLine(std::string_view line) {
     if (colon == std::string_view::npos || !IsToken(name)) {
         return;
     }
-    const std::string value(Base::Trim(line.substr(colon + 1)));
-    if (const auto field = FindField(fields_, name); field != fields_.end()) {
-        field->value += ", " + value;
+    const std::string_view value = Base::Trim(line.substr(colon + 1));
+    if (Field* field = FindField(name)) {
+        field->value += ", ";
+        field->value += value;
     } else {
-        fields_.push_back({std::string(name), value});
+        positions_.emplace(Base::ToLower(name), fields_.size());
+        fields_.push_back({std::string(name), std::string(value)});
     }
 }
 
 std::optional<std::string> HttpHeaders::Find(std::string_view name) const {
-    const auto field = FindField(fields_, name);
-    return field != fields_.end() ? std::optional(field->value) : std::nullopt;
+    const auto found = positions_.find(Base::ToLower(name));
+    return found != positions_.end() ? std::optional(fields_[found->second].value) : std::nullopt;
+}
+
+HttpHeaders::Field* HttpHeaders::FindField(std::string_view name) {
+    const auto found = positions_.find(Base::ToLower(name));
+    return found != positions_.end() ? &fields_[found->second] : nullptr;
 }
 
 } // namespace Web

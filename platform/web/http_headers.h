@@ -1,9 +1,13 @@
 #pragma once
 
+#include "base/keyed_hash.h"
+
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Web {
@@ -37,7 +41,11 @@ public:
     const std::vector<Field>& Fields() const { return fields_; }
 
 private:
+    Field* FindField(std::string_view name);
+
     std::vector<Field> fields_;
+    /// Positions in `fields_`, by the name in lower case.
+    std::unordered_map<std::string, std::size_t, Base::KeyHash<std::string>, std::equal_to<>> positions_;
 };
 
 } // namespace Web

@@ -197,12 +197,16 @@ std::size_t HttpStream::Read(std::span<char> buffer) {
 
 HttpResponse HttpStream::ReadToEnd() {
     HttpResponse response{Head(), {}};
-    const std::int64_t declared = response.ContentLength().value_or(0);
-    CheckAnswerSize(declared);
-    // Growing by doubling would hold the body about twice over; one that comes short fails the request.
-    response.body.reserve(static_cast<std::size_t>(declared));
+    const auto declared = static_cast<std::size_t>(response.ContentLength().value_or(0));
+    CheckAnswerSize(static_cast<std::int64_t>(declared));
     for (std::string_view data = exchange_->Peek(); !data.empty(); data = exchange_->Peek()) {
-        CheckAnswerSize(std::ssize(response.body) + std::ssize(data));
+        const std::size_t size = response.body.size() + data.size();
+        CheckAnswerSize(static_cast<std::int64_t>(size));
+        // Room doubles up to the declared length, which then fits exactly; a length that no bytes follow
+        // takes no memory.
+        if (size > response.body.capacity()) {
+            response.body.reserve(size <= declared ? std::min(declared, 2 * size) : 2 * size);
+        }
         response.body += data;
         exchange_->Consume(data.size());
     }

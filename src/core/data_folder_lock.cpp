@@ -97,7 +97,7 @@ void DataFolderLock::Take(
             Base::ThrowFileError("lock", path);
         }
         const std::string holder = HolderOf(*file);
-        throw Base::IoError(Base::Format("\"{0}\" is in use by another run of the game{1}", data,
+        throw Base::IoError(Base::Format("{0:q} is in use by another run of the game{1}", data,
                                          holder.empty() ? "" : Base::Format(" (process {0})", holder)));
     }
     const std::string id = Base::Format("{0}\n", getpid());

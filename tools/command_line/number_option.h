@@ -55,7 +55,8 @@ std::optional<Number> ReadNumber(std::string_view text, const NumberRange<Number
 
 /// Parses the command line as `parser.parse(argc, argv)` does, but takes "--name=" with nothing after the
 /// sign for the empty value, as "--name ''" is, where CLI11 would take the next word for it, even another
-/// option.
+/// option. The messages of `parser.exit` then quote each word of the command line that they repeat, cut after
+/// `Base::kQuotedLength` bytes.
 void Parse(CLI::App& parser, int argc, const char* const* argv);
 
 /// Adds an option whose value `take` reads, or refuses by returning false. A refused value ends the parse

@@ -29,7 +29,7 @@ void RefuseOutputInInputs(const NamedPath& output, const std::vector<NamedPath>&
         if (IsWithin(out, in)) {
             const bool same = IsWithin(in, out);
             throw CLI::ValidationError(
-                Base::Format("{0} \"{1}\" {2} {3} \"{4}\": the packer writes nothing into its inputs",
+                Base::Format("{0} {1:q} {2} {3} {4:q}: the packer writes nothing into its inputs",
                              output.name, output.path, same ? "is" : "lies inside", input.name, input.path));
         }
     }

@@ -68,7 +68,7 @@ Ref<SceneObject> FindObject(const LuaValue& object) {
 void Send(const LuaValue& receiver, const std::string& method, const std::optional<std::string>& text) {
     const Ref<SceneObject> object = FindObject(receiver);
     if (!object || !object->SendMessage(method, text.value_or(""))) {
-        throw ArgumentError(Format("send: {0} has no receiver for \"{1}\"", receiver.ToString(), method));
+        throw ArgumentError(Format("send: {0} has no receiver for {1:q}", receiver.ToString(), method));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/keyed_hash.h"
 #include "base/math/scalar.h"
 
 #include <cstddef>
@@ -245,9 +246,11 @@ float SignedAngle(Vector2 from, Vector2 to);
 
 } // namespace Base
 
+/// Cells, which maps and layouts choose, are keyed.
 template <>
-struct std::hash<Base::Vector2Int> {
+struct Base::KeyHash<Base::Vector2Int> {
     std::size_t operator()(Base::Vector2Int v) const noexcept {
-        return std::uint64_t{static_cast<std::uint32_t>(v.x)} << 32 | static_cast<std::uint32_t>(v.y);
+        return KeyedHash(std::uint64_t{static_cast<std::uint32_t>(v.x)} << 32 |
+                         static_cast<std::uint32_t>(v.y));
     }
 };

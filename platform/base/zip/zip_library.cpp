@@ -7,11 +7,11 @@
 namespace Base::Libzip {
 
 void Fail(std::string_view label, std::string_view cause) {
-    throw ZipError(Format("Archive \"{0}\": {1}", label, cause));
+    throw ZipError(Format("Archive {0:q}: {1}", label, cause));
 }
 
 void FailEntry(std::string_view label, std::string_view entry, std::string_view cause) {
-    Fail(label, Format("entry \"{0}\": {1}", entry, cause));
+    Fail(label, Format("entry {0:q}: {1}", entry, cause));
 }
 
 Archive Open(zip_source_t* source, int flags, std::string_view label, ErrorRecord& error) {

@@ -54,7 +54,7 @@ void ZipWriter::AddFile(std::string name, std::filesystem::path file) {
 
 void ZipWriter::Insert(std::string name, Content content) {
     if (!IsSafeEntryName(name) || !entries_.try_emplace(name, std::move(content)).second) {
-        throw ZipError(Format("The entry name \"{0}\" is unsafe or already used", name));
+        throw ZipError(Format("The entry name {0:q} is unsafe or already used", name));
     }
 }
 

@@ -117,7 +117,7 @@ std::optional<std::size_t> Animator::FindParameter(AnimatorName name, AnimatorPa
     const std::optional<std::size_t> found =
         controller_ ? controller_->FindParameter(name.hash) : std::nullopt;
     if (!found || *found >= parameters_.size() || parameters_[*found].type != type) {
-        Warn(Format("no {0} parameter \"{1}\"", type, name.ToString()));
+        Warn(Format("no {0} parameter {1:q}", type, name.ToString()));
         return std::nullopt;
     }
     return found;
@@ -136,7 +136,7 @@ void Animator::Set(AnimatorName name, AnimatorParameterType type, double value) 
 
 void Animator::Warn(std::string_view problem) const {
     if (controller_) {
-        EngineLog::Warning(Format("The animator of \"{0}\" has {1}", Owner().Path(), problem));
+        EngineLog::Warning(Format("The animator of {0:q} has {1}", Owner().Path(), problem));
     }
 }
 
@@ -191,7 +191,7 @@ void Animator::Play(AnimatorName state, int layer, std::optional<float> normaliz
         }
         return;
     }
-    Warn(Format("no state \"{0}\" on layer {1}", state.ToString(), layer));
+    Warn(Format("no state {0:q} on layer {1}", state.ToString(), layer));
 }
 
 AnimatorStateInfo Animator::CurrentState(int layer) const {

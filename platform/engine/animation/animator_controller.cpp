@@ -31,7 +31,7 @@ void IndexStates(AnimatorLayer& layer) {
     layer.statesByHash.reserve(layer.states.size());
     for (std::size_t i = 0; i < layer.states.size(); ++i) {
         if (!layer.statesByHash.emplace(layer.states[i].nameHash, i).second) {
-            throw DuplicateKey(Format("the name \"{0}\", or its hash, is taken", layer.states[i].name));
+            throw DuplicateKey(Format("the name {0:q}, or its hash, is taken", layer.states[i].name));
         }
     }
 }
@@ -43,7 +43,7 @@ void ResolveBlend(AnimatorState& state, const AnimatorParameterIndex& parameters
     for (const BlendedClip& clip : state.blend) {
         if (clip.at.size() != state.blendBy.size()) {
             throw ArgumentError(
-                Format("each clip of \"{0}\" needs one coordinate for each blend parameter", state.name));
+                Format("each clip of {0:q} needs one coordinate for each blend parameter", state.name));
         }
     }
 }
@@ -53,7 +53,7 @@ void ResolveTransitions(std::vector<AnimatorTransition>& transitions, const Anim
     for (AnimatorTransition& transition : transitions) {
         const AnimatorState* target = layer.FindState(StringToHash(transition.to));
         if (!target) {
-            throw ArgumentError(Format("unknown state \"{0}\"", transition.to));
+            throw ArgumentError(Format("unknown state {0:q}", transition.to));
         }
         transition.target = static_cast<std::size_t>(target - layer.states.data());
         for (const std::string& condition : transition.when) {

@@ -47,7 +47,7 @@ AnimatorParameterIndex::AnimatorParameterIndex(std::span<const AnimatorParameter
     positions_.reserve(parameters.size());
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         if (!positions_.emplace(parameters[i].nameHash, i).second) {
-            throw DuplicateKey(Format("the name \"{0}\", or its hash, is taken", parameters[i].name));
+            throw DuplicateKey(Format("the name {0:q}, or its hash, is taken", parameters[i].name));
         }
     }
 }
@@ -61,7 +61,7 @@ std::size_t AnimatorParameterIndex::IndexOf(std::string_view name) const {
     const std::string_view trimmed = Trim(name);
     const std::optional<std::size_t> found = Find(StringToHash(trimmed));
     if (!found || parameters_[*found].name != trimmed) {
-        throw ArgumentError(Format("unknown parameter \"{0}\"", trimmed));
+        throw ArgumentError(Format("unknown parameter {0:q}", trimmed));
     }
     return *found;
 }
@@ -78,7 +78,7 @@ AnimatorCondition::AnimatorCondition(std::string_view text, const AnimatorParame
         }
         const std::optional<double> threshold = TryParse<double>(Trim(text.substr(place + sign.size())));
         if (!threshold) {
-            throw ArgumentError(Format("expected a number after \"{0}\" in \"{1}\"", sign, text));
+            throw ArgumentError(Format("expected a number after {0:q} in {1:q}", sign, text));
         }
         parameter_ = index.IndexOf(text.substr(0, place));
         test_ = test;

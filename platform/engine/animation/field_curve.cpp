@@ -23,7 +23,7 @@ Description<FieldCurve> FieldCurve::Describe() {
 void FieldCurve::Resolve() {
     type_ = FindType(component_);
     if (!type_ || !type_->IsA(TypeOf<Component>())) {
-        throw ArgumentError(Format("unknown component type \"{0}\"", component_));
+        throw ArgumentError(Format("unknown component type {0:q}", component_));
     }
     if (keys_.empty()) {
         throw ArgumentError("a curve needs a key");

@@ -21,7 +21,7 @@ std::invoke_result_t<Work> Attempt(std::string_view verb, std::string_view bundl
     try {
         return work();
     } catch (const std::exception& exception) {
-        EngineLog::Error(Format("Cannot {0} the bundle \"{1}\": {2}", verb, bundle, exception.what()));
+        EngineLog::Error(Format("Cannot {0} the bundle {1:q}: {2}", verb, bundle, exception.what()));
         return {};
     }
 }
@@ -124,8 +124,8 @@ AssetRef<Object> Bundle::ResolveForeign(std::string_view library, std::string_vi
     if (const std::shared_ptr<Bundle> other = finder_ ? finder_(library) : nullptr) {
         return other->Resolve(name, type);
     }
-    EngineLog::Warning(
-        Format("The bundle \"{0}\" refers to \"{1}:{2}\", whose bundle is not open.", name_, library, name));
+    EngineLog::Warning(Format("The bundle {0:q} refers to {1:q}, whose bundle is not open.", name_,
+                              Format("{0}:{1}", library, name)));
     return nullptr;
 }
 

@@ -71,7 +71,7 @@ void BundlePacker::Add(const std::string& bundle, const std::string& path, std::
 
 void BundlePacker::AddFolder(const fs::path& source) {
     if (!fs::is_directory(source)) {
-        throw IoError(Format("\"{0}\" is no folder", source));
+        throw IoError(Format("{0:q} is no folder", source));
     }
     AddBundlesBelow(source, "");
 }
@@ -81,7 +81,7 @@ std::vector<std::string> BundlePacker::Warnings() const {
     for (const auto& [bundle, source] : sources_) {
         for (const std::string& other : source.markedPrefixes) {
             if (other != kBuiltInLibrary && !sources_.contains(other)) {
-                warnings.push_back(Format("\"{0}\" refers to the unknown bundle \"{1}\"", bundle, other));
+                warnings.push_back(Format("{0:q} refers to the unknown bundle {1:q}", bundle, other));
             }
         }
     }
@@ -151,7 +151,7 @@ std::string BundlePacker::ManifestText() const {
 BundlePacker::Source& BundlePacker::SourceOf(const std::string& bundle) {
     if (!IsSafeEntryName(bundle) || Contains(bundle, ":") || bundle == kBuiltInLibrary ||
         bundle.substr(0, bundle.find('/')) == BundleManifest::kBundleName) {
-        throw ArgumentError(Format("a bundle cannot be named \"{0}\"", bundle));
+        throw ArgumentError(Format("a bundle cannot be named {0:q}", bundle));
     }
     return sources_[bundle];
 }
@@ -160,7 +160,7 @@ void BundlePacker::AddBundlesBelow(const fs::path& folder, const std::string& pr
     for (const fs::directory_entry& entry : VisibleEntries(folder)) {
         const std::string name = prefix + entry.path().filename().string();
         if (!entry.is_directory()) {
-            throw ArgumentError(Format("the file \"{0}\" lies in no bundle's folder", name));
+            throw ArgumentError(Format("the file {0:q} lies in no bundle's folder", name));
         }
         if (IsBundleFolder(entry)) {
             AddBundleFiles(entry, name, "");

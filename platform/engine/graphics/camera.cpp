@@ -65,7 +65,7 @@ std::span<const Ref<Camera>> Camera::Running() {
 
 void Camera::Render() {
     if (rendering_) {
-        throw InvalidOperation(Format("the camera \"{0}\" cannot render while it renders", Name()));
+        throw InvalidOperation(Format("the camera {0:q} cannot render while it renders", Name()));
     }
     const CallbackScope scope;
     rendering_ = true;

@@ -54,7 +54,7 @@ void TexturePool::GiveBack(Ref<RenderTexture> texture) {
         entry->returnFrame = Time::FrameCount();
         texture->DiscardContents();
     } else if (texture) {
-        EngineLog::Error(Format("The {0} x {1} texture \"{2}\" was given back to the pool, but is not out",
+        EngineLog::Error(Format("The {0} x {1} texture {2:q} was given back to the pool, but is not out",
                                 texture->Width(), texture->Height(), texture->Name()));
     }
 }

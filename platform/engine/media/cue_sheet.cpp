@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/immortal.h"
+#include "base/keyed_hash.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/system/engine_log.h"
 
@@ -13,7 +14,9 @@ namespace {
 
 struct State {
     MediaPathResolver resolver = nullptr;
-    std::unordered_map<std::string, std::shared_ptr<const CueSheet>> sheets;
+    std::unordered_map<std::string, std::shared_ptr<const CueSheet>, Base::KeyHash<std::string>,
+                       std::equal_to<>>
+        sheets;
 };
 
 State& state = Immortal<State>();
@@ -68,7 +71,7 @@ bool CueSheets::Add(const std::string& name, const std::string& sheetFile, const
         state.sheets.emplace(name, std::move(sheet));
         return true;
     } catch (const Error& error) {
-        EngineLog::Error(Format("The cue sheet \"{0}\" failed to load: {1}", name, error.Message()));
+        EngineLog::Error(Format("The cue sheet {0:q} failed to load: {1}", name, error.Message()));
         return false;
     }
 }

@@ -18,7 +18,7 @@ std::filesystem::path InPackage(const std::string& path) {
 std::string ReadOpened(Base::SeekableInput& file, const std::string& path) {
     const std::uint64_t size = file.Size();
     if (size > kMediaFileLimit) {
-        throw IoError(Format("Cannot read \"{0}\": it is larger than {1} bytes.", path, kMediaFileLimit));
+        throw IoError(Format("Cannot read {0:q}: it is larger than {1} bytes.", path, kMediaFileLimit));
     }
     std::string bytes(size, '\0');
     for (std::size_t done = 0; done < bytes.size();) {

@@ -1,5 +1,7 @@
 #include "engine/media/sound_categories.h"
 
+#include "base/keyed_hash.h"
+
 #include <optional>
 #include <unordered_map>
 
@@ -12,7 +14,7 @@ struct Category {
     bool paused = false;
 };
 
-std::unordered_map<int, Category> categories;
+std::unordered_map<int, Category, Base::KeyHash<int>> categories;
 
 } // namespace
 

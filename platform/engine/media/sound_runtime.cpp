@@ -35,8 +35,7 @@ void Configure(const std::string& file) {
             SoundCategories::SetDefaultVolume(category.id, category.volume);
         }
     } catch (const Error& error) {
-        EngineLog::Error(
-            Format("The sound configuration \"{0}\" failed to load: {1}", file, error.Message()));
+        EngineLog::Error(Format("The sound configuration {0:q} failed to load: {1}", file, error.Message()));
     }
 }
 

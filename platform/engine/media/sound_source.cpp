@@ -39,7 +39,7 @@ void SoundSource::Play() {
     const std::shared_ptr<const CueSheet> sheet = CueSheets::Find(cueSheet);
     const Cue* cue = sheet ? sheet->Find(cueName) : nullptr;
     if (!cue) {
-        EngineLog::Warning(Format("There is no cue \"{0}\" in a loaded sheet \"{1}\"", cueName, cueSheet));
+        EngineLog::Warning(Format("There is no cue {0:q} in a loaded sheet {1:q}", cueName, cueSheet));
         return Stop();
     }
     cue_ = std::shared_ptr<const Cue>(sheet, cue);
@@ -62,7 +62,7 @@ void SoundSource::Advance() {
     if (!cue) {
         Stop();
     } else if (lacksStream_) {
-        EngineLog::Error(Format("The cue \"{0}\" is streamed, but its sheet has no stream file", cue->name));
+        EngineLog::Error(Format("The cue {0:q} is streamed, but its sheet has no stream file", cue->name));
         End(SoundStatus::Error);
     } else if (status_ == SoundStatus::Prep) {
         status_ = SoundStatus::Playing;

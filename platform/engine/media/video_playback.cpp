@@ -84,7 +84,7 @@ void VideoPlayback::Open() {
         clip_ = ReadMediaFile<VideoClip>(Locate());
     } catch (const Error& error) {
         Stop();
-        return failed.Emit(Format("The video \"{0}\" cannot be played: {1}", url_, error.Message()));
+        return failed.Emit(Format("The video {0:q} cannot be played: {1}", url_, error.Message()));
     }
     prepared.Emit();
 }

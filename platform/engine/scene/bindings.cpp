@@ -161,12 +161,12 @@ const TypeInfo& ComponentType(std::string_view name) {
             continue;
         }
         if (found) {
-            throw ArgumentError(Format("\"{0}\" may mean {1} or {2}", name, found->name, type->name));
+            throw ArgumentError(Format("{0:q} may mean {1} or {2}", name, found->name, type->name));
         }
         found = type;
     }
     if (!found) {
-        throw ArgumentError(Format("There is no component type \"{0}\"", name));
+        throw ArgumentError(Format("There is no component type {0:q}", name));
     }
     return *found;
 }

@@ -34,7 +34,7 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!IsAlive() || !owner_->ActiveInHierarchy()) {
-        EngineLog::Error(Format("{0} cannot start a routine: its object \"{1}\" is inactive or destroyed",
+        EngineLog::Error(Format("{0} cannot start a routine: its object {1:q} is inactive or destroyed",
                                 Type().name, owner_ ? owner_->Path() : ""));
         return {};
     }

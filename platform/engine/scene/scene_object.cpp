@@ -114,7 +114,7 @@ void SceneObject::MarkActivity(std::vector<Ref<Component>>& affected) {
 
 void SceneObject::MoveToScene(Scene scene) {
     if (!scene) {
-        throw ArgumentError(Format("\"{0}\" cannot move to a scene that is not loaded", Path()));
+        throw ArgumentError(Format("{0:q} cannot move to a scene that is not loaded", Path()));
     }
     if (parent_ || scene != scene_) {
         Relink(nullptr, scene, true);
@@ -151,7 +151,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, bool keepWorldPose) {
         return;
     }
     if (parent && parent->IsChildOf(*this)) {
-        EngineLog::Error(Format("\"{0}\" cannot become a child of \"{1}\"", Path(), parent->Path()));
+        EngineLog::Error(Format("{0:q} cannot become a child of {1:q}", Path(), parent->Path()));
         return;
     }
     Relink(parent.Get(), parent ? parent->scene_ : scene_, keepWorldPose);
@@ -214,7 +214,7 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
 
 SceneObject& SceneObject::Child(int index) const {
     if (index < 0 || index >= ChildCount()) {
-        throw IndexOutOfRange(Format("\"{0}\" has no child {1}", Path(), index));
+        throw IndexOutOfRange(Format("{0:q} has no child {1}", Path(), index));
     }
     return *children_[static_cast<std::size_t>(index)];
 }

@@ -43,7 +43,7 @@ Component& SceneObject::Attach(const TypeInfo& type, std::vector<const TypeInfo*
     if (type.IsA(TypeOf<Transform>()) ? GetComponent(type)
         : type.uniqueAs               ? GetComponent(type.uniqueAs())
                                       : nullptr) {
-        throw InvalidOperation(Format("\"{0}\" cannot have a second {1}", Path(), type.name));
+        throw InvalidOperation(Format("{0:q} cannot have a second {1}", Path(), type.name));
     }
     if (type.IsA(TypeOf<Transform>())) {
         return AttachTransform(type);
@@ -78,7 +78,7 @@ Component& SceneObject::AttachTransform(const TypeInfo& type) {
     Transform& old = GetTransform();
     if (!type.IsA(old.Type())) { // References to the old one would reach an object of another class.
         throw InvalidOperation(
-            Format("{0} cannot replace the {1} of \"{2}\"", type.name, old.Type().name, Path()));
+            Format("{0} cannot replace the {1} of {2:q}", type.name, old.Type().name, Path()));
     }
     const Transform::Pose local{old.LocalPosition(), old.LocalRotation(), old.LocalScale()};
     old.InvalidateWorldPose();

@@ -121,8 +121,7 @@ void Transform::SetWorldPose(const Pose& pose) {
 }
 
 void Transform::Dispose() {
-    EngineLog::Error(
-        Format("the transform of \"{0}\" cannot be destroyed without its object", Owner().Path()));
+    EngineLog::Error(Format("the transform of {0:q} cannot be destroyed without its object", Owner().Path()));
 }
 
 } // namespace Engine

@@ -110,7 +110,7 @@ void PlayableDirector::SetSavedBindings(const ObjectsByName& bindings) {
     }
     for (const auto& [name, object] : bindings) {
         if (!bound.contains(name)) {
-            throw KeyNotFound(Format("the timeline has no track \"{0}\"", name));
+            throw KeyNotFound(Format("the timeline has no track {0:q}", name));
         }
     }
 }

@@ -28,7 +28,7 @@ std::unique_ptr<PlayableBehaviour> TrackAsset::CreateMixer(PlayableGraph&, Scene
 void TrackAsset::Validate() {
     for (const TimelineClip& clip : clips_) {
         if (clip.start < 0 || clip.duration < 0) {
-            throw ArgumentError(Format("a clip of \"{0}\" has a negative start or duration", Name()));
+            throw ArgumentError(Format("a clip of {0:q} has a negative start or duration", Name()));
         }
         if (clip.asset && !Accepts(*clip.asset)) {
             throw ArgumentError(Format("{0} does not accept a {1}", Type().name, clip.asset->Type().name));

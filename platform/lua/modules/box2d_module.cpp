@@ -41,7 +41,7 @@ b2BodyType BodyTypeNamed(std::string_view name) {
             return type;
         }
     }
-    throw Base::ArgumentError(Base::Format("\"{0}\" is no body type", name));
+    throw Base::ArgumentError(Base::Format("{0:q} is no body type", name));
 }
 
 /// Keeps its world alive. The body stays in the world until `Destroy`, whether or not a script holds it.

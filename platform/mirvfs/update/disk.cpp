@@ -151,7 +151,7 @@ void MakeOwnFolders(Disk& disk, const std::vector<std::string>& paths) {
             fault = error.Message();
         }
         if (fault) {
-            Log(MIRVFS_LOG_WARNING, Base::Format("Making \"{0}\" anew: {1}", path, *fault));
+            Log(MIRVFS_LOG_WARNING, Base::Format("Making {0:q} anew: {1}", path, *fault));
             disk.Remove(path);
         } else if (std::error_code error;
                    std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) {

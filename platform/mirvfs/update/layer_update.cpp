@@ -5,7 +5,10 @@
 #include "mirvfs/log.h"
 #include "mirvfs/paths.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 namespace Mirvfs {
 namespace {
@@ -19,22 +22,23 @@ fs::file_type KindOf(const std::string& path) {
     return fs::symlink_status(path).type();
 }
 
-/// "a/b/c" gives "a" and "a/b".
-std::vector<std::string> FoldersAbove(const std::string& path) {
-    std::vector<std::string> folders;
-    for (std::size_t end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
-        folders.push_back(path.substr(0, end));
-    }
-    return folders;
-}
-
-/// Such an update could be committed, but never moved in.
+/// Such an update could be committed, but never moved in. In an order where "/" comes before every other
+/// byte, the paths that begin with a file's path follow it at once, those below it first; so each path need
+/// only be compared with the next, rather than each folder above it be looked up.
 void RefuseFileBelowFile(const LayerIndex& index) {
+    std::vector<std::string_view> paths;
+    paths.reserve(index.files.size());
     for (const auto& [path, size] : index.files) {
-        for (const std::string& folder : FoldersAbove(path)) {
-            if (index.files.contains(folder)) {
-                throw Base::FormatError(Base::Format("\"{0}\" would be both a file and a folder.", folder));
-            }
+        paths.emplace_back(path);
+    }
+    const auto rank = [](char c) { return c == '/' ? 0 : 1 + static_cast<unsigned char>(c); };
+    std::ranges::sort(paths, [&](std::string_view a, std::string_view b) {
+        return std::ranges::lexicographical_compare(a, b, {}, rank, rank);
+    });
+    for (std::size_t i = 1; i < paths.size(); ++i) {
+        const std::string_view file = paths[i - 1];
+        if (paths[i].size() > file.size() && paths[i].starts_with(file) && paths[i][file.size()] == '/') {
+            throw Base::FormatError(Base::Format("{0:q} would be both a file and a folder.", file));
         }
     }
 }
@@ -91,7 +95,7 @@ LayerUpdate::~LayerUpdate() {
         disk_.RemoveTree(folders_.staged, stop_, {});
     } catch (const Base::OperationCancelled&) {
         // A quit stopped the removal; the next update removes the rest first, as after a kill.
-        Log(MIRVFS_LOG_INFO, Base::Format("Leaving \"{0}\" to the next update", folders_.staged));
+        Log(MIRVFS_LOG_INFO, Base::Format("Leaving {0:q} to the next update", folders_.staged));
     } catch (const std::exception& error) {
         Log(MIRVFS_LOG_WARNING, Base::DescribeException(error));
     }
@@ -131,15 +135,22 @@ void LayerUpdate::Commit() {
 
 Disk::Output& LayerUpdate::CreateStagedFile(const std::string& path) {
     Base::ThrowIfCancelled(stop_);
-    for (const std::string& above : FoldersAbove(path)) {
-        if (const auto [folder, isNew] = stagedFolders_.insert(JoinPath(folders_.staged, above)); isNew) {
-            disk_.MakeFolder(*folder);
-        }
+    // Every folder above a staged one is staged too, so the climb stops at the first, and a file costs no
+    // more than the folders that are new for it.
+    std::vector<std::string> newFolders;
+    const std::string file = JoinPath(folders_.staged, path);
+    for (std::string folder = file.substr(0, file.rfind('/')); !stagedFolders_.contains(folder);
+         folder.resize(folder.rfind('/'))) {
+        newFolders.push_back(folder);
+    }
+    for (auto folder = newFolders.rbegin(); folder != newFolders.rend(); ++folder) {
+        disk_.MakeFolder(*folder);
+        stagedFolders_.insert(std::move(*folder));
     }
     if (unsynced_.size() == kSyncGroup) {
         SyncOutputs();
     }
-    return *unsynced_.emplace_back(disk_.CreateFile(JoinPath(folders_.staged, path)));
+    return *unsynced_.emplace_back(disk_.CreateFile(file));
 }
 
 void LayerUpdate::SyncOutputs() {

@@ -16,7 +16,7 @@ constexpr std::size_t kLongestPath = 1024;
 constexpr std::uint64_t kLargestManifest = 16 << 20;
 
 [[noreturn]] void Refuse(const std::string& patch, std::string_view path) {
-    throw Base::FormatError(Base::Format("The patch \"{0}\" must not name \"{1}\".", patch, path));
+    throw Base::FormatError(Base::Format("The patch {0:q} must not name {1:q}.", patch, path));
 }
 
 std::string Allowed(const std::string& patch, std::string path) {

@@ -23,7 +23,7 @@ std::uint32_t VersionOf(const fs::path& folder) {
     }
     const std::optional<VersionRecord> record = VersionRecord::Read(File::Open(folder / kVersionFile));
     if (!record) {
-        throw ArgumentError(Format("\"{0}\" has no {1}.", folder, kVersionFile));
+        throw ArgumentError(Format("{0:q} has no {1}.", folder, kVersionFile));
     }
     return record->Version();
 }
@@ -38,7 +38,7 @@ std::set<std::string> ListFiles(const fs::path& folder) {
         }
         const std::string path = entry.path().lexically_relative(folder);
         if (!entry.is_regular_file() || !Patch::IsAllowedPath(path)) {
-            throw ArgumentError(Format("A package cannot hold \"{0}\".", entry.path()));
+            throw ArgumentError(Format("A package cannot hold {0:q}.", entry.path()));
         }
         paths.insert(path);
     }
@@ -49,7 +49,7 @@ std::set<std::string> ListFiles(const fs::path& folder) {
 std::shared_ptr<File> OpenExisting(const fs::path& path) {
     std::shared_ptr<File> file = File::Open(path);
     if (!file) {
-        throw Base::IoError(Format("\"{0}\" has gone.", path));
+        throw Base::IoError(Format("{0:q} has gone.", path));
     }
     return file;
 }
@@ -89,7 +89,7 @@ void WriteDifference(const fs::path& oldFolder, const fs::path& newFolder, const
 Base::Json MakePatch(const fs::path& oldFolder, const fs::path& newFolder, const fs::path& out) {
     const std::string name = out.filename();
     if (!IsPlainName(name) || fs::is_directory(out)) {
-        throw ArgumentError(Format("\"{0}\" is no name for a patch file.", out));
+        throw ArgumentError(Format("{0:q} is no name for a patch file.", out));
     }
     const std::uint32_t from = VersionOf(oldFolder);
     const std::uint32_t to = VersionOf(newFolder);

@@ -1,6 +1,7 @@
 #include "mirvfs/update/patch_merge.h"
 
 #include "base/async/cancellation.h"
+#include "base/keyed_hash.h"
 #include "mirvfs/paths.h"
 
 #include <unordered_set>
@@ -10,7 +11,8 @@ namespace Mirvfs {
 void StagePatches(std::span<Patch> patches, LayerUpdate& update, std::atomic<MergeProgress>& progress,
                   const std::stop_token& stop) {
     std::vector<std::pair<Patch*, const Patch::NewFile*>> files;
-    std::unordered_set<std::string_view> settled = {kVersionFile};
+    std::unordered_set<std::string_view, Base::KeyHash<std::string>, std::equal_to<>> settled = {
+        kVersionFile};
     for (auto patch = patches.rbegin(); patch != patches.rend(); ++patch) {
         for (const Patch::NewFile& file : patch->Files()) {
             if (settled.insert(file.path).second) {

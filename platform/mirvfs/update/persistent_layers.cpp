@@ -18,17 +18,17 @@ void VerifyLayer(const LayerFolders& folders, const std::stop_token& stop) {
     const Layer layer{Folder(folders.layer)};
     if (!layer.Index()) {
         if (std::filesystem::exists(folders.layer) && !std::filesystem::is_empty(folders.layer)) {
-            throw Base::IoError(Format("\"{0}\" has no index.", folders.layer));
+            throw Base::IoError(Format("{0:q} has no index.", folders.layer));
         }
         return;
     }
     if (!Folder(folders.layer).Exists()) {
-        throw Base::IoError(Format("\"{0}\" is missing.", folders.layer));
+        throw Base::IoError(Format("{0:q} is missing.", folders.layer));
     }
     for (const auto& [path, size] : layer.Index()->files) {
         Base::ThrowIfCancelled(stop);
         if (const std::shared_ptr<File> file = layer.Open(path); !file || file->Size() != size) {
-            throw Base::IoError(Format("\"{0}\" is missing or has the wrong size.", path));
+            throw Base::IoError(Format("{0:q} is missing or has the wrong size.", path));
         }
     }
 }
@@ -69,7 +69,7 @@ void PersistentLayers::Repair(std::uint32_t shippedVersion, const std::stop_toke
         Log(MIRVFS_LOG_WARNING, Format("Cannot finish an update: {0}", error));
     }
     if (const std::optional<std::string> fault = FindFault(shippedVersion, stop)) {
-        Log(MIRVFS_LOG_WARNING, Format("Discarding the updates in \"{0}\": {1}", res_.package, *fault));
+        Log(MIRVFS_LOG_WARNING, Format("Discarding the updates in {0:q}: {1}", res_.package, *fault));
         DiscardLayer(disk_, res_, stop);
         DiscardLayer(disk_, base_, stop);
     }

@@ -39,7 +39,7 @@ void TellLeft(const std::string& path, const std::string& cause) {
     LeftEntries& left = Base::Immortal<LeftEntries>();
     const std::scoped_lock lock(left.mutex);
     if (left.told.insert(path).second) {
-        Log(MIRVFS_LOG_WARNING, Base::Format("Leaving \"{0}\" in the trash: {1}", path, cause));
+        Log(MIRVFS_LOG_WARNING, Base::Format("Leaving {0:q} in the trash: {1}", path, cause));
     }
 }
 
@@ -50,9 +50,9 @@ void Sweep(const std::string& package) {
         const std::unique_ptr<Disk> disk = Disk::Within(package);
         EmptyTrash(*disk, trash.Path(), Base::ShutdownToken());
     } catch (const Base::OperationCancelled&) {
-        Log(MIRVFS_LOG_INFO, Base::Format("Leaving the rest of \"{0}\" to the next start", trash.Path()));
+        Log(MIRVFS_LOG_INFO, Base::Format("Leaving the rest of {0:q} to the next start", trash.Path()));
     } catch (const std::exception& error) {
-        Log(MIRVFS_LOG_WARNING, Base::Format("Cannot empty \"{0}\": {1}", trash.Path(), error));
+        Log(MIRVFS_LOG_WARNING, Base::Format("Cannot empty {0:q}: {1}", trash.Path(), error));
     }
 }
 

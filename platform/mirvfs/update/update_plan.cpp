@@ -17,30 +17,33 @@ using Offers = std::multimap<std::uint32_t, PatchOffer>; ///< By the version tha
 /// Bytes. No real patch is larger, and sums of sizes below it cannot overflow.
 constexpr std::uint64_t kLargestPatch = std::uint64_t{1} << 40;
 
-PatchOffer ReadOffer(const Json& entry, const VersionRecord& record) {
+using Mirrors = std::shared_ptr<const std::vector<std::string>>;
+
+PatchOffer ReadOffer(const Json& entry, const Mirrors& mirrors) {
     return {entry.at("name"),
             entry.at("from"),
             entry.at("to"),
             {.size = entry.at("size"), .adler32 = entry.at("adler32"), .crc32 = entry.at("crc32")},
-            record.DownloadServers()};
+            mirrors};
 }
 
 bool IsUsable(const PatchOffer& offer) {
     const std::uint64_t size = offer.checksums.size;
-    return IsPlainName(offer.name) && size > 0 && size <= kLargestPatch && !offer.mirrors.empty();
+    return IsPlainName(offer.name) && size > 0 && size <= kLargestPatch && !offer.mirrors->empty();
 }
 
 /// Later hops come first, so that they win ties.
 Offers ReadOffers(const Json& hops) {
     Offers offers;
     for (auto hop = hops.rbegin(); hop != hops.rend(); ++hop) {
-        const VersionRecord record(hop->at("version"));
+        const auto mirrors = std::make_shared<const std::vector<std::string>>(
+            VersionRecord(hop->at("version")).DownloadServers());
         for (const Json& entry : hop->value("patch", Json::array())) {
-            if (const PatchOffer offer = ReadOffer(entry, record); IsUsable(offer)) {
-                offers.emplace(offer.from, offer);
+            if (PatchOffer offer = ReadOffer(entry, mirrors); IsUsable(offer)) {
+                offers.emplace(offer.from, std::move(offer));
             } else {
                 Log(MIRVFS_LOG_WARNING,
-                    Base::Format("Refused the patch \"{0}\": bad name, bad size or no server.", offer.name));
+                    Base::Format("Refused the patch {0:q}: bad name, bad size or no server.", offer.name));
             }
         }
     }
@@ -74,12 +77,29 @@ std::vector<PatchOffer> FindSmallestRoute(const Offers& offers, std::uint32_t st
     return route;
 }
 
+/// The downloader is given each patch with its hop's servers, so a long route from a hop of many servers
+/// would cost their product.
+void RefuseCrowdedMirrors(const std::vector<PatchOffer>& route) {
+    std::uint64_t bytes = 0;
+    for (const PatchOffer& patch : route) {
+        for (const std::string& mirror : *patch.mirrors) {
+            bytes += std::max<std::uint64_t>(mirror.size(), UpdatePlan::kAddressOverhead);
+        }
+        if (bytes > UpdatePlan::kMostMirrorBytes) {
+            throw Base::FormatError(Base::Format(
+                "The {0} patches of the update name more than the bound of {1} bytes of download servers, counting "
+                "those of version.meta once for each patch of its patch.meta.",
+                route.size(), UpdatePlan::kMostMirrorBytes));
+        }
+    }
+}
+
 /// They would take each other's place in the cache for ever.
 void RefuseNamesakes(const std::vector<PatchOffer>& route) {
     std::set<std::string_view> names;
     for (const PatchOffer& patch : route) {
         if (!names.insert(patch.name).second) {
-            throw Base::FormatError(Base::Format("Two patches are named \"{0}\".", patch.name));
+            throw Base::FormatError(Base::Format("Two patches are named {0:q}.", patch.name));
         }
     }
 }
@@ -99,6 +119,7 @@ std::optional<UpdatePlan> UpdatePlan::Make(std::uint32_t version, const Json& ho
     }
     std::vector<PatchOffer> route = FindSmallestRoute(ReadOffers(hops), version, target.Version());
     RefuseNamesakes(route);
+    RefuseCrowdedMirrors(route);
     return UpdatePlan{std::move(route), std::move(target)};
 }
 

@@ -34,7 +34,7 @@ UpdateState::UpdateState(std::string name, std::optional<Folder> shipped,
       systemDisk_(disk ? nullptr : Disk::Within(persistent ? persistent->Path() : std::string())),
       disk_(disk ? *disk : *systemDisk_) {
     if (!IsPlainName(name_)) {
-        throw Base::ArgumentError(Format("Refused the package name \"{0}\".", name_));
+        throw Base::ArgumentError(Format("Refused the package name {0:q}.", name_));
     }
     if (persistent) {
         persistent_.emplace(disk_, persistent->Path());
@@ -55,7 +55,7 @@ bool UpdateState::CheckRes() {
                 MakeOwnFolders(disk_, OwnFolders());
             } catch (const Base::IoError& error) {
                 // As in `Repair`: a full disk keeps nobody from playing what is stored.
-                Log(MIRVFS_LOG_WARNING, Format("Cannot make the folders of \"{0}\": {1}", name_, error));
+                Log(MIRVFS_LOG_WARNING, Format("Cannot make the folders of {0:q}: {1}", name_, error));
             }
         }
         const std::optional<VersionRecord> shipped = ShippedRecord();
@@ -99,7 +99,7 @@ std::string UpdateState::CheckCachedRes() {
         MakeOwnFolders(disk_, {CacheFolder()});
         for (const PatchOffer& offer : plan_->patches) {
             const bool needDownload = !IsCached(offer);
-            list.push_back({{"urls", offer.mirrors},
+            list.push_back({{"urls", *offer.mirrors},
                             {"fullpath", CacheFolder()},
                             {"filename", offer.name},
                             {"size", offer.checksums.size},
@@ -128,9 +128,9 @@ void UpdateState::Merge() {
         update.Write(std::string(kVersionFile), plan_->target.ToText());
         update.Commit();
     } else {
-        throw Base::InvalidOperation(Format("\"{0}\" has changed since its update was planned.", name_));
+        throw Base::InvalidOperation(Format("{0:q} has changed since its update was planned.", name_));
     }
-    Log(MIRVFS_LOG_INFO, Format("Updated \"{0}\" to version {1}.", name_, plan_->target.Version()));
+    Log(MIRVFS_LOG_INFO, Format("Updated {0:q} to version {1}.", name_, plan_->target.Version()));
     plan_.reset();
     addedUrls_.clear();
 }
@@ -152,7 +152,7 @@ void UpdateState::Clean() {
 
 const PersistentLayers& UpdateState::Persistent() const {
     if (!persistent_) {
-        throw Base::IoError(Format("\"{0}\" has no persistent folder.", name_));
+        throw Base::IoError(Format("{0:q} has no persistent folder.", name_));
     }
     return *persistent_;
 }
@@ -195,7 +195,7 @@ bool UpdateState::IsCached(const PatchOffer& offer) const {
     }
     // A shorter one is resumed. The downloader would take any other for complete.
     if (file && file->Size() >= offer.checksums.size) {
-        Log(MIRVFS_LOG_WARNING, Format("Deleting the damaged patch \"{0}\".", path));
+        Log(MIRVFS_LOG_WARNING, Format("Deleting the damaged patch {0:q}.", path));
         disk_.Remove(path);
     }
     return false;
@@ -206,7 +206,7 @@ std::vector<Patch> UpdateState::OpenVerifiedPatches() const {
     for (const PatchOffer& offer : plan_->patches) {
         const std::shared_ptr<File> file = File::OpenIn(CacheFolder(), offer.name);
         if (!IsWhole(file.get(), offer, cancel_.get_token())) {
-            throw Base::IoError(Format("The patch \"{0}\" is missing or damaged.", offer.name));
+            throw Base::IoError(Format("The patch {0:q} is missing or damaged.", offer.name));
         }
         patches.emplace_back(file, offer.name);
     }

@@ -18,12 +18,12 @@ bool IsServerList(const Json& list) {
 VersionRecord::VersionRecord(Json document) : document_(std::move(document)) {
     for (const char* key : {"name", "version", "fromversion", "versionserver", "downloadserver"}) {
         if (!document_.contains(key)) {
-            throw Base::FormatError(Base::Format("The version record lacks \"{0}\".", key));
+            throw Base::FormatError(Base::Format("The version record lacks {0:q}.", key));
         }
     }
     for (const char* key : {"versionserver", "downloadserver"}) {
         if (!IsServerList(document_[key])) {
-            throw Base::FormatError(Base::Format("The version record's \"{0}\" is no list of texts.", key));
+            throw Base::FormatError(Base::Format("The version record's {0:q} is no list of texts.", key));
         }
     }
     const Json& version = document_["version"];

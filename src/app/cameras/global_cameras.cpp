@@ -1,6 +1,7 @@
 #include "app/cameras/global_cameras.h"
 
 #include "base/immortal.h"
+#include "base/keyed_hash.h"
 #include "engine/graphics/camera.h"
 
 #include <unordered_map>
@@ -11,7 +12,7 @@ namespace {
 using Engine::Camera;
 using Conversion = Vector3 (Camera::*)(Vector3) const;
 
-struct Cameras : std::unordered_map<std::string, Ref<Camera>> {};
+struct Cameras : std::unordered_map<std::string, Ref<Camera>, Base::KeyHash<std::string>, std::equal_to<>> {};
 
 Vector3 ThroughViewport(Vector3 point, const std::string& srcCamera, Conversion toViewport,
                         const std::string& destCamera, Conversion fromViewport) {

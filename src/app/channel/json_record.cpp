@@ -12,7 +12,7 @@ namespace {
 
 void Require(bool fits, std::string_view key, std::string_view kind) {
     if (!fits) {
-        throw FormatError(Format("\"{0}\" must be {1}", key, kind));
+        throw FormatError(Format("{0:q} must be {1}", key, kind));
     }
 }
 

@@ -63,7 +63,7 @@ std::string SplitOffChannelType(std::string& channel, std::string_view file) {
     const std::vector<std::string> pieces = Split(channel, '_');
     if (pieces.size() < 2) {
         throw IndexOutOfRange(
-            Format("\"{0}\" names the channel {1}, which has no type after a \"_\"", file, Quote(channel)));
+            Format("{0:q} names the channel {1}, which has no type after a \"_\"", file, Quote(channel)));
     }
     std::string channelType = pieces[1];
     channel = pieces.front();
@@ -79,7 +79,7 @@ std::unique_ptr<IAgent> MakeAgent(std::string_view channel, std::string channelT
         return std::make_unique<SunvAgent>(std::move(channelType));
     }
     throw InvalidOperation(
-        Format("null agent in PlatformManager.Init: \"{0}\" names the channel {1}", file, Quote(channel)));
+        Format("null agent in PlatformManager.Init: {0:q} names the channel {1}", file, Quote(channel)));
 }
 
 SunvAgent* PublisherAgent() {

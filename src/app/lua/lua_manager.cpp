@@ -52,14 +52,15 @@ std::unique_ptr<Environment> MakeEnvironment() {
     lua->AddLoader(
         [](const std::string& moduleName) { return MirvFSHelper::ReadLua(ModulePath(moduleName)); },
         [](const std::string& moduleName) {
-            return "file '" + MirvFSHelper::LuaPath(ModulePath(moduleName)) + "' in the package \"main\"";
+            return Format("file {0:q} in the package \"main\"",
+                          MirvFSHelper::LuaPath(ModulePath(moduleName)));
         });
     return lua;
 }
 
 void JoinWorkers() {
     for (LuaWorker& worker : TheHost().workers) {
-        const ShutdownStage stage("the Lua worker \"" + worker.ModuleName() + '"');
+        const ShutdownStage stage(Format("the Lua worker {0:q}", worker.ModuleName()));
         worker.Join();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "assets/audio/source_in_use.h"
 #include "base/immortal.h"
+#include "base/keyed_hash.h"
 #include "base/scope_exit.h"
 #include "core/log/log.h"
 #include "engine/media/cue_sheet.h"
@@ -30,7 +31,7 @@ struct State {
     std::int64_t lastId = 0;
     /// Scratch for `Update`.
     std::vector<std::int64_t> endedIds;
-    std::unordered_map<std::string, std::int64_t> cueSheetCount;
+    std::unordered_map<std::string, std::int64_t, Base::KeyHash<std::string>, std::equal_to<>> cueSheetCount;
     /// For the next play that names a cue.
     bool replay = false;
 

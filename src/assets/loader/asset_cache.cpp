@@ -24,7 +24,7 @@ Ref<Object> AssetCache::GetSync(const std::string& assetBundlePath, const std::s
     const CachedAsset& entry = cachedAssets_.At(key);
     if (!IsUsable(entry)) {
         throw NullReference(
-            Format("no {0} \"{1}\" in the bundle \"{2}\"", policy_.type.name, assetName, assetBundlePath));
+            Format("no {0} {1:q} in the bundle {2:q}", policy_.type.name, assetName, assetBundlePath));
     }
     const Answer answer = entry;
     callback(answer.obj, answer.assetBundleName, answer.assetName);

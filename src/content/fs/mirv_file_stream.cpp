@@ -125,7 +125,7 @@ std::int64_t MirvFileStream::Reported(const char* format, std::int64_t result) c
 
 std::int64_t MirvFileStream::Required(std::int64_t result) const {
     if (result < 0) {
-        throw IoError(Format("Cannot read the content file \"{0}\".", path_));
+        throw IoError(Format("Cannot read the content file {0:q}.", path_));
     }
     return result;
 }

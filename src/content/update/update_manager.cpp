@@ -89,7 +89,7 @@ const OrderedMap<std::string, bool>& UpdateManager::UpdateStateChecks() {
 
 std::shared_ptr<UpdateState> UpdateManager::CreateUpdateState(const std::string& resName) {
     if (!Mirvfs::IsPlainName(resName) || resName == kResName_Main) {
-        Log::LogErrorFormat("UpdateManager", "Refused the package name \"{0}\"", resName);
+        Log::LogErrorFormat("UpdateManager", "Refused the package name {0:q}", resName);
         return nullptr;
     }
     if (!All().subUpdateStates.Contains(resName)) {

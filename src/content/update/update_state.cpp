@@ -28,7 +28,7 @@ mirvfs_handle CreateAndOpenFolder(const std::string& path) {
             std::filesystem::path(path).lexically_relative(Engine::Application::PersistentDataPath());
         Config::MakeOwnFolders(way.native(), Log::WarnMadeAnew(kTag));
     } catch (const Error& error) {
-        Log::LogErrorFormat(kTag, "Cannot create \"{0}\": {1}", path, error.Message());
+        Log::LogErrorFormat(kTag, "Cannot create {0:q}: {1}", path, error.Message());
         return 0;
     }
     return mirvfs_nativefilesystem_create(path.c_str());

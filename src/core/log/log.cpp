@@ -73,7 +73,7 @@ void Log::Init() {
     // tells of it, or the error output when it cannot be opened.
     std::vector<std::string> remade;
     const Config::Replaced replaced = [&remade](const std::string& path, const std::string& what) {
-        remade.push_back(Format("Making \"{0}\" anew: {1}", path, what));
+        remade.push_back(Format("Making {0:q} anew: {1}", path, what));
     };
     try {
         Config::MakeOwnFolders(Config::InternalPath(), replaced);
@@ -100,7 +100,7 @@ void Log::Init() {
 std::function<void(const std::string& path, const std::string& what)>
 Log::WarnMadeAnew(std::string_view tag) {
     return [tag = std::string(tag)](const std::string& path, const std::string& what) {
-        LogWarningFormat(tag, "Making \"{0}\" anew: {1}", path, what);
+        LogWarningFormat(tag, "Making {0:q} anew: {1}", path, what);
     };
 }
 

@@ -233,7 +233,7 @@ Map::EventMap DungeonDriver::AddMonster(const Dungeon& dungeon) {
 }
 
 void DungeonDriver::gen_jumppoint(const Dungeon& dungeon) {
-    std::unordered_set<Vector2Int> taken{WorldToCell(dungeon.start)};
+    std::unordered_set<Vector2Int, Base::KeyHash<Vector2Int>> taken{WorldToCell(dungeon.start)};
     for (const Ref<SceneObject> monster : monsters_) {
         if (monster) {
             taken.insert(WorldToCell(monster->GetTransform().Position()));

@@ -42,7 +42,7 @@ void Instantiation::Dispose() {
 SceneObject& Instantiation::Template(const std::string& name) {
     const Ref<SceneObject> found = FindTemplate(name);
     if (!found) {
-        throw KeyNotFound(Format("dungeon template \"{0}\" is not loaded", name));
+        throw KeyNotFound(Format("dungeon template {0:q} is not loaded", name));
     }
     return *found;
 }

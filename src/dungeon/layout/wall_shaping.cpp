@@ -12,7 +12,7 @@
 namespace Quarlow::G7::Scene::Map::Generator {
 namespace {
 
-using CellSet = std::unordered_set<Vector2Int>;
+using CellSet = std::unordered_set<Vector2Int, Base::KeyHash<Vector2Int>>;
 using PathFinding::kSteps;
 
 /// Where a corridor cell lies, seen from a wall, and the code that the wall then gets.

@@ -100,8 +100,8 @@ private:
 
     void Resolve() {
         if (hostname_.empty() || !std::in_range<std::uint16_t>(port_)) {
-            return FailConnect(std::make_exception_ptr(
-                Base::ArgumentError(Base::Format("\"{0}:{1}\" is not a host and port.", hostname_, port_))));
+            return FailConnect(std::make_exception_ptr(Base::ArgumentError(
+                Base::Format("{0:q} is not a host and port.", Base::Format("{0}:{1}", hostname_, port_)))));
         }
         resolver_.async_resolve(hostname_, std::to_string(port_), tcp::resolver::numeric_service,
                                 Bind(&Link::OnResolved));

@@ -42,7 +42,7 @@ void CloudsGenerator::Validate() {
 void CloudsGenerator::OnStart() {
     const bool tooMany = CanCrossArea() && MostPlaces() > kMostPlaces;
     if (tooMany) {
-        Engine::EngineLog::Error(Format("The clouds of \"{0}\" may try {1} places, more than {2}",
+        Engine::EngineLog::Error(Format("The clouds of {0:q} may try {1} places, more than {2}",
                                         Owner().Path(), MostPlaces(), kMostPlaces));
     }
     const bool canPlace = !tooMany && CanCrossArea() && heightMap && !templates.empty();

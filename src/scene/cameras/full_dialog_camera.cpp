@@ -2,6 +2,7 @@
 
 #include "app/cameras/global_cameras.h"
 #include "base/immortal.h"
+#include "base/keyed_hash.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/declaration.h"
 
@@ -11,7 +12,7 @@ namespace Quarlow::G7::Camera {
 namespace {
 
 /// By camera name, the enabled dialogs that cover it.
-struct CoverCounts : std::unordered_map<std::string, int> {};
+struct CoverCounts : std::unordered_map<std::string, int, Base::KeyHash<std::string>, std::equal_to<>> {};
 
 } // namespace
 

@@ -12,7 +12,7 @@ void MapLoaderBase::Load(const Engine::TextAsset& asset) {
     try {
         Parse(asset.Bytes());
     } catch (const Error& error) {
-        throw FormatError(Format("map \"{0}\": {1}", asset.Name(), error.Message()));
+        throw FormatError(Format("map {0:q}: {1}", asset.Name(), error.Message()));
     }
 }
 

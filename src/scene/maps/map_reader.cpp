@@ -10,7 +10,7 @@ Ref<Engine::TextAsset> MapReader::Load(const std::string& assetBundleName, const
         Assets::ResourceLoader::LoadAssetSync<Engine::TextAsset>(assetBundleName, assetName);
     lease_ = Assets::AssetLease(handle);
     if (!asset) {
-        throw NullReference(Format("map \"{0}\" is missing from bundle \"{1}\"", assetName, assetBundleName));
+        throw NullReference(Format("map {0:q} is missing from bundle {1:q}", assetName, assetBundleName));
     }
     return asset;
 }

@@ -29,7 +29,7 @@ int IntegerOf(const IntegerText& text, std::string_view element) {
     if (const std::optional<int> value = TryParse<int>(Required(text, element))) {
         return *value;
     }
-    throw FormatError(Format("<{0}> is no 32-bit integer: \"{1}\"", element, *text));
+    throw FormatError(Format("<{0}> is no 32-bit integer: {1:q}", element, *text));
 }
 
 Vector2Int SizeOf(const std::optional<SizeType>& size) {

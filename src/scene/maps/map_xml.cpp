@@ -57,7 +57,7 @@ private:
         const pugi::xml_attribute attribute = node_.attribute(name);
         const auto found = attribute ? std::ranges::find(choices, Trim(attribute.value())) : choices.begin();
         if (found == choices.end()) {
-            throw FormatError(Format("\"{0}\" is no {1} of <{2}>", attribute.value(), name, node_.name()));
+            throw FormatError(Format("{0:q} is no {1} of <{2}>", attribute.value(), name, node_.name()));
         }
         return static_cast<int>(found - choices.begin());
     }

@@ -41,8 +41,7 @@ const RoomLoader::RegionInfo& RoomLoader::RegionNamed(std::string_view name) con
     const std::vector<RegionInfo>& regions = blockingMapLoader_.Regions();
     const auto found = std::ranges::find(regions, name, &RegionInfo::Name);
     if (found == regions.end()) {
-        throw InvalidOperation(
-            Format("room map \"{0}\" has no region \"{1}\"", blockingMapLoader_.Name(), name));
+        throw InvalidOperation(Format("room map {0:q} has no region {1:q}", blockingMapLoader_.Name(), name));
     }
     return *found;
 }

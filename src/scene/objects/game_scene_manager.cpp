@@ -43,7 +43,7 @@ bool IsHidden(const SceneObject& object) {
 std::vector<Ref<SceneObject>> VisibleRoots(std::string_view sceneName) {
     const Engine::Scene scene = Scenes::Find(sceneName);
     if (!scene) {
-        throw ArgumentError(Format("No scene named \"{0}\" is loaded.", sceneName));
+        throw ArgumentError(Format("No scene named {0:q} is loaded.", sceneName));
     }
     std::vector<Ref<SceneObject>> roots = scene.Roots();
     std::erase_if(roots, [](Ref<SceneObject> root) { return !root || IsHidden(*root); });

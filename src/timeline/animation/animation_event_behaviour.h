@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/keyed_hash.h"
 #include "core/events/base_event_component.h"
 #include "core/events/listener_registry.h"
 #include "engine/animation/animation_listeners.h"
@@ -44,7 +45,7 @@ private:
 
     /// The clip of each per-clip subscription.
     std::unordered_map<int, std::string> eventHandles_;
-    std::unordered_map<std::string, AnimationEvent> events_;
+    std::unordered_map<std::string, AnimationEvent, Base::KeyHash<std::string>, std::equal_to<>> events_;
     AnimationEvent allEvent_;
 };
 

@@ -63,7 +63,7 @@ void RebuildAndPlay(Director director) {
 Engine::Playable& RootOf(const PlayableDirector& director) {
     const std::shared_ptr<Engine::Playable> root = director.RootPlayable();
     if (!root) {
-        throw InvalidOperation(Format("the director of \"{0}\" has built no graph", director.Name()));
+        throw InvalidOperation(Format("the director of {0:q} has built no graph", director.Name()));
     }
     return *root;
 }

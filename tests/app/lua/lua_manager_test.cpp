@@ -55,7 +55,7 @@ TEST_F(LuaHost, NoModuleComesFromTheWorkingFolder) {
         EXPECT_THAT(
             [&] { RunLua(call); },
             ThrowsMessage<LuaError>(HasSubstr("module 'stray' not found:\n\tno field package.preload['stray']"
-                                              "\n\tno file 'luacode/stray.lua' in the package \"main\"\n")))
+                                              "\n\tno file \"luacode/stray.lua\" in the package \"main\"\n")))
             << call;
     }
     EXPECT_FALSE(RunLua<bool>("return stray"));

@@ -32,7 +32,7 @@ int Weight(Vector2Int a, Vector2Int b) {
 /// The weight of a least spanning forest of the rooms' triangulation, by joining along the lightest edges.
 int LeastWeight(const std::vector<Room>& rooms) {
     std::vector<Vector2Int> corners;
-    std::unordered_map<Vector2Int, int> group;
+    std::unordered_map<Vector2Int, int, Base::KeyHash<Vector2Int>> group;
     for (const Room& room : rooms) {
         corners.push_back(room.Area.Min());
         group[corners.back()] = room.ID;

@@ -57,6 +57,13 @@ TEST(Format, WritesEachKindOfValue) {
     EXPECT_EQ(ToText(Vector2{1, -0.5f}), "(1.00, -0.50)");
 }
 
+TEST(Format, QuotesAnyValueCutToAReadableLength) {
+    const std::string longText = std::string(99, 'a') + "\xC3\xA9z";
+    EXPECT_EQ(Format("{0:q} {1:q} {2:q}", "door", 7, Unnamed::Three), "\"door\" \"7\" \"3\"");
+    EXPECT_EQ(Format("{0:q}", longText), "\"" + std::string(99, 'a') + "...\" (102 bytes)");
+    EXPECT_EQ(Format("{0:q}", std::string(100, 'b')), "\"" + std::string(100, 'b') + "\"");
+}
+
 TEST(Format, NamesEnumerators) {
     EXPECT_EQ(Format("{0} {1} {2}", Phase::Ended, Door::Shut, Renamed::First), "Ended Shut 1st");
     EXPECT_EQ(Format("{0} {1} {2}", static_cast<Phase>(9), static_cast<Door::State>(65), Unnamed::Three),

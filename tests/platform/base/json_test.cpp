@@ -24,15 +24,22 @@ TEST(Json, MalformedTextIsAFormatError) {
     }
     EXPECT_THAT([] { ParseJson("{\n\"a\": ?}"); },
                 testing::ThrowsMessage<FormatError>(testing::StartsWith("parse error at line 2")));
-    // The parser echoes the token it stopped in, which may be the rest of the text.
-    try {
-        ParseJson("[\"" + std::string(1 << 20, 'a'));
-        ADD_FAILURE() << "an unterminated string was taken";
-    } catch (const FormatError& error) {
-        const std::string_view message = error.what();
-        EXPECT_THAT(message, testing::HasSubstr("missing closing quote; last read: \"\"aaa"));
-        EXPECT_THAT(message, testing::HasSubstr("(1048577 bytes)"));
-        EXPECT_LT(message.size(), 300U);
+    // The parser echoes the token it stopped in, which may be the rest of the text or a number of any length.
+    const std::pair<std::string, std::string> echoes[] = {
+        {"[\"" + std::string(1 << 20, 'a'), "missing closing quote; last read: \"\"aaa"},
+        {"[1" + std::string(100'000, '0') + "]", "number overflow parsing \"1000"},
+        {"-1" + std::string(100'000, '0'), "number overflow parsing \"-1000"},
+    };
+    for (const auto& [text, echo] : echoes) {
+        try {
+            ParseJson(text);
+            ADD_FAILURE() << echo;
+        } catch (const FormatError& error) {
+            const std::string_view message = error.what();
+            EXPECT_THAT(message, testing::HasSubstr(echo));
+            EXPECT_THAT(message, testing::ContainsRegex("\\.\\.\\.\" \\((1048577|100001|100002) bytes\\)$"));
+            EXPECT_LT(message.size(), 300U);
+        }
     }
 }
 

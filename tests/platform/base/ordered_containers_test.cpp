@@ -1,8 +1,14 @@
+#include "base/math/vector.h"
 #include "base/ordered_map.h"
 #include "base/ordered_set.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <unordered_set>
 
 namespace Base {
 namespace {
@@ -96,6 +102,45 @@ TEST(OrderedSet, ReusesPositionsAndStartsOverWhenEmptied) {
     set.Add(4);
     set.Add(5);
     EXPECT_THAT(set.Values(), ElementsAre(4, 5));
+}
+
+/// The most keys in one bucket of a standard table, when the keys are every multiple of its bucket count: all
+/// of them under a hash that is the number itself.
+template <class Key>
+std::size_t MostInABucket(const std::function<Key(std::size_t)>& multiple) {
+    constexpr std::size_t kKeys = 4096;
+    std::unordered_set<Key, KeyHash<Key>> keys;
+    keys.reserve(kKeys);
+    const std::size_t buckets = keys.bucket_count();
+    for (std::size_t i = 0; i < kKeys; ++i) {
+        keys.insert(multiple(i * buckets));
+    }
+    EXPECT_EQ(keys.bucket_count(), buckets);
+    std::size_t most = 0;
+    for (std::size_t bucket = 0; bucket < buckets; ++bucket) {
+        most = std::max(most, keys.bucket_size(bucket));
+    }
+    return most;
+}
+
+TEST(KeyHash, SpreadsNumbersAndCellsThatAHashOfTheirValueWouldHeapUp) {
+    EXPECT_LT(MostInABucket<int>([](std::size_t n) { return static_cast<int>(n); }), 16u);
+    EXPECT_LT(MostInABucket<std::int64_t>([](std::size_t n) { return -static_cast<std::int64_t>(n); }), 16u);
+    EXPECT_LT(MostInABucket<Vector2Int>([](std::size_t n) {
+                  return Vector2Int{0, static_cast<int>(n)};
+              }),
+              16u);
+    EXPECT_LT(MostInABucket<Vector2Int>([](std::size_t n) {
+                  return Vector2Int{static_cast<int>(n), 0};
+              }),
+              16u);
+}
+
+TEST(KeyHash, FindsATextByItsView) {
+    OrderedMap<std::string, int> map{{"north", 1}, {std::string(300, 'x'), 2}};
+    EXPECT_EQ(KeyHash<std::string>{}("north"), KeyHash<std::string>{}(std::string("north")));
+    EXPECT_EQ(map.At(std::string_view(std::string(300, 'x'))), 2);
+    EXPECT_FALSE(map.Contains(std::string_view("nort")));
 }
 
 } // namespace

@@ -185,7 +185,7 @@ TEST_F(Classes, ValuesHaveFieldsMethodsAndOperators) {
     )");
     ExpectFailures({
         {"size.width = 'x'", "T.Size.width: ArgumentError: bad value (number expected, got string)"},
-        {"size.other = 1", "T.Size has no writable member 'other'"},
+        {"size.other = 1", "T.Size has no writable member \"other\""},
         {"size:Grow()", "T.Size.Grow: ArgumentError: bad argument #1"},
         {"size.Grow(io.stdout, 1)", "bad self (T.Size expected, got userdata)"},
         {"size.Grow(T.Io.Buffer(), 1)", "bad self (T.Size expected, got T.Io.Buffer)"},
@@ -208,7 +208,7 @@ TEST_F(Classes, SharedObjectsInheritKeepIdentityAndAreReleased) {
         assert(T.Io.Stream.opened == 2 and T.Io.Missing == nil)
     )");
     ExpectFailures({
-        {"stream.name = 'x'", "no writable member 'name'"},
+        {"stream.name = 'x'", "no writable member \"name\""},
         {"T.Io.Stream.Skip()", "NullReference: bad argument #1 (T.Io.Stream expected, got nil)"},
     });
 

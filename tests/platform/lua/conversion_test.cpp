@@ -51,7 +51,7 @@ TEST_F(Conversion, ScalarsAreExactAndStrict) {
         {"T.Enum()", "integer expected, got nil"},
         {"T.Flag(0)", "boolean expected, got number"},
         {"T.Text(1)", "string expected, got number"},
-        {"T.Phase.Other = 1", "T.Phase has no writable member 'Other'"},
+        {"T.Phase.Other = 1", "T.Phase has no writable member \"Other\""},
     });
 }
 

@@ -132,7 +132,11 @@ TEST_F(RunnerTest, TakesWhatEachOptionTakesAndRefusesTheRest) {
         {{"--frames", "1", "--step"},
          2,
          "--step takes a number of seconds more than 0 and at most 3600, and was given none"},
-        {{"--fast"}, 2, "The following argument was not expected: --fast"},
+        {{"--fast"}, 2, "The following argument was not expected: \"--fast\""},
+        {{"--fast", std::string(300, 'x')},
+         2,
+         "The following arguments were not expected: \"--fast\" \"" + std::string(100, 'x') +
+             "...\" (300 bytes)\n"},
     };
     for (const auto& [options, status, text] : cases) {
         SCOPED_TRACE(testing::PrintToString(options));

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <filesystem>
 
 namespace {
 
@@ -37,12 +38,12 @@ void AddFaultOption(CLI::App& parser, Options& options) {
             const std::optional<Fault> fault = Base::EnumFromName<Fault>(kind);
             if (!fault) {
                 throw CLI::ValidationError(
-                    Base::Format("--fault takes a kind of {0}, not \"{1}\"", FaultNames(), kind));
+                    Base::Format("--fault takes a kind of {0}, not {1:q}", FaultNames(), kind));
             }
             if (!Servers::RequestedFile(path)) {
                 throw CLI::ValidationError(
                     Base::Format("--fault takes a path that begins with \"/\" and stays inside the folder, "
-                                 "such as \"/main/patch.meta\", not \"{0}\"",
+                                 "such as \"/main/patch.meta\", not {0:q}",
                                  path));
             }
             options.faults.emplace_back(path, *fault);
@@ -73,7 +74,10 @@ int main(int argc, char** argv) {
     // An empty path is refused first, by the rule of every program, and not taken for a folder that is
     // missing.
     const auto existing = [](const std::string& path) {
-        return path.empty() ? "" : CLI::ExistingDirectory(path);
+        std::error_code error;
+        return path.empty() || std::filesystem::is_directory(path, error)
+                   ? std::string()
+                   : Base::Format("Directory does not exist: {0:q}", path);
     };
     CommandLine::AddPathOption(parser, "FOLDER", "DIR", options.folder,
                                "What to serve; \"{origin}\" in a .meta file is the address")

@@ -58,7 +58,7 @@ UpdateServer::UpdateServer(std::filesystem::path folder, int port)
 
 void UpdateServer::Misbehave(std::string path, Fault fault) {
     if (!RequestedFile(path)) {
-        throw Base::ArgumentError(Base::Format("No request can ask for \"{0}\".", path));
+        throw Base::ArgumentError(Base::Format("No request can ask for {0:q}.", path));
     }
     const std::scoped_lock lock(mutex_);
     faults_.emplace(std::move(path), fault);

@@ -118,13 +118,13 @@ AssetRef<Object> AssetLibrary::Resolve(std::string_view address, const TypeInfo&
         return ResolveForeign(address.substr(0, colon), address.substr(colon + 1), type);
     }
     if (!found) {
-        throw KeyNotFound(Format("no {0} named \"{1}\"", type.name, address));
+        throw KeyNotFound(Format("no {0} named {1:q}", type.name, address));
     }
     return found;
 }
 
 AssetRef<Object> AssetLibrary::ResolveForeign(std::string_view library, std::string_view, const TypeInfo&) {
-    throw KeyNotFound(Format("no library named \"{0}\"", library));
+    throw KeyNotFound(Format("no library named {0:q}", library));
 }
 
 AssetLibrary::File* AssetLibrary::FileOf(Ref<Object> asset) {

@@ -85,7 +85,7 @@ AssetRef<Object> FieldReader::CreateAsset(const TypeInfo& base) const {
     const std::optional<FieldReader> name = Member(kTypeKey);
     const TypeInfo& type = name ? name->TypeNamed(name->Text(), base) : base;
     if (&type == &TypeOf<Asset>() || !type.IsA(TypeOf<Asset>()) || !type.construct) {
-        Fail(Format("cannot make an asset of {0}; \"{1}\" must name a concrete asset type", type.name,
+        Fail(Format("cannot make an asset of {0}; {1:q} must name a concrete asset type", type.name,
                     kTypeKey));
     }
     return MakeAsset(type);

@@ -17,7 +17,7 @@ void FieldSet::Add(std::string_view name, std::unique_ptr<const FieldAccess> acc
 void FieldSet::AddAlias(std::string_view alias) {
     RequireUnused(alias);
     if (fields_.empty()) {
-        throw InvalidOperation(Format("The alias \"{0}\" follows no field.", alias));
+        throw InvalidOperation(Format("The alias {0:q} follows no field.", alias));
     }
     fields_.back().names.emplace_back(alias);
 }
@@ -43,7 +43,7 @@ void FieldSet::Read(void* owner, const FieldReader& reader) const {
         }
         const FieldReader*& value = values[static_cast<std::size_t>(field - fields_.data())];
         if (value) {
-            member.Fail(Format("already set as \"{0}\"", value->Key()));
+            member.Fail(Format("already set as {0:q}", value->Key()));
         }
         value = &member;
     }
@@ -96,7 +96,7 @@ const FieldSet::Field* FieldSet::Find(std::string_view name) const {
 
 void FieldSet::RequireUnused(std::string_view name) const {
     if (Find(name)) {
-        throw DuplicateKey(Format("The saved field \"{0}\" is declared twice.", name));
+        throw DuplicateKey(Format("The saved field {0:q} is declared twice.", name));
     }
 }
 

@@ -37,7 +37,7 @@ AssetRef<Object> Resources::Load(std::string_view name, const TypeInfo& type) {
 AssetRef<Object> Resources::Require(std::string_view name, const TypeInfo& type) {
     AssetRef<Object> found = Load(name, type);
     if (!found) {
-        throw NullReference(Format("\"{0}\" holds no {1} named {2}", State().library->Folder().native(),
+        throw NullReference(Format("{0:q} holds no {1} named {2}", State().library->Folder().native(),
                                    type.name, Quote(name)));
     }
     return found;

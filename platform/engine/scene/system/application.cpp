@@ -33,7 +33,7 @@ static_assert(std::atomic<std::int64_t>::is_always_lock_free);
 /// The package's folder, absolute.
 std::string FindPackageFolder(const std::string& path) {
     const auto refuse = [&path](std::string_view cause) {
-        throw Base::IoError(Base::Format("Cannot open the package \"{0}\": {1}", path, cause));
+        throw Base::IoError(Base::Format("Cannot open the package {0:q}: {1}", path, cause));
     };
     if (path.empty()) {
         refuse("no folder is named"); // Rather than the working folder's app.json.
@@ -55,7 +55,7 @@ std::string CreateDataFolder(const std::string& path) {
         return fs::canonical(path);
     } catch (const fs::filesystem_error& error) {
         throw Base::IoError(
-            Base::Format("Cannot create the data folder \"{0}\": {1}", path, error.code().message()));
+            Base::Format("Cannot create the data folder {0:q}: {1}", path, error.code().message()));
     }
 }
 

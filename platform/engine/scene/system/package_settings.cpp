@@ -15,7 +15,7 @@ T PackageSettings::Get(std::string_view key, T fallback, const char* kind) const
         const auto outer = values_.find(key.substr(0, dot));
         if (outer != values_.end() && !std::holds_alternative<Object>(outer->second)) {
             throw Base::FormatError(
-                Base::Format("app.json: the setting \"{0}\" must be an object", key.substr(0, dot)));
+                Base::Format("app.json: the setting {0:q} must be an object", key.substr(0, dot)));
         }
     }
     const auto found = values_.find(key);
@@ -25,7 +25,7 @@ T PackageSettings::Get(std::string_view key, T fallback, const char* kind) const
     if (const T* value = std::get_if<T>(&found->second)) {
         return *value;
     }
-    throw Base::FormatError(Base::Format("app.json: the setting \"{0}\" must be {1}", key, kind));
+    throw Base::FormatError(Base::Format("app.json: the setting {0:q} must be {1}", key, kind));
 }
 
 int64_t PackageSettings::Integer(std::string_view key, int64_t fallback) const {

@@ -113,7 +113,7 @@ void StoredSettings::Save() {
         const std::string encoded = Encode();
         if (encoded.size() > kFileLimit) {
             throw Base::IoError(
-                Base::Format("Cannot write \"{0}\": the settings take {1} bytes, more than {2}.", filePath,
+                Base::Format("Cannot write {0:q}: the settings take {1} bytes, more than {2}.", filePath,
                              encoded.size(), kFileLimit));
         }
         Base::WriteFileAtomically(filePath, encoded);

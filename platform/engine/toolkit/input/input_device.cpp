@@ -84,7 +84,7 @@ Vector2 InputDevice::ScreenPointOf(const SceneObject& object) {
     const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>(Inactive::Include);
     const Ref<Camera> camera = canvas ? canvas->EventCamera() : Camera::Main();
     if (!canvas && !camera) {
-        throw InvalidOperation(Format("\"{0}\" is on no canvas, and there is no main camera", object.Path()));
+        throw InvalidOperation(Format("{0:q} is on no canvas, and there is no main camera", object.Path()));
     }
     const Ref<RectTransform> rect = RectTransform::Of(object);
     const Vector3 centre =

@@ -46,7 +46,7 @@ void SunvaleSDKEvent::Dispatch(std::string_view method, const JsonRecord& answer
             return (this->*event).Emit(EmptyRet());
         }
     }
-    throw KeyNotFound(Format("there is no handler \"{0}\"", method));
+    throw KeyNotFound(Format("there is no handler {0:q}", method));
 }
 
 void SunvaleSDKEvent::HandleInitNotify(const std::optional<InitRet>& result) {

@@ -16,7 +16,7 @@ SDKConfigJsonData config;
 void ReadConfig(const JsonRecord& record) {
     const auto required = [&record](std::string_view key) {
         if (!record.Has(key)) {
-            throw KeyNotFound(Format("\"{0}\" is missing", key));
+            throw KeyNotFound(Format("{0:q} is missing", key));
         }
         return key;
     };

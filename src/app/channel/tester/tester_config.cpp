@@ -2,7 +2,7 @@
 
 #include "app/channel/json_record.h"
 #include "app/channel/tester/rsa_helper.h"
-#include "base/text.h"
+#include "base/format.h"
 
 namespace Quarlow {
 
@@ -35,7 +35,27 @@ bool TesterConfig::IsSignedBy(std::string_view publicKey) const {
 
 std::string TesterConfig::Rewrite(std::string address) const {
     for (const auto& [src, des] : updateStr) {
-        address = Base::Replace(address, src, des);
+        if (src.empty()) {
+            continue;
+        }
+        const auto refuseLonger = [&](const std::string& text) {
+            if (text.size() > kLongestAddress) {
+                throw Base::FormatError(
+                    Base::Format("The replacements of cfgForTesterEncry.meta make an update "
+                                 "address longer than the bound of {0} bytes, at {1:q}.",
+                                 kLongestAddress, src));
+            }
+        };
+        std::string rewritten;
+        std::size_t from = 0;
+        for (std::size_t at = address.find(src); at != std::string::npos; at = address.find(src, from)) {
+            refuseLonger(rewritten.append(address, from, at - from).append(des));
+            from = at + src.size();
+        }
+        if (from > 0) {
+            refuseLonger(rewritten.append(address, from));
+            address = std::move(rewritten);
+        }
     }
     return address;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,13 @@ struct TesterConfig {
 
     /// Whether the signature is that of the fields, under the base64 public key. Raises as `RSAHelper` does.
     bool IsSignedBy(std::string_view publicKey) const;
-    /// Applies the replacements in order, each to the result of those before it.
+    /// Applies the replacements in order, each to the result of those before it. Raises `FormatError` when
+    /// one makes the address longer than `kLongestAddress`, which doubling replacements soon would, before it
+    /// has made more of it.
     std::string Rewrite(std::string address) const;
+
+    /// Bytes: more than any server takes in a request line.
+    static constexpr std::size_t kLongestAddress = 8192;
 
     std::vector<Replacement> updateStr;
     std::string notice;

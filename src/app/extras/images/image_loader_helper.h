@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/extras/images/image_http_helper.h"
+#include "base/keyed_hash.h"
 
 #include <unordered_map>
 
@@ -25,7 +26,7 @@ private:
         int users = 0;
     };
 
-    std::unordered_map<std::string, LoadTask> tasks_;
+    std::unordered_map<std::string, LoadTask, Base::KeyHash<std::string>, std::equal_to<>> tasks_;
 };
 
 } // namespace Quarlow::G7::Platform

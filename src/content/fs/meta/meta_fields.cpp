@@ -93,7 +93,7 @@ const Json* FindLoose(const Json& object, std::string_view key) {
 const Json& Required(const Json& object, std::string_view key) {
     const auto found = AsObject(object).find(key);
     if (found == object.end()) {
-        throw FormatError(Format("The key \"{0}\" is missing.", key));
+        throw FormatError(Format("The key {0:q} is missing.", key));
     }
     return *found;
 }

@@ -15,7 +15,7 @@ VersionMeta::SubResources ReadSubResources(const Json& object) {
     VersionMeta::SubResources subResources;
     for (const auto& entry : AsObject(object).items()) {
         if (!Mirvfs::IsPlainName(entry.key())) {
-            Log::LogErrorFormat("VersionMeta", "Refused the package name \"{0}\"", entry.key());
+            Log::LogErrorFormat("VersionMeta", "Refused the package name {0:q}", entry.key());
         } else if (entry.value().is_object()) {
             subResources.Add(entry.key(), VersionMetaSubResourceInfo::LoadFromJson(entry.value()));
         }

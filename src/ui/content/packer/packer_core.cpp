@@ -50,7 +50,7 @@ AssetRef<Engine::RenderTexture> PackerCore::Render(Vector2Int size, std::span<co
                                                    std::span<const Ref<Engine::Texture>> textures) {
     const int layer = Engine::Layers::Find(kLayerName);
     if (layer < 0) {
-        throw InvalidOperation(Format("the application has no layer \"{0}\"", kLayerName));
+        throw InvalidOperation(Format("the application has no layer {0:q}", kLayerName));
     }
     auto atlas = Engine::MakeAsset<Engine::RenderTexture>(
         Engine::RenderTextureDescriptor{size.x, size.y, 0, Engine::RenderTextureFormat::ARGB32});

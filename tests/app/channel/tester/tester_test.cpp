@@ -1,5 +1,6 @@
 #include "app/channel/tester/package_type_manager.h"
 #include "app/channel/tester/rsa_helper.h"
+#include "app/channel/tester/tester_config.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "core/config.h"
@@ -143,6 +144,19 @@ TEST_F(TesterPackWithKey, OnlyAPlainFileInTheDataFolderHidesTheShippedOne) {
     std::filesystem::resize_file(external, std::uint64_t{8} << 40);
     PackageTypeManager::Init();
     EXPECT_EQ(PackageTypeManager::GetPackUpdatePath(kAddress), "https://localhost/qa/version.meta");
+}
+
+TEST(TesterConfigTest, ReplacementsThatWouldGrowAnAddressPastItsBoundAreRefused) {
+    std::string doubling = R"({"updateStr": [{"src": "", "des": "x"}, {"src": "live", "des": "qe"})";
+    for (int i = 0; i < 24; ++i) {
+        doubling += R"(, {"src": "a", "des": "aa"})";
+    }
+    const TesterConfig config = TesterConfig::Parse(doubling + "]}");
+    EXPECT_THAT([&] { config.Rewrite("https://a.example/version.meta"); },
+                testing::ThrowsMessage<FormatError>(HasSubstr(
+                    "cfgForTesterEncry.meta make an update address longer than the bound of 8192 bytes")));
+    EXPECT_EQ(config.Rewrite("https://live.test/"), "https://qe.test/");
+    EXPECT_EQ(config.Rewrite(std::string(8192, '/')), std::string(8192, '/'));
 }
 
 TEST(RSAHelperTest, AShortKeyIsRefused) {

@@ -9,6 +9,7 @@
 #include "mirvfs/update/update_state.h"
 #include "package_fixture.h"
 #include "simulated_disk.h"
+#include "support/allocation_counter.h"
 #include "support/patience.h"
 #include "support/scratch_folder.h"
 #include "support/stand_ins.h"
@@ -44,6 +45,33 @@ protected:
 
     static Json Offer(const std::string& name, int from, int to, std::int64_t size) {
         return {{"name", name}, {"from", from}, {"to", to}, {"adler32", 0}, {"crc32", 0}, {"size", size}};
+    }
+
+    /// A hop to version `last` of that many servers, offering a patch from each of `firsts` to the next
+    /// version.
+    static std::string CrowdedHop(std::uint32_t last, int servers, const std::vector<std::uint32_t>& firsts) {
+        Json record = Record(last);
+        for (int i = 1; i < servers; ++i) {
+            record["downloadserver"].push_back(Base::Format("http://files.example.org/mirror/{0}", i));
+        }
+        Json patches = Json::array();
+        for (const std::uint32_t from : firsts) {
+            patches.push_back(Json{{"name", Base::Format("p{0}-{1}", from, patches.size())},
+                                   {"from", from},
+                                   {"to", std::uint32_t{from + 1}},
+                                   {"adler32", 0},
+                                   {"crc32", 0},
+                                   {"size", 1}});
+        }
+        return Json::array({Json{{"version", record}, {"patch", patches}}}).dump();
+    }
+
+    static std::vector<std::uint32_t> Chain(std::uint32_t last) {
+        std::vector<std::uint32_t> firsts;
+        for (std::uint32_t from = 1; from < last; ++from) {
+            firsts.push_back(from);
+        }
+        return firsts;
     }
 
     int Plan(const std::string& hops) const {
@@ -414,6 +442,8 @@ TEST_F(UpdateTest, HostilePatchesChangeNothing) {
         {"the index", named("files/.mirvfs-index")},
         {"file over a merged folder", named("files/dir")},
         {"folder over a merged file", named("files/brief/x")},
+        {"file over its own folder, past a name that sorts between",
+         zip({{"files/a-x", "x"}, {"files/a/b", "y"}})},
         {"name too long for the disk", named("files/" + std::string(300, 'n'))},
         {"link", altered(good, central + 40, "\xff\xa1")},
         {"removal outside", removing("../../../victim")},
@@ -485,6 +515,24 @@ void KeepLogLine(const char* text, std::int32_t) {
 bool Logged(std::string_view part) {
     return std::ranges::any_of(LoggedLines(),
                                [&](const std::string& line) { return Base::Contains(line, part); });
+}
+
+TEST_F(UpdateTest, TheOffersOfAHopShareItsServersAndALongRouteOfManyIsRefused) {
+    mirvfs_setlogdelegate(KeepLogLine);
+    Ship(1);
+    ASSERT_TRUE(Restart());
+    // Two thousand servers and as many offers, where each offer once took a copy of every server.
+    const std::string hops = CrowdedHop(2, 2'000, std::vector<std::uint32_t>(2'000, 1));
+    const AllocationCounter allocations;
+    EXPECT_EQ(Plan(hops), 1);
+    EXPECT_LT(allocations.Count(), 100'000u); // It was some 4,000,000.
+    EXPECT_EQ(Cached("urls").at(0).size(), 2'000u);
+
+    // Each patch of the route comes to the downloader with all 2,000 servers: 100 of them would be 12.8 MB.
+    EXPECT_LT(Plan(CrowdedHop(101, 2'000, Chain(101))), 0);
+    EXPECT_TRUE(Logged("The 100 patches of the update name more than the bound of 4194304 bytes"));
+    EXPECT_EQ(Plan(CrowdedHop(30, 2'000, Chain(30))), 1);
+    EXPECT_EQ(Cached("urls").size(), 29u);
 }
 
 TEST_F(UpdateTest, EveryFolderOnALayersWayKeepsTheDataFoldersRule) {

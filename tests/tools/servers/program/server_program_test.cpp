@@ -90,7 +90,7 @@ TEST(ServerProgram, RefusesWhatItCouldNeverServeBeforeItListens) {
         {{THORNWAKE_UPDATE_SERVER, ""}, {}, "FOLDER takes a path, not \"\""},
         {{THORNWAKE_UPDATE_SERVER, site.Path("none")},
          {},
-         "FOLDER: Directory does not exist: " + site.Path("none")},
+         "FOLDER: Directory does not exist: \"" + site.Path("none") + "\""},
         {game, {"--nonce", "0123456789012"}, "--nonce takes a text of 12 bytes, not \"0123456789012\""},
         {game, {"--nonce", ""}, "--nonce takes a text of 12 bytes, not \"\""},
     };

@@ -11,7 +11,7 @@ namespace {
 
 using enum NavMeshPathStatus;
 using testing::ElementsAre;
-using Cells = std::unordered_set<Vector2Int>;
+using Cells = std::unordered_set<Vector2Int, Base::KeyHash<Vector2Int>>;
 
 Cells FloodFill(Cells open, Vector2Int start) {
     Cells reached;
