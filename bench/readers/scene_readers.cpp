@@ -88,14 +88,14 @@ void LoadMap(benchmark::State& state, Loader loader, const std::string& text) {
     Prepare();
     const auto asset = MakeAsset<TextAsset>(text);
     asset->SetName("bench");
-    double held = 0;
+    // Once, outside the time: reading the heap's figures walks all of it.
+    const double before = HeapMegabytes();
+    loader.Load(*asset);
+    state.counters["MB held"] = HeapMegabytes() - before;
     for (auto _ : state) {
-        const double before = HeapMegabytes();
         loader.Load(*asset);
-        held = HeapMegabytes() - before;
         benchmark::DoNotOptimize(loader.Width());
     }
-    state.counters["MB held"] = held;
     CountBytes(state, text.size());
 }
 
@@ -300,18 +300,22 @@ void ReadBundleRingManifest(benchmark::State& state) {
     const Testing::ScratchFolder folder;
     folder.Write("AssetBundleManifest.asset.json", text + "}");
     FolderLibrary library(folder.Path());
-    double held = 0;
-    for (auto _ : state) {
+    // Once, outside the time: reading the heap's figures walks all of it.
+    {
         const double before = HeapMegabytes();
+        Assets::MirvAssetBundleManifest manifest;
+        manifest.Load(*library.Load<BundleManifest>("AssetBundleManifest"));
+        library.UnloadAll();
+        state.counters["MB held"] = HeapMegabytes() - before;
+    }
+    for (auto _ : state) {
         Assets::MirvAssetBundleManifest manifest;
         manifest.Load(*library.Load<BundleManifest>("AssetBundleManifest"));
         state.PauseTiming();
         library.UnloadAll();
-        held = HeapMegabytes() - before;
         state.ResumeTiming();
         benchmark::DoNotOptimize(manifest.GetAllDependencies("b0"));
     }
-    state.counters["MB held"] = held;
     CountBytes(state, text.size());
 }
 BENCHMARK(ReadBundleRingManifest)->Arg(Readers::kOnce)->Arg(Readers::kHundred)->Unit(benchmark::kMillisecond);
