@@ -76,7 +76,11 @@ void MiniMap(benchmark::State& state) {
         Bench::Step();
     }
 }
-BENCHMARK(MiniMap)->Arg(kMiniMapSides[0])->Arg(kMiniMapSides[1])->Arg(kMiniMapSides[2])->Arg(kMiniMapSides[3]);
+BENCHMARK(MiniMap)
+    ->Arg(kMiniMapSides[0])
+    ->Arg(kMiniMapSides[1])
+    ->Arg(kMiniMapSides[2])
+    ->Arg(kMiniMapSides[3]);
 
 void WritePackage(const Testing::ScratchFolder& package) {
     auto bundles = Content::Bundles();

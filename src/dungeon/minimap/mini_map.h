@@ -29,8 +29,8 @@ public:
 
     /// The roads are the walkable cells of "<assetName>_block" and the traps of "<assetName>_trap". Drops the
     /// pictures, sprites and markers of an earlier map. A map whose picture would be wider or higher than a
-    /// texture can be, `Engine::Image::kMaxSize` pixels (2048 cells of 8), raises `FormatError` naming the map,
-    /// its tile size and the bound.
+    /// texture can be, `Engine::Image::kMaxSize` pixels (2048 cells of 8), raises `FormatError` naming the
+    /// map, its tile size and the bound.
     void Init(const std::string& assetBundle, const std::string& assetName);
     /// The look of the markers of a type; 1 is the player's. Raises `NullReference` for a missing sprite.
     void InitSprite(int type, const std::string& assetBundle, const std::string& assetName);

@@ -190,9 +190,9 @@ TEST_F(MiniMapTest, AMapIsBoundOnlyByWhatATextureHolds) {
         EXPECT_EQ((Vector2Int{Picture().texture->Width(), Picture().texture->Height()}), size) << name;
     }
     EXPECT_THAT([&] { RunLua(R"(map:Init("maps", "tall"))"); },
-                testing::ThrowsMessage<Error>(
-                    testing::HasSubstr(R"(map "tall_block" has 1 x 2049 cells of 8 x 8 pixels, and a minimap's )"
-                                       "picture has at most 16384 pixels a side")));
+                testing::ThrowsMessage<Error>(testing::HasSubstr(
+                    R"(map "tall_block" has 1 x 2049 cells of 8 x 8 pixels, and a minimap's )"
+                    "picture has at most 16384 pixels a side")));
     RunLua(R"(map:GenerateMiniMap())");
 }
 

@@ -150,8 +150,8 @@ TEST_F(EnvironmentTest, CloudsStandWhereTheMapIsGreenAndDriftOff) {
 
 TEST_F(EnvironmentTest, CloudsAreBoundByThePlacesThatTheyTryOnAverage) {
     // Density 2 is the default, on (0, 0, 0) to (100, 0, 100) unless given.
-    for (const char* const fields :
-         {R"("Density": 1)", R"("EndPos": [200, 0, 200])", R"("StartPos": [-1500, 0, -1500], "EndPos": [1500, 0, 1500])"}) {
+    for (const char* const fields : {R"("Density": 1)", R"("EndPos": [200, 0, 200])",
+                                     R"("StartPos": [-1500, 0, -1500], "EndPos": [1500, 0, 1500])"}) {
         Engine::ReadObject(Format(R"({{"components": {{"Quarlow.CloudsGenerator": {{{0}}}}}}})", fields));
     }
     EXPECT_THAT(

@@ -18,9 +18,9 @@
 namespace Quarlow {
 namespace {
 
+using Base::Format;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using Base::Format;
 using Bytes = std::vector<unsigned char>;
 
 constexpr const char* kFarFuture = "32503680000";
@@ -48,9 +48,8 @@ protected:
     using Replacements = std::vector<std::pair<std::string, std::string>>;
 
     std::string SignedFile(const std::string& timeStamp = kFarFuture, Hashing hashing = Hashing::Twice,
-                           const Replacements& replacements = {{"live", "qa"},
-                                                               {"", "skipped"},
-                                                               {"qa.example", "localhost"}}) const {
+                           const Replacements& replacements = {
+                               {"live", "qa"}, {"", "skipped"}, {"qa.example", "localhost"}}) const {
         std::string text;
         std::string entries;
         for (const auto& [src, des] : replacements) {
