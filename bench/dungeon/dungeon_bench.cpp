@@ -16,7 +16,8 @@ using Clock = std::chrono::steady_clock;
 namespace Content = Testing::DungeonContent;
 
 const int kDungeons = Bench::Sized(8, 2);
-constexpr int kMiniMapSides[] = {50, 200};
+/// Sides of square maps: 16 times the cells, and 100 times (the second a dungeon of 300 x 300).
+constexpr int kMiniMapSides[] = {50, 200, 30, 300};
 
 /// Seconds up to the last progress report, and from there on, which is the bake.
 struct Generation {
@@ -75,7 +76,11 @@ void MiniMap(benchmark::State& state) {
         Bench::Step();
     }
 }
-BENCHMARK(MiniMap)->Arg(kMiniMapSides[0])->Arg(kMiniMapSides[1]);
+BENCHMARK(MiniMap)
+    ->Arg(kMiniMapSides[0])
+    ->Arg(kMiniMapSides[1])
+    ->Arg(kMiniMapSides[2])
+    ->Arg(kMiniMapSides[3]);
 
 void WritePackage(const Testing::ScratchFolder& package) {
     auto bundles = Content::Bundles();
@@ -110,7 +115,8 @@ int main(int argc, char** argv) {
     const int status =
         Bench::Run(argc, argv,
                    {{"layout, decoration and objects / bake", "Report/building", "Report/baking", 1},
-                    {"minimap, 16 times the cells", "MiniMap/200", "MiniMap/50", 24}});
+                    {"minimap, 16 times the cells", "MiniMap/200", "MiniMap/50", 24},
+                    {"minimap, 100 times the cells", "MiniMap/300", "MiniMap/30", 150}});
     Engine::Shutdown();
     return status;
 }

@@ -2,6 +2,7 @@
 
 #include "assets/loader/resource_loader.h"
 #include "core/log/log.h"
+#include "engine/graphics/image.h"
 #include "engine/scene/content/instantiate.h"
 #include "engine/scene/declaration.h"
 #include "engine/toolkit/canvas/raw_image.h"
@@ -27,12 +28,16 @@ constexpr TileSheet::Style kGroundStyle{"Temp Dynamic Ground Root",
                                         {-9999, -9999, -9999},
                                         24};
 
-Grid<bool> LoadRoads(const std::string& assetBundle, const std::string& assetName) {
+/// Each cell is a tile of `tileSize` pixels in the pictures, which are textures.
+Grid<bool> LoadRoads(const std::string& assetBundle, const std::string& assetName, Vector2Int tileSize) {
     MapLoader::BlockingMapLoader blocks(false);
     blocks.Load(assetBundle, assetName + "_block");
-    if (std::int64_t{blocks.Width()} * blocks.Height() > MiniMap::kMaxCells) {
-        throw FormatError(Format("map \"{0}_block\" has {1} x {2} cells, and a minimap shows at most {3}",
-                                 assetName, blocks.Width(), blocks.Height(), MiniMap::kMaxCells));
+    if (std::int64_t{blocks.Width()} * tileSize.x > Engine::Image::kMaxSize ||
+        std::int64_t{blocks.Height()} * tileSize.y > Engine::Image::kMaxSize) {
+        throw FormatError(Format("map \"{0}_block\" has {1} x {2} cells of {3} x {4} pixels, and a minimap's "
+                                 "picture has at most {5} pixels a side",
+                                 assetName, blocks.Width(), blocks.Height(), tileSize.x, tileSize.y,
+                                 Engine::Image::kMaxSize));
     }
     Grid<bool> roads = blocks.CopyTo();
 
@@ -99,7 +104,7 @@ Ref<MiniMap> MiniMap::GetMiniMap(const SceneObject& object) {
 // The map and its pictures
 
 void MiniMap::Init(const std::string& assetBundle, const std::string& assetName) {
-    roads_ = LoadRoads(assetBundle, assetName);
+    roads_ = LoadRoads(assetBundle, assetName, TileSize());
     ground_ = Grid<Ground>(roads_.Width(), roads_.Height());
     assetBundle_ = assetBundle;
     assetName_ = assetName;

@@ -27,12 +27,10 @@ public:
     static Description<MiniMap> Describe();
     static Ref<MiniMap> GetMiniMap(const SceneObject& object);
 
-    /// The most cells of a map that it shows. Each walkable one becomes two tiles, so a larger map raises
-    /// `FormatError`, naming the map and the bound.
-    static constexpr int kMaxCells = 256 * 256;
-
     /// The roads are the walkable cells of "<assetName>_block" and the traps of "<assetName>_trap". Drops the
-    /// pictures, sprites and markers of an earlier map.
+    /// pictures, sprites and markers of an earlier map. A map whose picture would be wider or higher than a
+    /// texture can be, `Engine::Image::kMaxSize` pixels (2048 cells of 8), raises `FormatError` naming the
+    /// map, its tile size and the bound.
     void Init(const std::string& assetBundle, const std::string& assetName);
     /// The look of the markers of a type; 1 is the player's. Raises `NullReference` for a missing sprite.
     void InitSprite(int type, const std::string& assetBundle, const std::string& assetName);

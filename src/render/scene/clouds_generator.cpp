@@ -32,18 +32,19 @@ Description<CloudsGenerator> CloudsGenerator::Describe() {
 }
 
 void CloudsGenerator::Validate() {
-    if (CanCrossArea() && MostPlaces() > kMostPlaces) {
+    if (TriesTooMany()) {
         throw ArgumentError(
-            Format("its area and \"Density\" {0} may try {1} places, and clouds may try at most {2}", density,
-                   MostPlaces(), kMostPlaces));
+            Format("its area and \"Density\" {0} would try some {1:0} places, and clouds try at most {2:0}",
+                   density, ExpectedPlaces(), kMostPlaces));
     }
 }
 
 void CloudsGenerator::OnStart() {
-    const bool tooMany = CanCrossArea() && MostPlaces() > kMostPlaces;
+    const bool tooMany = TriesTooMany();
     if (tooMany) {
-        Engine::EngineLog::Error(Format("The clouds of {0:q} may try {1} places, more than {2}",
-                                        Owner().Path(), MostPlaces(), kMostPlaces));
+        Engine::EngineLog::Error(
+            Format("The clouds of {0:q} with \"Density\" {1} would try some {2:0} places, more than {3:0}",
+                   Owner().Path(), density, ExpectedPlaces(), kMostPlaces));
     }
     const bool canPlace = !tooMany && CanCrossArea() && heightMap && !templates.empty();
     Engine::EngineLog::Log(std::to_string(canPlace ? Scatter() : 0));
@@ -60,11 +61,16 @@ bool CloudsGenerator::CanCrossArea() const {
     return farthest + density / 5 > farthest;
 }
 
-double CloudsGenerator::MostPlaces() const {
-    const auto steps = [](float from, float to, float least) {
-        return from < to ? std::ceil((static_cast<double>(to) - from) / least) + 1 : 0.0;
+double CloudsGenerator::ExpectedPlaces() const {
+    // A row's step is drawn from 0.5 to 1.5 Density, and a place's from 0.2 to 5.
+    const auto steps = [](float from, float to, double meanStep) {
+        return from < to ? (static_cast<double>(to) - from) / meanStep + 1 : 0.0;
     };
-    return steps(startPos.z, endPos.z, density * 0.5F) * steps(startPos.x, endPos.x, density / 5);
+    return steps(startPos.z, endPos.z, density) * steps(startPos.x, endPos.x, density * 2.6);
+}
+
+bool CloudsGenerator::TriesTooMany() const {
+    return CanCrossArea() && ExpectedPlaces() > kMostPlaces;
 }
 
 int CloudsGenerator::Scatter() {

@@ -8,13 +8,14 @@
 namespace Quarlow {
 
 /// Scatters clouds under its object when it starts, and then drifts away with them. It places none without a
-/// height map, templates or a positive density. Content whose area and density could ask for more than
+/// height map, templates or a positive density. Content whose area and density would try more than
 /// `kMostPlaces` places is refused.
 class CloudsGenerator final : public Component {
 public:
     static Description<CloudsGenerator> Describe();
 
-    static constexpr double kMostPlaces = 100'000;
+    /// Of those tried on average: a thousand times what the default density tries on the default area.
+    static constexpr double kMostPlaces = 1'000'000;
 
     /// The spacing of the clouds, in world units.
     float density = 2;
@@ -31,8 +32,10 @@ private:
     void OnFrame() override;
 
     bool CanCrossArea() const;
-    /// The places that the least steps would try.
-    double MostPlaces() const;
+    /// The places that the steps try on average. Many even draws keep close to it, even though each may take
+    /// the least step.
+    double ExpectedPlaces() const;
+    bool TriesTooMany() const;
     void Validate();
     int Scatter();
     bool TryPlaceCloud(float x, float z, Random& random);

@@ -38,7 +38,11 @@ public:
              {"maps",
               {{"cave_block.xml", Content::MapFile("BlockingMapType", "cave", {6, 3}, block)},
                {"cave_trap.xml", Content::MapFile("TrapMapType", "cave", {7, 3}, trap)},
-               {"wide_block.xml", Content::MapFile("BlockingMapType", "wide", {257, 256}, Nothing)}}}});
+               {"wide_block.xml", Content::MapFile("BlockingMapType", "wide", {300, 300}, Nothing)},
+               {"wide_trap.xml", Content::MapFile("TrapMapType", "wide", {1, 1}, Nothing)},
+               {"long_block.xml", Content::MapFile("BlockingMapType", "long", {2048, 1}, Nothing)},
+               {"long_trap.xml", Content::MapFile("TrapMapType", "long", {1, 1}, Nothing)},
+               {"tall_block.xml", Content::MapFile("BlockingMapType", "tall", {1, 2049}, Nothing)}}}});
         const auto [handle, source] = Assets::ResourceLoader::LoadAssetSync<SceneObject>("ui", "minimap");
         lease = Assets::AssetLease(handle);
         Engine::Instantiate(*source);
@@ -180,10 +184,15 @@ TEST_F(MiniMapTest, AnAddedRoadReshapesItsNeighbours) {
     EXPECT_NEAR(root.Child(0).GetTransform().LocalEulerAngles().z, 270, 1e-3);
 }
 
-TEST_F(MiniMapTest, AMapOfMoreCellsThanTheBoundIsRefusedByName) {
-    EXPECT_THAT([&] { RunLua(R"(map:Init("maps", "wide"))"); },
+TEST_F(MiniMapTest, AMapIsBoundOnlyByWhatATextureHolds) {
+    for (const auto& [name, size] : {std::pair("wide", Vector2Int{2400, 2400}), {"long", {16384, 8}}}) {
+        RunLua(Format(R"(map:Init("maps", "{0}") map:GenerateMiniMap() map:SetMiniMapRT(true))", name));
+        EXPECT_EQ((Vector2Int{Picture().texture->Width(), Picture().texture->Height()}), size) << name;
+    }
+    EXPECT_THAT([&] { RunLua(R"(map:Init("maps", "tall"))"); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr(
-                    R"(map "wide_block" has 257 x 256 cells, and a minimap shows at most 65536)")));
+                    R"(map "tall_block" has 1 x 2049 cells of 8 x 8 pixels, and a minimap's )"
+                    "picture has at most 16384 pixels a side")));
     RunLua(R"(map:GenerateMiniMap())");
 }
 

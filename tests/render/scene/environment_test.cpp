@@ -135,10 +135,7 @@ TEST_F(EnvironmentTest, CloudsStandWhereTheMapIsGreenAndDriftOff) {
     idle[3]->density = 1e-9F;
     idle[4]->density = 0.01F;
     StepFor(2);
-    EXPECT_TRUE(engineLog.TakeError("more than 100000"));
-    EXPECT_THAT(
-        [] { Engine::ReadObject(R"({"components": {"Quarlow.CloudsGenerator": {"Density": 0.01}}})"); },
-        testing::ThrowsMessage<Engine::ContentError>(testing::HasSubstr("at most 100000")));
+    EXPECT_TRUE(engineLog.TakeError(R"("Density" 0.01 would try some 7698155 places, more than 1000000)"));
 
     EXPECT_NEAR(layer.GetTransform().Position().z, -200, 1e-2);
     EXPECT_GT(layer.ChildCount(), 20);
@@ -149,6 +146,32 @@ TEST_F(EnvironmentTest, CloudsStandWhereTheMapIsGreenAndDriftOff) {
     }
     EXPECT_THAT(engineLog.Messages(Engine::LogType::Log),
                 ElementsAre(std::to_string(layer.ChildCount()), "0", "0", "0", "0", "0"));
+}
+
+TEST_F(EnvironmentTest, CloudsAreBoundByThePlacesThatTheyTryOnAverage) {
+    // Density 2 is the default, on (0, 0, 0) to (100, 0, 100) unless given.
+    for (const char* const fields : {R"("Density": 1)", R"("EndPos": [200, 0, 200])",
+                                     R"("StartPos": [-1500, 0, -1500], "EndPos": [1500, 0, 1500])"}) {
+        Engine::ReadObject(Format(R"({{"components": {{"Quarlow.CloudsGenerator": {{{0}}}}}}})", fields));
+    }
+    EXPECT_THAT(
+        [] {
+            Engine::ReadObject(
+                R"({"components": {"Quarlow.CloudsGenerator": {"Density": 0.01, "EndPos": [2048, 0, 2048]}}})");
+        },
+        testing::ThrowsMessage<Engine::ContentError>(testing::HasSubstr(
+            R"("Density" 0.01 would try some 16132222753 places, and clouds try at most 1000000)")));
+
+    // On a map that is green all over, each place tried is a cloud: some 100 x 100 / 2.6 for Density 1.
+    const auto map = Engine::MakeAsset<Engine::Texture2D>(1, 1);
+    map->SetPixel(0, 0, {0, 1, 1});
+    auto& clouds = SceneObject::Create().AddComponent<CloudsGenerator>();
+    clouds.heightMap = map;
+    clouds.templates = {&Engine::ReadTemplate("{}")};
+    clouds.density = 1;
+    Step();
+    EXPECT_GT(clouds.Owner().ChildCount(), 3700);
+    EXPECT_LT(clouds.Owner().ChildCount(), 4000);
 }
 
 } // namespace

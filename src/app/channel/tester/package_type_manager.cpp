@@ -14,6 +14,8 @@
 #include "engine/scene/system/application.h"
 #include "engine/scene/system/package_settings.h"
 
+#include <exception>
+
 namespace Quarlow {
 namespace {
 
@@ -146,10 +148,19 @@ std::string PackageTypeManager::GetNoticeAddrPath() {
 }
 
 std::string PackageTypeManager::GetPackUpdatePath(std::string updatePath) {
+    // The line is written for every address, and names the one given when its rewriting is refused.
+    std::exception_ptr refusal;
     if (IsTestPack()) {
-        updatePath = Shared().testPack->Rewrite(std::move(updatePath));
+        try {
+            updatePath = Shared().testPack->Rewrite(updatePath);
+        } catch (const FormatError&) {
+            refusal = std::current_exception();
+        }
     }
-    Log::LogInfoFormat(kLogTag, "PackUpdatePath isTestPack {0},updatePath:{1}", IsTestPack(), updatePath);
+    Log::LogInfoFormat(kLogTag, "PackUpdatePath isTestPack {0},updatePath:{1:q}", IsTestPack(), updatePath);
+    if (refusal) {
+        std::rethrow_exception(refusal);
+    }
     return updatePath;
 }
 

@@ -24,7 +24,8 @@ public:
     static std::string GetTestPackTAAppId();
     static std::string GetNoticeAddrPath();
 
-    /// The address to fetch in place of `updatePath`.
+    /// The address to fetch in place of `updatePath`, which the log names. Raises `FormatError`, once it is
+    /// logged, when the replacements would make it too long.
     static std::string GetPackUpdatePath(std::string updatePath);
 };
 

@@ -2,6 +2,7 @@
 #include "app/channel/tester/rsa_helper.h"
 #include "app/channel/tester/tester_config.h"
 #include "base/files.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "core/config.h"
 #include "support/client/client_test.h"
@@ -17,6 +18,7 @@
 namespace Quarlow {
 namespace {
 
+using Base::Format;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Bytes = std::vector<unsigned char>;
@@ -43,18 +45,23 @@ protected:
 
     std::string PublicKey() const { return PublicKeyText(key_.get()); }
 
-    std::string SignedFile(const std::string& timeStamp = kFarFuture,
-                           Hashing hashing = Hashing::Twice) const {
-        const std::string text = "liveqa"
-                                 "skipped"
-                                 "qa.examplelocalhost"
-                                 "news"
-                                 "servers" +
-                                 timeStamp +
-                                 "url"
-                                 "id";
-        return R"({"updateStr": [{"src": "live", "des": "qa"}, {"src": "", "des": "skipped"},
-                                 {"src": "qa.example", "des": "localhost"}],
+    using Replacements = std::vector<std::pair<std::string, std::string>>;
+
+    std::string SignedFile(const std::string& timeStamp = kFarFuture, Hashing hashing = Hashing::Twice,
+                           const Replacements& replacements = {
+                               {"live", "qa"}, {"", "skipped"}, {"qa.example", "localhost"}}) const {
+        std::string text;
+        std::string entries;
+        for (const auto& [src, des] : replacements) {
+            text += src + des;
+            entries += Format(R"({0}{{"src": "{1}", "des": "{2}"}})", entries.empty() ? "" : ", ", src, des);
+        }
+        text += "news"
+                "servers" +
+                timeStamp +
+                "url"
+                "id";
+        return R"({"updateStr": [)" + entries + R"(],
                    "notice": "news", "serverList": "servers", "ta_appIdTestServer": "id", "ta_urlTestServer": "url",
                    "timeStamp": ")" +
                timeStamp + R"(", "sha1Signature": ")" +
@@ -144,6 +151,19 @@ TEST_F(TesterPackWithKey, OnlyAPlainFileInTheDataFolderHidesTheShippedOne) {
     std::filesystem::resize_file(external, std::uint64_t{8} << 40);
     PackageTypeManager::Init();
     EXPECT_EQ(PackageTypeManager::GetPackUpdatePath(kAddress), "https://localhost/qa/version.meta");
+}
+
+TEST_F(TesterPackWithKey, AnAddressThatGrowsPastItsBoundIsLoggedAndThenRefused) {
+    StartFileSystem();
+    Replacements doubling{{"live", "qa"}};
+    doubling.resize(13, {"a", "aa"});
+    WriteExternal(SignedFile(kFarFuture, Hashing::Twice, doubling));
+    PackageTypeManager::Init();
+    EXPECT_THAT([] { PackageTypeManager::GetPackUpdatePath(kAddress); },
+                testing::ThrowsMessage<FormatError>(HasSubstr("longer than the bound of 8192 bytes")));
+    EXPECT_TRUE(appLog.Has(Format("PackUpdatePath isTestPack True,updatePath:\"{0}\"", kAddress)));
+    EXPECT_EQ(PackageTypeManager::GetPackUpdatePath("https://b.test/"), "https://b.test/");
+    EXPECT_TRUE(appLog.Has("PackUpdatePath isTestPack True,updatePath:\"https://b.test/\""));
 }
 
 TEST(TesterConfigTest, ReplacementsThatWouldGrowAnAddressPastItsBoundAreRefused) {
