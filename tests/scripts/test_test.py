@@ -117,6 +117,14 @@ TEST(Late, AStaticMockIsNeverCalled) {
     static MockDoor door;
     EXPECT_CALL(door, Open());
 }
+
+// Its destructor may come after the mock library's check at exit, which then takes it for a leak and ends the
+// process with 1: either way, the test fails.
+MockDoor frontDoor;
+
+TEST(Late, AGlobalMockIsNeverCalled) {
+    EXPECT_CALL(frontDoor, Open());
+}
 """,
     # A child that a test forks, and that goes on in the test's code rather than ending.
     "forks": """#include <gtest/gtest.h>
@@ -249,6 +257,7 @@ FAULTS = {
     "Ends.InAStaticDestructor": "ends_test ended with 0 before its exit was through",
     "Late.AStaticDestructorFails": "late_test ended with 0 though 1 failed: a failure after the verdict",
     "Late.AStaticMockIsNeverCalled": "late_test ended with 0 though 1 failed: a failure after the verdict",
+    "Late.AGlobalMockIsNeverCalled": "",
     "Forks.AndTheChildFails": "forks_test ended with 0 though 1 failed: a failure in its child process ",
     "Forks.AndTheChildRunsOn": "forks_test ended with 0 though 1 failed: its child process ",
     "Forks.AndTheChildOutlivesIt": "forks_test ended with 0 though 1 failed: a process that it forked, which "
