@@ -50,9 +50,9 @@ endfunction()
 
 # thornwake_test(name [THREADED] [LINK libs...] [SOURCES files...] [EXCLUDE files...])
 # Makes `<name>_test`. Each test runs in a process of its own and carries the label `<name>`;
-# THREADED ones also run under the thread sanitizer. tests/support/run_test lists and runs the tests, and fails a
-# program that holds no test that can run, or a test that ends the process before its verdict, which test_main
-# writes. The verdict alone tells a skip: the launcher ends with 77 for one, and GoogleTest's pattern for a
+# THREADED ones also run under the thread sanitizer. tests/support/run_test, a program of the build, lists and runs
+# the tests, and fails a program that holds no test that can run, or a test that ends the process before its
+# verdict, which test_main writes, or reports a failure after it. The verdict alone tells a skip: the launcher ends with 77 for one, and GoogleTest's pattern for a
 # skip, which any failing test could print, is taken out of the tests that its discovery adds.
 function(thornwake_test name)
     cmake_parse_arguments(ARG "THREADED" "" "LINK;SOURCES;EXCLUDE" ${ARGN})
@@ -64,8 +64,8 @@ function(thornwake_test name)
         set(label ${name}-threaded)
     endif()
     # Which GoogleTest's discovery puts before the program, both to list its tests and to run each.
-    set_target_properties(${name}_test PROPERTIES
-                          CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/run_test)
+    add_dependencies(${name}_test run_test)
+    set_target_properties(${name}_test PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/test-bin/run_test)
     gtest_discover_tests(${name}_test NO_PRETTY_VALUES DISCOVERY_TIMEOUT 120
                          PROPERTIES LABELS ${label} TIMEOUT 300 SKIP_RETURN_CODE 77)
     add_custom_command(TARGET ${name}_test POST_BUILD

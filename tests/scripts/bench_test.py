@@ -4,6 +4,7 @@ name says."""
 import itertools
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -105,6 +106,20 @@ class BenchTest(unittest.TestCase):
                 self.assertTrue(output.startswith(f"== {fault}\n"), output)
                 self.assertEqual((ended, left), (status, []), output)
                 self.assertNotIn("== sound", output)
+
+    def test_sigkill_leaves_nothing_in_the_temporary_folder_and_the_next_run_clears_what_it_left(self):
+        """The verdict and the programs' temporary files are in the build, where a killed run leaves them."""
+        scratch = self.root / "build" / "release" / "bench-scratch"
+        with tempfile.TemporaryDirectory() as temporary:
+            ended, output, left = run_command(self, [self.root / "scripts" / "bench", "hangs", "sound"],
+                                              ready="Hanging\n", sent=signal.SIGKILL, linger=5, TMPDIR=temporary)
+            self.assertEqual((ended, left), (-signal.SIGKILL, []), output)
+            self.assertEqual(os.listdir(temporary), [], output)
+        self.assertTrue((scratch / "tmp").is_dir())
+        (scratch / "tmp" / "thornwake-left").mkdir()
+        status, parts = self.bench("--brief", "sound")
+        self.assertEqual(status, 0, parts)
+        self.assertFalse(scratch.exists())
 
     def test_a_limit_that_is_no_whole_number_of_seconds_is_refused(self):
         for limit in ["0", "1.5", "2m", "-1"]:

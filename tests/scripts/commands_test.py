@@ -27,7 +27,9 @@ SLEEP = "sleep 600"
 SLEEPS = f'sh -c "setsid {SLEEP} & exec {SLEEP}"'
 # The same, but deaf to SIGTERM, as `cmake --build` is once it has passed the signal on, and as a test may be.
 STUBBORN = f"sh -c \"trap '' TERM; setsid {SLEEP} & exec {SLEEP}\""
-TESTS = f"""add_test(sleeps "{SOURCES}/tests/support/run_test" {SLEEPS})
+# The build's tests/support/run_test.
+LAUNCHER = os.environ.get("THORNWAKE_RUN_TEST", "")
+TESTS = f"""add_test(sleeps "{LAUNCHER}" {SLEEPS})
 """
 
 # A project that scripts/test builds, whose one target sleeps in the same way.

@@ -1,6 +1,7 @@
 """scripts/run and sample/play, on the built programs given on the command line, end what they started on every
 signal."""
 
+import os
 import shutil
 import signal
 import sys
@@ -64,17 +65,31 @@ class PlayTest(unittest.TestCase):
         self.assertTrue(output.endswith("Shut down on a signal, with status 130; the logs are in "
                                         f"{self.root}/build/release/sample/data/gamedata\n"), output)
 
-    def test_a_script_that_is_missing_is_named_before_anything_starts(self):
-        played = "Failed with status 2\n"  # What scripts/run says once sample/play has refused the file.
-        for arguments, message in [([], "--script takes a file\n"), ([""], "--script takes a file\n" + played),
-                                   (["missing.lua"],
-                                    '--script takes a file, and there is none at "missing.lua"\n' + played),
-                                   (["sample"], '--script takes a file, and there is none at "sample"\n' + played)]:
-            with self.subTest(arguments):
-                status, output, left = run_command(self, [self.root / "scripts" / "run", "--script", *arguments],
-                                                   cwd=self.root)
-                self.assertEqual((status, output, left), (2, message, []))
-
+    def test_a_script_that_is_no_file_to_read_is_refused_before_anything_is_built_or_removed(self):
+        """The last run's data folder stays; the build, which this tree's scripts/common.sh leaves out, says
+        nothing."""
+        data = self.root / "build" / "release" / "sample" / "data"
+        (data / "gamedata").mkdir(parents=True)
+        (data / "Screenshot").write_text("the last run's")
+        pipe = self.root / "script.pipe"
+        os.mkfifo(pipe)
+        unreadable = self.root / "unreadable.lua"
+        unreadable.write_text("print(1)")
+        unreadable.chmod(0)
+        cases = [([], "--script takes a file\n"), ([""], '--script takes a file, not ""\n'),
+                 (["missing.lua"], '--script takes a file, and there is none at "missing.lua"\n'),
+                 (["sample"], '--script takes a file, and "sample" is a folder\n'),
+                 ([str(pipe)], f'--script takes a file, and "{pipe}" is no plain file\n')]
+        if os.geteuid() != 0:  # Which reads every file.
+            cases.append(([str(unreadable)],
+                          f'--script takes a file, and "{unreadable}" cannot be read: Permission denied\n'))
+        for command in [[self.root / "scripts" / "run"], [SOURCES / "sample" / "play", self.root / "build" / "release"]]:
+            for arguments, message in cases:
+                with self.subTest(command[0].name, arguments=arguments):
+                    status, output, left = run_command(self, [*command, "--script", *arguments], cwd=self.root,
+                                                       timeout=30)
+                    self.assertEqual((status, output, left), (2, message, []))
+                    self.assertEqual((data / "Screenshot").read_text(), "the last run's")
 
 if __name__ == "__main__":
     unittest.main()

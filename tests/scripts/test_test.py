@@ -14,6 +14,8 @@ from pathlib import Path
 from script_tree import run_command
 
 REPOSITORY = Path(__file__).resolve().parents[2]
+# The build's tests/support/run_test.
+LAUNCHER = os.environ.get("THORNWAKE_RUN_TEST", "")
 
 # The preset that scripts/test builds and runs, without sanitizers or precompiled headers, which would only slow
 # the build of the tree.
@@ -34,6 +36,7 @@ set(THORNWAKE_TESTS ON)
 include(cmake/targets.cmake)
 enable_testing()
 add_subdirectory(tests/support/main)
+add_subdirectory(tests/support/run_test)
 thornwake_add_subfolders()
 """
 
@@ -82,6 +85,79 @@ TEST(Ends, AfterASuccessWithAnotherStatus) {
 
 TEST(Ends, WithTheStatusOfASkip) {
     _exit(77);
+}
+
+// Before the static destructors that come after it could report.
+TEST(Ends, InAStaticDestructor) {
+    static const struct Ender {
+        ~Ender() { _exit(0); }
+    } ender;
+}
+""",
+    # Failures that come once the verdict is written, as the program ends.
+    "late": """#include <gmock/gmock.h>
+
+TEST(Late, AStaticDestructorFails) {
+    static const struct Checker {
+        ~Checker() { ADD_FAILURE() << "a fault found at the end"; }
+    } checker;
+}
+
+struct Door {
+    virtual ~Door() = default;
+    virtual void Open() = 0;
+};
+
+struct MockDoor : Door {
+    MOCK_METHOD(void, Open, (), (override));
+};
+
+// The mock checks what it expected as it is destroyed, at the program's exit.
+TEST(Late, AStaticMockIsNeverCalled) {
+    static MockDoor door;
+    EXPECT_CALL(door, Open());
+}
+
+// Its destructor may come after the mock library's check at exit, which then takes it for a leak and ends the
+// process with 1: either way, the test fails.
+MockDoor frontDoor;
+
+TEST(Late, AGlobalMockIsNeverCalled) {
+    EXPECT_CALL(frontDoor, Open());
+}
+""",
+    # A child that a test forks, and that goes on in the test's code rather than ending.
+    "forks": """#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+TEST(Forks, AndTheChildFails) {
+    const pid_t child = fork();
+    if (child == 0) {
+        ADD_FAILURE() << "a fault of the child";
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+TEST(Forks, AndTheChildRunsOn) {
+    const pid_t child = fork();
+    if (child == 0) {
+        return;
+    }
+    waitpid(child, nullptr, 0);
+}
+
+// Its parent ends first, while the child still runs the test's code, and could fail after the verdict.
+TEST(Forks, AndTheChildOutlivesIt) {
+    int never[2];
+    ASSERT_EQ(pipe(never), 0);
+    if (fork() == 0) {
+        char byte = 0;
+        EXPECT_EQ(read(never[0], &byte, 1), 1);
+        return;
+    }
 }
 """,
     # GoogleTest rates the tests of a suite whose set-up fails as skipped.
@@ -178,6 +254,14 @@ FAULTS = {
     "Ends.AfterItsVerdict": "ends_test ended with 0 though 1 failed: the test Ends.AfterItsVerdict",
     "Ends.AfterASuccessWithAnotherStatus": "ends_test ended with 3 though its tests passed",
     "Ends.WithTheStatusOfASkip": "ends_test ended with 77 before its verdict",
+    "Ends.InAStaticDestructor": "ends_test ended with 0 before its exit was through",
+    "Late.AStaticDestructorFails": "late_test ended with 0 though 1 failed: a failure after the verdict",
+    "Late.AStaticMockIsNeverCalled": "late_test ended with 0 though 1 failed: a failure after the verdict",
+    "Late.AGlobalMockIsNeverCalled": "",
+    "Forks.AndTheChildFails": "forks_test ended with 0 though 1 failed: a failure in its child process ",
+    "Forks.AndTheChildRunsOn": "forks_test ended with 0 though 1 failed: its child process ",
+    "Forks.AndTheChildOutlivesIt": "forks_test ended with 0 though 1 failed: a process that it forked, which "
+                                   "still ran",
     "SetsUp.AndFails": "",
     "Prints.WhatASkipPrints": "",
     "TearsDown.AndFails": "tears_down_test ended with 0 though 1 failed: the set-up or tear-down of the suite "
@@ -195,8 +279,9 @@ def write_tree(root, programs):
         (root / name / f"{name}.cpp").write_text(text)
         (root / name / "CMakeLists.txt").write_text(f"thornwake_test({name})\n")
     for name in ("scripts/test", "scripts/common.sh", "scripts/processes.sh", "scripts/keep", "scripts/packages.txt",
-                 "cmake/targets.cmake", "cmake/skip_by_status.cmake", "tests/support/run_test",
-                 "tests/support/main/test_main.cpp", "tests/support/main/CMakeLists.txt"):
+                 "cmake/targets.cmake", "cmake/skip_by_status.cmake", "tests/support/run_test/run_test.cpp",
+                 "tests/support/run_test/CMakeLists.txt", "tests/support/main/test_main.cpp",
+                 "tests/support/main/CMakeLists.txt"):
         (root / name).parent.mkdir(parents=True, exist_ok=True)
         shutil.copy2(REPOSITORY / name, root / name)
     (root / "CMakePresets.json").write_text(PRESETS)
@@ -260,7 +345,7 @@ class TestTest(unittest.TestCase):
                 program = f"echo $$ > {started}; exec sleep 60"
                 if signal == signal_module.SIGKILL:
                     program = "trap '' TERM; " + program
-                launcher = subprocess.Popen([REPOSITORY / "tests" / "support" / "run_test", "sh", "-c", program],
+                launcher = subprocess.Popen([LAUNCHER, "sh", "-c", program],
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 deadline = time.monotonic() + 30
                 while not started.exists() or not started.read_text().strip():

@@ -25,6 +25,8 @@ void AddBundlesCommand(CLI::App& parser) {
         RefuseOutputInInputs({"OUT", paths->out}, {{"SOURCE", paths->source}});
         Engine::BundlePacker packer;
         packer.AddFolder(paths->source);
+        // A folder in OUT that leads into SOURCE would take the bundles whose names go through it.
+        RefuseOutputInInputs({"OUT", paths->out}, {{"SOURCE", paths->source}}, packer.FileNames());
         for (const std::string& warning : packer.Warnings()) {
             std::cerr << "thornwake-pack: warning: " + warning + '\n';
         }

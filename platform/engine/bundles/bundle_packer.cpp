@@ -97,6 +97,15 @@ void BundlePacker::Write(const fs::path& folder) const {
     manifest.Write(folder / BundleManifest::kBundleName);
 }
 
+std::vector<std::string> BundlePacker::FileNames() const {
+    std::vector<std::string> names;
+    for (const auto& [bundle, source] : sources_) {
+        names.push_back(bundle);
+    }
+    names.emplace_back(BundleManifest::kBundleName);
+    return names;
+}
+
 std::string BundlePacker::ManifestText() const {
     // Bundles by number, in the order of their names, so that a sorted list of numbers is one of names.
     std::vector<const std::string*> names;

@@ -20,6 +20,8 @@ public:
     std::vector<std::string> Warnings() const;
     /// Writes each bundle under its name, and the manifest. Other files in the folder stay.
     void Write(const std::filesystem::path& folder) const;
+    /// The paths in the folder of the files that `Write` writes.
+    std::vector<std::string> FileNames() const;
 
 private:
     struct Source {

@@ -2,6 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -74,6 +80,12 @@ TEST(PackCommandLine, RefusesAnOutputThatIsOrLiesInsideAnInput) {
     }
     work.Write("in/ui/common/title.txt", "Title");
     std::filesystem::create_directory_symlink("new", work.Path("linked"));
+    // A folder of the output that leads into an input, and dangling links that a write would follow into one.
+    std::filesystem::create_directories(work.Path("holder"));
+    std::filesystem::create_directory_symlink("../in", work.Path("holder/ui"));
+    std::filesystem::create_symlink("new/p.zip", work.Path("dangling.zip"));
+    std::filesystem::create_symlink("in/out", work.Path("dangling"));
+    std::filesystem::create_symlink("../new/sub/p.zip", work.Path("holder/deep"));
     const struct {
         Words arguments;
         std::string message;
@@ -89,6 +101,11 @@ TEST(PackCommandLine, RefusesAnOutputThatIsOrLiesInsideAnInput) {
         {{"bundles", "in", "in/ui"}, R"(OUT "in/ui" lies inside SOURCE "in")"},
         {{"bundles", "in", "in"}, R"(OUT "in" is SOURCE "in")"},
         {{"bundles", "in/", "in/ui/common/"}, R"(OUT "in/ui/common/" lies inside SOURCE "in/")"},
+        {{"bundles", "in", "holder"}, R"(OUT "holder" holds "ui/common", which lies inside SOURCE "in")"},
+        {{"bundles", "in", "holder/ui"}, R"(OUT "holder/ui" is SOURCE "in")"},
+        {{"bundles", "in", "dangling"}, R"(OUT "dangling" lies inside SOURCE "in")"},
+        {{"patch", "old", "new", "dangling.zip"}, R"(OUT "dangling.zip" lies inside NEW "new")"},
+        {{"patch", "old", "new", "holder/deep"}, R"(OUT "holder/deep" lies inside NEW "new")"},
     };
     const auto before = Tree(work.Path());
     for (const auto& [arguments, message] : cases) {
@@ -106,6 +123,45 @@ TEST(PackCommandLine, RefusesAnOutputThatIsOrLiesInsideAnInput) {
         SCOPED_TRACE(testing::PrintToString(arguments));
         const ProcessResult result = PackIn(work, arguments);
         EXPECT_EQ(result.status, 0) << result.errors;
+    }
+}
+
+// Mounted elsewhere, an input is the same folder under another name.
+TEST(PackCommandLine, RefusesAnOutputThatReachesAnInputByAMount) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root mounts folders";
+    }
+    const ScratchFolder work;
+    for (const auto& [folder, version] : {std::pair{"old", "1"}, std::pair{"new", "2"}}) {
+        work.Write(
+            std::string(folder) + "/version.meta",
+            R"({"name": "main", "fromversion": 0, "versionserver": [], "downloadserver": [], "version": )" +
+                std::string(version) + "}");
+    }
+    work.Write("in/ui/title.txt", "Title");
+    std::filesystem::create_directory(work.Path("view"));
+    const struct {
+        std::string mounted;
+        Words arguments;
+        std::string message;
+    } cases[] = {
+        {"in", {"bundles", "in", "view/out"}, R"(OUT "view/out" lies inside SOURCE "in")"},
+        {"in", {"bundles", "view", "in/out"}, R"(OUT "in/out" lies inside SOURCE "view")"},
+        {"in", {"bundles", "in", "view"}, R"(OUT "view" is SOURCE "in")"},
+        {"new", {"patch", "old", "new", "view/p.zip"}, R"(OUT "view/p.zip" lies inside NEW "new")"},
+        {"new", {"patch", "old", "view", "new/p.zip"}, R"(OUT "new/p.zip" lies inside NEW "view")"},
+    };
+    for (const auto& [mounted, arguments, message] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        ASSERT_EQ(mount(work.Path(mounted).c_str(), work.Path("view").c_str(), nullptr, MS_BIND, nullptr), 0)
+            << std::strerror(errno);
+        const auto before = Tree(work.Path());
+        const ProcessResult result = PackIn(work, arguments);
+        EXPECT_EQ(Tree(work.Path()), before);
+        ASSERT_EQ(umount2(work.Path("view").c_str(), MNT_DETACH), 0) << std::strerror(errno);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.errors,
+                    testing::HasSubstr(message + ": the packer writes nothing into its inputs"));
     }
 }
 
