@@ -35,7 +35,8 @@ const int kBaseSignatures = Bench::Sized(60, 20);
 
 void ReadStoreRefusal(benchmark::State& state) {
     const int signatures = Times(state, kBaseSignatures);
-    G7::Feedback::ResponseDataFileInfo file{.filename = "applog.txt", .filesize = 1, .key = "logs", .authorization = "OSS"};
+    G7::Feedback::ResponseDataFileInfo file{
+        .filename = "applog.txt", .filesize = 1, .key = "logs", .authorization = "OSS"};
     std::string refusal;
     for (int i = 0; i < signatures; ++i) {
         const std::string signature = Format("s{0:x7}", i);
@@ -81,8 +82,9 @@ std::string OneBitPng(int side) {
     const std::string rows(rowBytes * side, '\0');
     std::string packed(compressBound(static_cast<uLong>(rows.size())), '\0');
     uLongf packedSize = packed.size();
-    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()),
-              static_cast<uLong>(rows.size()), Z_BEST_COMPRESSION);
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+              reinterpret_cast<const Bytef*>(rows.data()), static_cast<uLong>(rows.size()),
+              Z_BEST_COMPRESSION);
     packed.resize(packedSize);
 
     std::string png = "\x89PNG\r\n\x1A\n";
@@ -107,7 +109,8 @@ void DecodeNotices(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<Base::Task<std::optional<Engine::Image>>> notices;
         for (int i = 0; i < kNoticesAtOnce; ++i) {
-            notices.push_back(G7::Platform::DecodeServerImage(Format("https://notices.example.org/{0}.png", i), png));
+            notices.push_back(
+                G7::Platform::DecodeServerImage(Format("https://notices.example.org/{0}.png", i), png));
         }
         for (const auto& notice : notices) {
             while (!notice.IsCompleted()) {

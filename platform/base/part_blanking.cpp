@@ -74,7 +74,8 @@ private:
     /// Breadth first, so that each fallback is done before the deeper states that lean on it.
     void Link() {
         std::vector<std::uint32_t> queue;
-        for (std::uint32_t child = nodes_[kRoot].firstChild; child != kNone; child = nodes_[child].nextSibling) {
+        for (std::uint32_t child = nodes_[kRoot].firstChild; child != kNone;
+             child = nodes_[child].nextSibling) {
             queue.push_back(child);
         }
         for (std::size_t next = 0; next < queue.size(); ++next) {

@@ -59,8 +59,9 @@ void HttpImageLoader::Show(std::optional<Engine::Image> image) {
         return;
     }
     // An image that could not be decoded shows as the texture that it would have gone into.
-    const AssetRef<Engine::Texture2D> texture = image ? Engine::MakeAsset<Engine::Texture2D>(std::move(*image))
-                                                      : Engine::MakeAsset<Engine::Texture2D>();
+    const AssetRef<Engine::Texture2D> texture = image
+                                                    ? Engine::MakeAsset<Engine::Texture2D>(std::move(*image))
+                                                    : Engine::MakeAsset<Engine::Texture2D>();
     uiImage->sprite = Engine::MakeAsset<Engine::Sprite>(texture);
     Engine::Destroy(std::exchange(texture_, texture));
     Engine::Destroy(std::exchange(sprite_, uiImage->sprite));

@@ -6,7 +6,6 @@
 #include "core/log/log.h"
 #include "core/vocabulary.h"
 
-
 namespace Quarlow::G7::Platform {
 namespace {
 
@@ -48,10 +47,11 @@ Task<std::optional<Engine::Image>> DecodeServerImage(std::string url, std::strin
     }
     const std::int64_t pixels = std::int64_t{declared->width} * declared->height;
     if (pixels > kServerImagePixels) {
-        Log::LogErrorFormat(kNoticeLogTag,
-                            "error loading image from {0:q}: it declares {1} x {2} pixels, and an image from a "
-                            "server may have at most {3}",
-                            url, declared->width, declared->height, kServerImagePixels);
+        Log::LogErrorFormat(
+            kNoticeLogTag,
+            "error loading image from {0:q}: it declares {1} x {2} pixels, and an image from a "
+            "server may have at most {3}",
+            url, declared->width, declared->height, kServerImagePixels);
         co_return std::nullopt;
     }
     const Task<> turn = Budget().Take(pixels);

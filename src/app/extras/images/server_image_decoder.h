@@ -11,8 +11,8 @@
 namespace Quarlow::G7::Platform {
 
 /// The most pixels that an image from a server may have: 4096 x 4096, the largest texture that every phone
-/// draws and four times a screen of 2560 x 1600. It then takes 64 MiB as a texture, and twice that while it is
-/// decoded.
+/// draws and four times a screen of 2560 x 1600. It then takes 64 MiB as a texture, and twice that while it
+/// is decoded.
 inline constexpr std::int64_t kServerImagePixels = std::int64_t{4096} * 4096;
 /// The most pixels of the images from servers that are decoded at the same time, 256 MiB at the decoder's
 /// peak.

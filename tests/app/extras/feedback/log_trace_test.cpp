@@ -152,8 +152,8 @@ TEST_F(LogTraceTest, ARefusedUploadStopsTheRestAndLetsANewReportStart) {
 
     server.Release();
     EXPECT_EQ(Finish(), Status::UploadingFileFail);
-    EXPECT_TRUE(
-        appLog.TakeError(R"(UploadingFileFail. response.StatusCode = 403, content = "*** <Given>***</Given>")"));
+    EXPECT_TRUE(appLog.TakeError(
+        R"(UploadingFileFail. response.StatusCode = 403, content = "*** <Given>***</Given>")"));
     EXPECT_EQ(Files(), "applog.txt 0/4, engine.txt 0/6, engine_history.txt 0/3");
     EXPECT_EQ(server.Requests().size(), 3U);
 

@@ -30,7 +30,7 @@ std::string DeclaringPng(std::uint32_t width, std::uint32_t height) {
     append(width);
     append(height);
     png += std::string("\x01\x00\x00\x00\x00", 5); // One bit, grey.
-    append(0);                                        // No reader checks the sum.
+    append(0);                                     // No reader checks the sum.
     return png;
 }
 
