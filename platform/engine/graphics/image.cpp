@@ -45,18 +45,31 @@ Image::Image(int width, int height, Color32 fill) : width_(width), height_(heigh
     pixels_.assign(static_cast<std::size_t>(width) * height, fill);
 }
 
-std::optional<Image> Image::Decode(std::string_view bytes) {
+std::optional<Image::Size> Image::DeclaredSize(std::string_view bytes) {
     if (!IsPngOrJpeg(bytes) || bytes.size() > INT_MAX) {
+        return std::nullopt;
+    }
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                               &width, &height, &channels) ||
+        !IsValidSize(width, height)) {
+        return std::nullopt;
+    }
+    return Size{width, height};
+}
+
+std::optional<Image> Image::Decode(std::string_view bytes) {
+    const std::optional<Size> declared = DeclaredSize(bytes);
+    if (!declared) {
         return std::nullopt;
     }
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int size = static_cast<int>(bytes.size());
-    int width = 0;
-    int height = 0;
+    int width = declared->width;
+    int height = declared->height;
     int channels = 0;
-    if (!stbi_info_from_memory(data, size, &width, &height, &channels) || !IsValidSize(width, height)) {
-        return std::nullopt;
-    }
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(data, size, &width, &height, &channels, kRgba), stbi_image_free);
     if (!decoded) {

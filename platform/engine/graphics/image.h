@@ -29,8 +29,17 @@ public:
 
     Image(int width, int height, Color32 fill = {0, 0, 0, 0});
 
+    struct Size {
+        int width;
+        int height;
+    };
+
     /// From the bytes of a PNG or JPEG file; absent for anything else.
     static std::optional<Image> Decode(std::string_view bytes);
+    /// What the header of a PNG or JPEG file declares, read without decoding the pixels, so that an image can
+    /// be refused before it takes its memory; absent for other bytes and a size outside 1 to `kMaxSize`.
+    /// `Decode` holds two copies of the pixels at once, 8 bytes a pixel.
+    static std::optional<Size> DeclaredSize(std::string_view bytes);
     std::string EncodePng(PixelChannels channels = PixelChannels::Rgba) const;
 
     int Width() const { return width_; }

@@ -102,7 +102,7 @@ ResponseData ReadAnswer(Web::HttpResponse response) {
         throw ReportFailure("parse response fail.");
     }
     if (answer->files.empty()) {
-        throw ReportFailure("parse response fail. content = " + ResponseData::ForLog(text));
+        throw ReportFailure(Format("parse response fail. content = {0:q}", ResponseData::ForLog(text)));
     }
     return std::move(*answer);
 }
@@ -150,7 +150,7 @@ Task<Web::HttpResponse> StartPut(StoreKind store, const ResponseData& answer, co
 
 void CheckStored(const Web::HttpResponse& response, const Upload& upload) {
     if (!response.IsOk()) {
-        throw ReportFailure(Format("response.StatusCode = {0}, content = {1}", response.status,
+        throw ReportFailure(Format("response.StatusCode = {0}, content = {1:q}", response.status,
                                    upload.target.WithoutAuthorization(response.Text())));
     }
 }

@@ -3,6 +3,7 @@
 #include "app/channel/json_record.h"
 #include "app/channel/platform_manager.h"
 #include "base/json.h"
+#include "base/part_blanking.h"
 #include "base/text.h"
 #include "content/fs/meta/meta_fields.h"
 #include "content/fs/mirv_fs.h"
@@ -76,12 +77,9 @@ std::string RequestData::ToJson() const {
 }
 
 std::string ResponseDataFileInfo::WithoutAuthorization(std::string_view text) const {
-    constexpr std::string_view kBlanked = "***";
-    std::string safe = Replace(text, authorization, kBlanked);
-    for (const std::string& secret : SecretParts(authorization)) {
-        safe = Replace(safe, secret, kBlanked);
-    }
-    return safe;
+    std::vector<std::string> secrets = SecretParts(authorization);
+    secrets.push_back(authorization);
+    return BlankParts(text, secrets, "***");
 }
 
 std::optional<ResponseData> ResponseData::Parse(std::string_view text) {

@@ -31,7 +31,8 @@ struct RequestData {
 };
 
 struct ResponseDataFileInfo {
-    /// `text` with this file's authorization blanked, whole or in parts, since a store may echo them.
+    /// `text` with this file's authorization blanked, whole or in parts, since a store may echo them. Its
+    /// cost follows the bytes of both, however many parts the authorization has.
     std::string WithoutAuthorization(std::string_view text) const;
 
     std::string filename;

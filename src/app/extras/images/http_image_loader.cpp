@@ -1,6 +1,7 @@
 #include "app/extras/images/http_image_loader.h"
 
 #include "app/extras/images/image_loader_helper.h"
+#include "app/extras/images/server_image_decoder.h"
 #include "base/immortal.h"
 #include "core/log/log.h"
 #include "engine/scene/declaration.h"
@@ -38,26 +39,32 @@ Task<> HttpImageLoader::SetImage(Ref<HttpImageLoader> loader, std::string url) {
     }
     try {
         const std::optional<std::string> bytes = co_await load;
-        if (loader && loader->url_ == url && bytes && !bytes->empty()) {
-            loader->Show(*bytes);
+        if (!loader || loader->url_ != url || !bytes || bytes->empty() ||
+            !loader->Owner().GetComponent<Engine::UIImage>()) {
+            co_return;
+        }
+        const Task<std::optional<Engine::Image>> decoding = DecodeServerImage(url, *bytes);
+        std::optional<Engine::Image> image = co_await decoding;
+        if (loader && loader->url_ == url) {
+            loader->Show(std::move(image));
         }
     } catch (const std::exception& error) {
         Log::LogErrorFormat(kNoticeLogTag, "error loading image from {0}:\n {1}", url, error);
     }
 }
 
-void HttpImageLoader::Show(std::string_view bytes) {
-    const Ref<Engine::UIImage> image = Owner().GetComponent<Engine::UIImage>();
-    if (!image) {
+void HttpImageLoader::Show(std::optional<Engine::Image> image) {
+    const Ref<Engine::UIImage> uiImage = Owner().GetComponent<Engine::UIImage>();
+    if (!uiImage) {
         return;
     }
-    const AssetRef<Engine::Texture2D> texture = Engine::MakeAsset<Engine::Texture2D>();
-    if (!texture->LoadImage(bytes)) {
-        Log::LogError(kNoticeLogTag, "error loading image from " + url_);
-    }
-    image->sprite = Engine::MakeAsset<Engine::Sprite>(texture);
+    // An image that could not be decoded shows as the texture that it would have gone into.
+    const AssetRef<Engine::Texture2D> texture = image
+                                                    ? Engine::MakeAsset<Engine::Texture2D>(std::move(*image))
+                                                    : Engine::MakeAsset<Engine::Texture2D>();
+    uiImage->sprite = Engine::MakeAsset<Engine::Sprite>(texture);
     Engine::Destroy(std::exchange(texture_, texture));
-    Engine::Destroy(std::exchange(sprite_, image->sprite));
+    Engine::Destroy(std::exchange(sprite_, uiImage->sprite));
 }
 
 } // namespace Quarlow::G7::Platform

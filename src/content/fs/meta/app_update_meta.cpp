@@ -111,7 +111,7 @@ bool AppUpdateMeta::HasLatestAppVersion(std::string_view identifier, std::string
     try {
         const std::string& latest = Present(entry->latestVersion);
         Log::LogInfoFormat("Quarlow.FileSystem.Update.AppUpdateMeta",
-                           "HasLatestAppVersion： oldVersion = {0}, latestVersion = {1}", current, latest);
+                           "HasLatestAppVersion： oldVersion = {0}, latestVersion = {1:q}", current, latest);
         return IsBelow(current, latest);
     } catch (const Error& error) {
         Log::LogErrorFormat(kTag, "HasLatestAppVersion e = {0}", error);

@@ -152,8 +152,8 @@ TEST_F(LogTraceTest, ARefusedUploadStopsTheRestAndLetsANewReportStart) {
 
     server.Release();
     EXPECT_EQ(Finish(), Status::UploadingFileFail);
-    EXPECT_TRUE(
-        appLog.TakeError("UploadingFileFail. response.StatusCode = 403, content = *** <Given>***</Given>"));
+    EXPECT_TRUE(appLog.TakeError(
+        R"(UploadingFileFail. response.StatusCode = 403, content = "*** <Given>***</Given>")"));
     EXPECT_EQ(Files(), "applog.txt 0/4, engine.txt 0/6, engine_history.txt 0/3");
     EXPECT_EQ(server.Requests().size(), 3U);
 
@@ -165,6 +165,28 @@ TEST_F(LogTraceTest, ARefusedUploadStopsTheRestAndLetsANewReportStart) {
     EXPECT_EQ(server.Requests().at(5).body, "cut");
 }
 
+TEST_F(LogTraceTest, ARefusalThatEchoesAnAuthorizationOfManyPartsIsQuotedCutAndBlanked) {
+    // The store repeats each of the many signatures of the authorization among its own words.
+    constexpr int kParts = 600;
+    std::string authorization = "OSS";
+    std::string refusal;
+    for (int part = 0; part < kParts; ++part) {
+        const std::string secret = Format("s{0:x7}", part);
+        authorization += " " + secret;
+        refusal += Format("<Signature>{0}</Signature><Hint>{1}</Hint>", secret, std::string(100, 's'));
+    }
+    server.On("/report", Answer({Accept("applog.txt", 4, authorization.c_str())}));
+    server.On("/store/logs/applog.txt", {.status = 500, .body = refusal});
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Finish(), Status::UploadingFileFail);
+
+    const std::string blanked = Format("<Signature>***</Signature><Hint>{0}</Hint>", std::string(100, 's'));
+    EXPECT_TRUE(appLog.TakeError(
+        Format("UploadingFileFail. response.StatusCode = 500, content = \"{0}...\" ({1} bytes)",
+               (blanked + blanked).substr(0, 100), blanked.size() * kParts)));
+    EXPECT_FALSE(appLog.Has("s0000001") || appLog.Has(Format("s{0:x7}", kParts - 1)));
+}
+
 TEST_F(LogTraceTest, EveryErrorEndsTheReportInItsPhaseAndShowsNoSecret) {
     server.On("/store/logs/engine.txt", {.status = 204});
     const struct {
@@ -173,7 +195,7 @@ TEST_F(LogTraceTest, EveryErrorEndsTheReportInItsPhaseAndShowsNoSecret) {
     } cases[] = {
         {{.status = 201}, "SendingMessageFail. response.StatusCode = 201"},
         {{}, "SendingMessageFail. parse response fail."},
-        {{.body = R"({"Authorization":"s3cr3t"})"}, "SendingMessageFail. parse response fail. content = {"},
+        {{.body = R"({"Authorization":"s3cr3t"})"}, "SendingMessageFail. parse response fail. content = \"{"},
         {{.body = R"({"Authorization":"s3cr3t)"}, "SendingMessageFail. Exception = "},
         {{.body = "0123456789", .cutAfter = 3}, "SendingMessageFail. HttpRequestException = "},
         {{.body = std::string(1 << 20, '{'), .endless = true}, "SendingMessageFail. HttpRequestException = "},

@@ -1,4 +1,5 @@
 #include "app/extras/images/image_loader_helper.h"
+#include "app/extras/images/server_image_decoder.h"
 #include "base/format.h"
 #include "engine/toolkit/canvas/ui_image.h"
 #include "support/child_process.h"
@@ -14,6 +15,23 @@ namespace {
 /// The tests tell images apart by their width.
 std::string Png(int width) {
     return Engine::Image(width, 1).EncodePng();
+}
+
+/// The signature and the header of a PNG file that declares the size, without the pixels.
+std::string DeclaringPng(std::uint32_t width, std::uint32_t height) {
+    std::string png = "\x89PNG\r\n\x1A\n";
+    const auto append = [&png](std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            png += static_cast<char>(value >> shift);
+        }
+    };
+    append(13);
+    png += "IHDR";
+    append(width);
+    append(height);
+    png += std::string("\x01\x00\x00\x00\x00", 5); // One bit, grey.
+    append(0);                                     // No reader checks the sum.
+    return png;
 }
 
 class ImageTest : public Testing::UITest {
@@ -173,7 +191,44 @@ TEST_F(ImageTest, FailuresAreLoggedAndLeaveNothingInTheCache) {
     server.On("/2.png", {.body = "no image"});
     RunLua("show(a, '2.png')");
     EXPECT_TRUE(Shows("a", 1));
-    EXPECT_TRUE(appLog.TakeError("Notice: error loading image from " + server.Url("/2.png")));
+    EXPECT_TRUE(appLog.TakeError(Format("Notice: error loading image from {0:q}", server.Url("/2.png"))));
+}
+
+TEST_F(ImageTest, AnImageThatDeclaresMorePixelsThanAServerMaySendIsRefusedUndecoded) {
+    // Each one's refusal names its own address, and shows as bytes that are no image do.
+    const struct {
+        std::uint32_t width;
+        std::uint32_t height;
+    } refused[] = {{16384, 16384}, {4097, 4096}, {16384, 1025}};
+    server.On("/wide.png", {.body = Engine::Image(16384, 1024).EncodePng()});
+    for (const auto& [width, height] : refused) {
+        const std::string path = Format("/{0}x{1}.png", width, height);
+        server.On(path, {.body = DeclaringPng(width, height)});
+        RunLua(Format("show(a, 'wide.png') show(a, '{0}')", path.substr(1)));
+        ASSERT_TRUE(StepUntil([&] {
+            return appLog.TakeError(Format("Notice: error loading image from {0:q}: it declares {1} x {2} "
+                                           "pixels, and an image from a server may have at most 16777216",
+                                           server.Url(path), width, height));
+        }));
+        EXPECT_EQ(Width("a"), 1);
+    }
+    // The largest that is let through decodes.
+    RunLua("show(a, 'wide.png')");
+    EXPECT_TRUE(Shows("a", 16384));
+}
+
+TEST(ImageDecodeBudgetTest, ADecodeWaitsForThoseBeforeItUntilItsPixelsFit) {
+    ImageDecodeBudget budget(10);
+    const Task<> first = budget.Take(6);
+    const Task<> second = budget.Take(5);
+    const Task<> third = budget.Take(1); // Behind the second, though it would fit.
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_FALSE(second.IsCompleted() || third.IsCompleted());
+    budget.Give(6);
+    EXPECT_TRUE(second.IsCompleted() && third.IsCompleted());
+    budget.Give(5);
+    budget.Give(1);
+    EXPECT_TRUE(budget.Take(10).IsCompleted());
 }
 
 TEST_F(ImageTest, NoLinkLeadsTheCacheOutOfTheDataFolder) {

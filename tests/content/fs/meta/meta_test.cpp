@@ -93,7 +93,7 @@ TEST_F(MetaTest, ApplicationVersionsArePaddedAtTheFront) {
     }
     EXPECT_TRUE(appLog.TakeError("HasNewAppVersion e = "));
     EXPECT_TRUE(appLog.TakeError("HasLatestAppVersion e = "));
-    EXPECT_TRUE(appLog.Has("HasLatestAppVersion： oldVersion = 1.3, latestVersion = 1.2.1"));
+    EXPECT_TRUE(appLog.Has(R"(HasLatestAppVersion： oldVersion = 1.3, latestVersion = "1.2.1")"));
 }
 
 } // namespace
