@@ -25,7 +25,6 @@ struct KeyHash : std::hash<Key> {};
 /// plain hash stays inline and is never stored. A number that content, an answer or a script call gives keeps
 /// `KeyHash`.
 template <class Key>
-requires std::is_integral_v<Key>
 struct OwnHash : std::hash<Key> {};
 
 /// Text keys can be looked up by `std::string_view`. Not `noexcept`, so that a standard table keeps each
