@@ -1,6 +1,7 @@
 #include "engine/graphics/shader.h"
 
 #include "base/immortal.h"
+#include "base/pruning_list.h"
 #include "engine/scene/content/resources.h"
 #include "engine/scene/declaration.h"
 
@@ -53,8 +54,7 @@ ShaderValues& Shader::Globals() {
 }
 
 void Shader::Publish() {
-    std::erase_if(Table().published, [](Ref<Shader> shader) { return !shader; });
-    Table().published.emplace_back(this);
+    Base::PushPruning(Table().published, Ref(this), [](Ref<Shader> shader) { return !shader; });
 }
 
 } // namespace Engine
