@@ -18,7 +18,10 @@ struct Pruned {
     void Add() {
         const int number = static_cast<int>(ended.size());
         ended.push_back(false);
-        PushPruning(list, number, [this](int each) { return ++looks, ended[each]; });
+        PushPruning(list, number, [this](int each) -> bool {
+            ++looks;
+            return ended[each];
+        });
     }
 };
 
