@@ -1,7 +1,6 @@
 #include "engine/graphics/shader.h"
 
 #include "base/immortal.h"
-#include "base/pruning_list.h"
 #include "engine/scene/content/resources.h"
 #include "engine/scene/declaration.h"
 
@@ -54,7 +53,8 @@ ShaderValues& Shader::Globals() {
 }
 
 void Shader::Publish() {
-    Base::PushPruning(Table().published, Ref(this), [](Ref<Shader> shader) { return !shader; });
+    std::erase_if(Table().published, [](Ref<Shader> shader) { return !shader; });
+    Table().published.emplace_back(this);
 }
 
 } // namespace Engine
