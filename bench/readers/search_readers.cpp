@@ -1,8 +1,7 @@
 #include "app/root/client.h"
 #include "base/async/main_thread.h"
 #include "engine/animation/animator.h"
-#include "engine/graphics/shader.h"
-#include "engine/scene/content/resources.h"
+#include "engine/graphics/texture_pool.h"
 #include "engine/scene/scene_object.h"
 #include "growth.h"
 
@@ -26,25 +25,25 @@ int Count(const benchmark::State& state, int base) {
     return base * static_cast<int>(state.range(0));
 }
 
-const int kBaseShaders = Bench::Sized(300, 10);
+const int kBaseTemporaries = Bench::Sized(300, 10);
 const int kBasePlays = Bench::Sized(300, 10);
 
-/// Shaders that content makes, each of them published where a lookup by name finds it, all alive at once.
-void CreateShaders(benchmark::State& state) {
+/// Temporary render textures that scripts take, all out at once, then given back one by one.
+void TakeTemporaries(benchmark::State& state) {
     StartEngine();
     for (auto _ : state) {
-        std::vector<AssetRef<Shader>> shaders;
-        for (int i = 0; i < Count(state, kBaseShaders); ++i) {
-            shaders.push_back(Shader::Create("Bench/Shader"));
+        std::vector<Ref<RenderTexture>> out;
+        for (int i = 0; i < Count(state, kBaseTemporaries); ++i) {
+            out.push_back(TexturePool::Take({1, 1}));
         }
-        state.PauseTiming();
-        shaders.clear();
-        state.ResumeTiming();
+        for (const Ref<RenderTexture> texture : out) {
+            TexturePool::GiveBack(texture);
+        }
     }
 }
-BENCHMARK(CreateShaders)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
+BENCHMARK(TakeTemporaries)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
 
-/// Clips that scripts play on one animator, all of them kept playing.
+/// Clips that scripts play on one animator (an animation from a bundle each), all of them kept playing.
 void PlayClips(benchmark::State& state) {
     StartEngine();
     const Ref<SceneObject> object = SceneObject::Create("Bench");
@@ -65,6 +64,6 @@ BENCHMARK(PlayClips)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
 } // namespace
 
 std::vector<Bench::Ratio> Readers::SearchRatios() {
-    return {Growth("shaders created, all alive", "CreateShaders"),
+    return {Growth("temporary render textures, all out, given back", "TakeTemporaries"),
             Growth("clips played on one animator, all kept", "PlayClips")};
 }
