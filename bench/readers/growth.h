@@ -37,5 +37,6 @@ std::vector<Bench::Ratio> RemovalRatios();
 std::vector<Bench::Ratio> TimelineRatios();
 std::vector<Bench::Ratio> SceneRatios();
 std::vector<Bench::Ratio> AnswerRatios();
+std::vector<Bench::Ratio> SearchRatios();
 
 } // namespace Readers

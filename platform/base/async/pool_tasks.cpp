@@ -1,10 +1,10 @@
 #include "base/async/pool_tasks.h"
+#include "base/pruning_list.h"
 
 namespace Base {
 
 void PoolTasks::Add(const Task<>& task) {
-    std::erase_if(tasks_, [](const Task<>& earlier) { return earlier.IsCompleted(); });
-    tasks_.push_back(task);
+    PushPruning(tasks_, task, [](const Task<>& earlier) { return earlier.IsCompleted(); });
 }
 
 void PoolTasks::Join() {

@@ -246,10 +246,10 @@ float SignedAngle(Vector2 from, Vector2 to);
 
 } // namespace Base
 
-/// Cells, which maps and layouts choose, are keyed.
+/// Cells, which maps and layouts choose, are keyed, and kept in each node as numbers are.
 template <>
 struct Base::KeyHash<Base::Vector2Int> {
-    std::size_t operator()(Base::Vector2Int v) const noexcept {
+    std::size_t operator()(Base::Vector2Int v) const {
         return KeyedHash(std::uint64_t{static_cast<std::uint32_t>(v.x)} << 32 |
                          static_cast<std::uint32_t>(v.y));
     }

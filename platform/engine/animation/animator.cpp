@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "base/pruning_list.h"
 #include "engine/animation/clip_playback.h"
 #include "engine/animation/layer_player.h"
 #include "engine/scene/declaration.h"
@@ -210,10 +211,9 @@ std::vector<Ref<AnimationClip>> Animator::CurrentClips(int layer) const {
 }
 
 std::shared_ptr<ClipGraph> Animator::PlayClip(Ref<AnimationClip> clip) {
-    std::erase_if(graphs_, [](const std::weak_ptr<ClipGraph>& graph) { return graph.expired(); });
     auto graph = std::make_shared<ClipGraph>();
     graph->clip = clip;
-    graphs_.push_back(graph);
+    Base::PushPruning(graphs_, std::weak_ptr(graph), [](const auto& each) { return each.expired(); });
     return graph;
 }
 

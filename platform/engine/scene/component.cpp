@@ -1,6 +1,7 @@
 #include "engine/scene/component.h"
 
 #include "base/format.h"
+#include "base/pruning_list.h"
 #include "engine/scene/component_schedule.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/guarded.h"
@@ -39,9 +40,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         return {};
     }
     const CallbackScope scope;
-    std::erase_if(routines_, [](const RoutineHandle& started) { return started.IsDone(); });
     const RoutineHandle handle = RoutineScheduler::Adopt(std::move(routine));
-    routines_.push_back(handle);
+    Base::PushPruning(routines_, handle, [](const RoutineHandle& started) { return started.IsDone(); });
     RoutineScheduler::Begin(handle);
     if (finished_) { // It stays reachable while the rest of its tree dies, but nobody would stop the routine.
         handle.Stop();

@@ -1,6 +1,7 @@
 #include "lua/modules/sqlite_database.h"
 
 #include "base/format.h"
+#include "base/pruning_list.h"
 
 #include <sqlite3.h>
 
@@ -64,9 +65,8 @@ void SqliteDatabase::Execute(const std::string& sql) {
 }
 
 std::shared_ptr<SqliteStatement> SqliteDatabase::Prepare(const std::string& sql) {
-    std::erase_if(statements_, [](const auto& statement) { return statement.expired(); });
     auto statement = std::make_shared<SqliteStatement>(shared_from_this(), sql);
-    statements_.push_back(statement);
+    Base::PushPruning(statements_, std::weak_ptr(statement), [](const auto& each) { return each.expired(); });
     return statement;
 }
 

@@ -33,7 +33,7 @@ private:
     std::string cueName_;
 };
 
-using SourcesInUse = OrderedMap<std::int64_t, SourceInUse>;
+using SourcesInUse = OrderedMap<std::int64_t, SourceInUse, Base::OwnHash<std::int64_t>>;
 
 /// Pauses or resumes the first source that holds the cue, if any.
 void PauseFirst(const SourcesInUse& sources, const std::string& cueSheet, const std::string& cueName,

@@ -33,8 +33,8 @@ struct SceneRequest {
 struct LoaderState {
     MirvAssetBundleManifest manifest;
     BundleTable bundles;
-    OrderedMap<LoadHandle, AssetRequest> assetRequests;
-    OrderedMap<LoadHandle, SceneRequest> sceneRequests;
+    OrderedMap<LoadHandle, AssetRequest, Base::OwnHash<LoadHandle>> assetRequests;
+    OrderedMap<LoadHandle, SceneRequest, Base::OwnHash<LoadHandle>> sceneRequests;
     /// The counts of scenes that have lost their handles but are not yet replaced.
     std::vector<BundleClaim> outgoingScenes;
     TaskQueue assetQueue{bundles};

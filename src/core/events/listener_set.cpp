@@ -35,7 +35,7 @@ const void* FindFunctor(const ListenerTable& table, int handle) {
 
 } // namespace
 
-struct ListenerSet::Handles : OrderedSet<int> {
+struct ListenerSet::Handles : OrderedSet<int, Base::OwnHash<int>> {
     /// Looks the functors up again if the table has changed, which it seldom does between two firings.
     void Resolve(const ListenerTable& table) {
         if (version == table.version) {

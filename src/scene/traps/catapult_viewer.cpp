@@ -16,6 +16,8 @@
 #include "scene/traps/magic_shell.h"
 #include "scene/walking/free_walking.h"
 
+#include <unordered_set>
+
 namespace Quarlow::G7::Scene {
 namespace {
 
@@ -176,8 +178,9 @@ SceneObject& CatapultViewer::MakeDot() {
 
 void CatapultViewer::AdoptDots() const {
     DotPool& dots = Dots();
+    std::unordered_set<Ref<SceneObject>> known(dots.begin(), dots.end());
     for (const Ref<SceneObject> child : dotRoot_->Children()) {
-        if (child->Name() == kDotName && std::ranges::find(dots, child) == dots.end()) {
+        if (child->Name() == kDotName && known.insert(child).second) {
             dots.push_back(child);
         }
     }

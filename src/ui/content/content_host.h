@@ -46,7 +46,7 @@ protected:
     virtual void Adopt(SceneObject& child) = 0;
 
     /// It may list destroyed pieces, until the next one is added.
-    OrderedMap<ContentHandle, Ref<HostedContent>> pieces_;
+    OrderedMap<ContentHandle, Ref<HostedContent>, Base::OwnHash<ContentHandle>> pieces_;
 
 private:
     void OnWake() final;

@@ -50,7 +50,7 @@ private:
 
     void Listen(Handle handle, const Engine::FigureDrawable& drawable);
 
-    OrderedMap<Handle, Subscription> subscriptions_;
+    OrderedMap<Handle, Subscription, Base::OwnHash<Handle>> subscriptions_;
     std::deque<Handle> waiting_;
     Handle lastHandle_ = 0;
 };

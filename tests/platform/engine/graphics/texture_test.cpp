@@ -3,6 +3,8 @@
 
 #include <stb/stb_image_write.h>
 
+#include <vector>
+
 namespace Engine {
 namespace {
 
@@ -55,6 +57,32 @@ TEST_F(TextureTest, ThePoolReusesByDescriptorAndHandsOutCleanTextures) {
     EXPECT_EQ(first->Name(), "");
     EXPECT_EQ(first->filterMode, FilterMode::Bilinear);
     EXPECT_THAT(Letters(first->ReadPixels()), ElementsAre("  "));
+    EXPECT_EQ(TexturePool::OutCount(), 3);
+}
+
+TEST_F(TextureTest, ThePoolHandsOutTheFirstWaitingTextureOfEachDescriptor) {
+    const std::vector<Ref<RenderTexture>> small{TexturePool::Take({2, 2}), TexturePool::Take({2, 2}),
+                                                TexturePool::Take({2, 2})};
+    const Ref<RenderTexture> large = TexturePool::Take({4, 4});
+    for (const Ref<RenderTexture> texture : {small[2], small[0], large, small[1]}) {
+        TexturePool::GiveBack(texture);
+    }
+    EXPECT_EQ(TexturePool::Take({2, 2}), small[0]);
+    EXPECT_EQ(TexturePool::Take({4, 4}), large);
+    EXPECT_EQ(TexturePool::Take({2, 2}), small[1]);
+    EXPECT_EQ(TexturePool::Take({2, 2}), small[2]);
+    EXPECT_EQ(TexturePool::OutCount(), 4);
+
+    // One destroyed while it waits is passed over, and one given back twice is out only once.
+    TexturePool::GiveBack(small[0]);
+    TexturePool::GiveBack(small[1]);
+    DestroyImmediate(small[0]);
+    EXPECT_EQ(TexturePool::Take({2, 2}), small[1]);
+    const Ref<RenderTexture> fresh = TexturePool::Take({2, 2});
+    EXPECT_TRUE(fresh && fresh != small[2]);
+    TexturePool::GiveBack(large);
+    TexturePool::GiveBack(large);
+    EXPECT_TRUE(engineLog.TakeError("is not out"));
     EXPECT_EQ(TexturePool::OutCount(), 3);
 }
 
