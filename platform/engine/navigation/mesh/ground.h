@@ -5,6 +5,7 @@
 #include "engine/scene/object_table.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct GroundTriangle {
 
 /// The geometry that a mesh was baked from, sorted into square tiles. It is kept to rebuild tiles and to tell
 /// true heights. Tiles are numbered row by row.
+///
+/// Each triangle is kept once, and each tile refers to those that reach into it, its border included, so that
+/// a long thin triangle costs what the tiles along it do, not what its bounding box holds.
 class Ground {
 public:
     static constexpr int kMaxTiles = 1 << 16;
@@ -42,7 +46,9 @@ public:
     /// Calls `visit(int tile)` for each tile that the box reaches into, borders included.
     template <class Visitor>
     void VisitTiles(const Bounds& box, Visitor&& visit) const;
-    std::span<const GroundTriangle> Triangles(int tile) const { return tiles_[tile]; }
+    std::span<const GroundTriangle> Triangles() const { return triangles_; }
+    /// Indices into `Triangles()` of those that reach into the tile, seen from above, borders included.
+    std::span<const std::uint32_t> TrianglesIn(int tile) const;
 
     /// The point moved onto the walkable geometry that it roughly lies on; unchanged where there is none.
     Vector3 Settle(Vector3 point) const;
@@ -50,13 +56,29 @@ public:
 private:
     /// May lie outside the grid.
     Vector2Int PlaceOf(Vector3 point) const;
+    /// Calls `visit(int tile)` for each tile that the triangle reaches into, borders included.
+    template <class Visitor>
+    void VisitTilesOf(const GroundTriangle& triangle, Visitor&& visit) const;
+    void SortIntoTiles();
 
     BakeSettings settings_;
     Bounds bounds_;
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<std::vector<GroundTriangle>> tiles_;
+    std::vector<GroundTriangle> triangles_;
+    /// Those of tile t are `tileTriangles_[tileStarts_[t]]` up to `tileTriangles_[tileStarts_[t + 1]]`.
+    std::vector<std::size_t> tileStarts_;
+    std::vector<std::uint32_t> tileTriangles_;
 };
+
+inline std::span<const std::uint32_t> Ground::TrianglesIn(int tile) const {
+    if (tileStarts_.empty()) {
+        return {};
+    }
+    const auto start = static_cast<std::ptrdiff_t>(tileStarts_[tile]);
+    const auto end = static_cast<std::ptrdiff_t>(tileStarts_[tile + 1]);
+    return {tileTriangles_.begin() + start, tileTriangles_.begin() + end};
+}
 
 template <class Visitor>
 void Ground::VisitTiles(const Bounds& box, Visitor&& visit) const {
