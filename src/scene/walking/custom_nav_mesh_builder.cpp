@@ -38,8 +38,8 @@ void Discard(Ref<SceneObject> object) {
 }
 
 template <class T>
-void DiscardAll(std::vector<Ref<T>>& components) {
-    for (const Ref<T> component : std::exchange(components, {})) {
+void DiscardAll(std::vector<Ref<T>> components) {
+    for (const Ref<T> component : components) {
         if (component) {
             Discard(component->OwnerRef());
         }
@@ -87,8 +87,8 @@ void CustomNavMeshBuilder::BuildDynamicNavMesh(std::span<const Map::Generator::R
 }
 
 void CustomNavMeshBuilder::Clear() {
-    DiscardAll(obstacles_);
-    DiscardAll(links_);
+    DiscardAll(obstacles_.TakeAll());
+    DiscardAll(std::exchange(links_, {}));
 }
 
 bool CustomNavMeshBuilder::UpdateBlockType(Vector2 pos, Vector2 size, bool blocked) {
@@ -144,7 +144,7 @@ void CustomNavMeshBuilder::ConstructNotWalkable(const RectInt& block, Vector2 ce
 }
 
 bool CustomNavMeshBuilder::AddBlockingPoint(const Rect& area) {
-    if (FindObstacle(area, Covers)) {
+    if (obstacles_.Find(area, Covers)) {
         return false;
     }
     ConstructObstacle(area);
@@ -153,14 +153,15 @@ bool CustomNavMeshBuilder::AddBlockingPoint(const Rect& area) {
 
 bool CustomNavMeshBuilder::RemoveBlockingPoint(const Rect& area) {
     // An obstacle that was added for this very area goes before a piece is cut from a larger one.
-    const Ref<NavMeshObstacle> covering = FindObstacle(area, Covers);
-    const Ref<NavMeshObstacle> obstacle = covering ? covering : FindObstacle(area, Encloses);
-    if (!obstacle) {
+    std::optional<std::uint64_t> found = obstacles_.Find(area, Covers);
+    found = found ? found : obstacles_.Find(area, Encloses);
+    if (!found) {
         return false;
     }
-    const Rect whole = AreaOf(*obstacle);
-    std::erase(obstacles_, obstacle);
-    Discard(obstacle->OwnerRef());
+    const ObstacleIndex::Entry entry = obstacles_.At(*found);
+    obstacles_.Remove(*found);
+    Discard(entry.obstacle->OwnerRef());
+    const Rect& whole = entry.area;
     for (const Rect& piece : Remainders(whole, area)) {
         ConstructObstacle(piece);
     }
@@ -171,14 +172,7 @@ void CustomNavMeshBuilder::ConstructObstacle(const Rect& area) {
     auto& obstacle =
         CreateAt(GridToWorld(area.Min()), "obstacle", *obstacleRoot_).AddComponent<NavMeshObstacle>();
     obstacle.SetSize({area.width, kVolumeHeight, area.height});
-    obstacles_.emplace_back(obstacle);
-}
-
-Ref<NavMeshObstacle> CustomNavMeshBuilder::FindObstacle(const Rect& area,
-                                                        bool (*fits)(const Rect&, const Rect&)) const {
-    const auto found = std::ranges::find_if(
-        obstacles_, [&](Ref<NavMeshObstacle> obstacle) { return obstacle && fits(AreaOf(*obstacle), area); });
-    return found == obstacles_.end() ? nullptr : *found;
+    obstacles_.Add(obstacle, AreaOf(obstacle));
 }
 
 Ref<NavMeshLink> CustomNavMeshBuilder::FindLink(Vector3 start, Vector3 end) const {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "scene/walking/blocked_areas.h"
+#include "scene/walking/obstacle_index.h"
 
 namespace Engine {
 class NavMeshLink;
@@ -44,7 +45,6 @@ private:
     bool AddBlockingPoint(const Rect& area);
     bool RemoveBlockingPoint(const Rect& area);
     void ConstructObstacle(const Rect& area);
-    Ref<Engine::NavMeshObstacle> FindObstacle(const Rect& area, bool (*fits)(const Rect&, const Rect&)) const;
     Ref<Engine::NavMeshLink> FindLink(Vector3 start, Vector3 end) const;
 
     /// Its descendants are baked.
@@ -52,8 +52,8 @@ private:
     /// The parent of all that the builder makes.
     Ref<SceneObject> obstacleRoot_;
     Ref<SceneObject> modifierRoot_;
-    /// Others may destroy the entries.
-    std::vector<Ref<Engine::NavMeshObstacle>> obstacles_;
+    /// Others may destroy the obstacles and links.
+    ObstacleIndex obstacles_;
     std::vector<Ref<Engine::NavMeshLink>> links_;
 };
 
