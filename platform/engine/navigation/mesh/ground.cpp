@@ -84,7 +84,8 @@ Ground::Ground(std::vector<GroundTriangle> triangles, const BakeSettings& settin
         bounds_.Encapsulate(BoundsOf(triangle));
     }
     const Vector3 span = bounds_.Size() / TileWidth();
-    if (!((span.x + 1) * (span.z + 1) <= kMaxTiles)) {
+    const double tiles = (std::floor(double{span.x}) + 1) * (std::floor(double{span.z}) + 1);
+    if (!(tiles <= kMaxTiles)) {
         throw ArgumentOutOfRange(Format("ground of size {0} is too large for tiles of width {1}",
                                         bounds_.Size().ToString(), TileWidth()));
     }

@@ -71,6 +71,14 @@ TEST(GroundTest, ATriangleGoesToTheTilesThatItReachesAndNoFurther) {
     EXPECT_LT(sliverTiles, 4 * columns);
 }
 
+TEST(GroundTest, TheTileLimitCountsWholeTiles) {
+    const auto square = [](float side) {
+        return Ground({{{0, 0, 0}, {0, 0, side}, {side, 0, side}}}, {});
+    };
+    EXPECT_EQ(square(245.0F).TileCount(), Ground::kMaxTiles);
+    EXPECT_THROW(square(245.8F), ArgumentOutOfRange);
+}
+
 TEST(GroundTest, AStopEndsTheBakeBetweenTiles) {
     const Ground ground({{{0, 0, 0}, {0, 0, 20}, {20, 0, 20}}, {{0, 0, 0}, {20, 0, 20}, {20, 0, 0}}}, {});
     int asked = 0;
