@@ -2,6 +2,7 @@
 
 #include "app/lua/lua_manager.h"
 #include "core/helpers/scene_object_helper.h"
+#include "engine/navigation/mesh/ground.h"
 #include "engine/navigation/nav_mesh_link.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/navigation/nav_mesh_volumes.h"
@@ -67,6 +68,12 @@ Description<CustomNavMeshBuilder> CustomNavMeshBuilder::Describe() {
     return Engine::Declare<CustomNavMeshBuilder, Component>("Quarlow.G7.Scene.CustomNavMeshBuilder")
         .Field("Root", &CustomNavMeshBuilder::root_)
         .Field("ObstacleRoot", &CustomNavMeshBuilder::obstacleRoot_);
+}
+
+bool CustomNavMeshBuilder::CarriesMap(Vector2Int cells) {
+    const Vector2 size = Scale(ToVector2(cells), kGridCell);
+    return Engine::Ground::TilesSpanned({size.x, 0, size.y}, {.voxelSize = kVoxelSize, .tileSize = kTileSize}) <=
+           Engine::Ground::kMaxTiles;
 }
 
 void CustomNavMeshBuilder::OnWake() {

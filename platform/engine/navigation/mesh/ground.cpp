@@ -83,15 +83,14 @@ Ground::Ground(std::vector<GroundTriangle> triangles, const BakeSettings& settin
     for (const GroundTriangle& triangle : triangles) {
         bounds_.Encapsulate(BoundsOf(triangle));
     }
-    const Vector3 span = bounds_.Size() / TileWidth();
-    const double tiles = (std::floor(double{span.x}) + 1) * (std::floor(double{span.z}) + 1);
-    if (!(tiles <= kMaxTiles)) {
+    if (!(TilesSpanned(bounds_.Size(), settings_) <= kMaxTiles)) {
         throw ArgumentOutOfRange(Format("ground of size {0} is too large for tiles of width {1}",
                                         bounds_.Size().ToString(), TileWidth()));
     }
     if (triangles.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw ArgumentOutOfRange(Format("cannot bake {0} triangles", triangles.size()));
     }
+    const Vector3 span = bounds_.Size() / TileWidth();
     columns_ = FloorToInt(span.x) + 1;
     rows_ = FloorToInt(span.z) + 1;
     triangles_ = std::move(triangles);
@@ -136,6 +135,11 @@ void Ground::SortIntoTiles() {
         VisitTilesOf(triangles_[index],
                      [&](int tile) { tileTriangles_[next[tile]++] = static_cast<std::uint32_t>(index); });
     }
+}
+
+double Ground::TilesSpanned(Vector3 size, const BakeSettings& settings) {
+    const Vector3 span = size / (static_cast<float>(settings.tileSize) * settings.voxelSize);
+    return (std::floor(double{span.x}) + 1) * (std::floor(double{span.z}) + 1);
 }
 
 int Ground::RadiusInVoxels() const {

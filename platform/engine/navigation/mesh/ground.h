@@ -33,6 +33,9 @@ public:
     /// limits, and for geometry that spreads over more than `kMaxTiles`.
     Ground(std::vector<GroundTriangle> triangles, const BakeSettings& settings);
 
+    /// How many tiles geometry of that size spreads over, which may be more than an `int` holds.
+    static double TilesSpanned(Vector3 size, const BakeSettings& settings);
+
     const BakeSettings& Settings() const { return settings_; }
     const Bounds& WorldBounds() const { return bounds_; }
     /// The agent's radius in whole voxels.
