@@ -49,9 +49,10 @@ std::optional<int> ObstacleIndex::GridOf(const Rect& area) {
 
 template <class Visitor>
 void ObstacleIndex::VisitSquares(int grid, const Rect& area, Visitor&& visit) {
-    // A size may be negative.
-    const Vector2 low = Min(area.Min(), area.Max());
-    const Vector2 high = Max(area.Min(), area.Max());
+    // A size may be negative. Corners are equal within `kVectorEpsilon`, so an area also reaches as far beyond.
+    const Vector2 slack = Vector2::One() * kVectorEpsilon;
+    const Vector2 low = Min(area.Min(), area.Max()) - slack;
+    const Vector2 high = Max(area.Min(), area.Max()) + slack;
     for (std::int64_t y = SquareOf(low.y, grid), lastY = SquareOf(high.y, grid); y <= lastY; ++y) {
         for (std::int64_t x = SquareOf(low.x, grid), lastX = SquareOf(high.x, grid); x <= lastX; ++x) {
             visit(Square{grid, x, y});

@@ -32,9 +32,11 @@ TEST_F(ObstacleIndexTest, FindsTheFirstFittingAreaAsAScanWould) {
     Random random(3);
     const auto area = [&] {
         const auto side = [&] { return sides[random.Next(static_cast<int>(std::size(sides)))]; };
-        return Rect::FromPositionSize(
-            {static_cast<float>(random.Next(40) - 20), static_cast<float>(random.Next(40) - 20)},
-            {side(), side()});
+        // Corners that differ by less than `kVectorEpsilon` are equal, also across the edges of squares.
+        const auto place = [&] {
+            return static_cast<float>(random.Next(40) - 20) + static_cast<float>(random.Next(3) - 1) * 5e-6F;
+        };
+        return Rect::FromPositionSize({place(), place()}, {side(), side()});
     };
     ObstacleIndex index;
     std::vector<std::pair<std::uint64_t, ObstacleIndex::Entry>> listed;
