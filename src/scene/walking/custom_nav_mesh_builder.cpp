@@ -95,7 +95,7 @@ void CustomNavMeshBuilder::BuildDynamicNavMesh(std::span<const Map::Generator::R
 
 void CustomNavMeshBuilder::Clear() {
     DiscardAll(obstacles_.TakeAll());
-    DiscardAll(std::exchange(links_, {}));
+    DiscardAll(links_.TakeAll());
 }
 
 bool CustomNavMeshBuilder::UpdateBlockType(Vector2 pos, Vector2 size, bool blocked) {
@@ -104,20 +104,22 @@ bool CustomNavMeshBuilder::UpdateBlockType(Vector2 pos, Vector2 size, bool block
 }
 
 void CustomNavMeshBuilder::AddNavMeshLink(Vector3 start, Vector3 end, float width, bool bidirectional) {
-    Ref<NavMeshLink> link = FindLink(start, end);
+    const std::optional<std::uint64_t> found = links_.Find(start, end);
+    Ref<NavMeshLink> link = found ? links_.At(*found) : nullptr;
     if (!link) {
         link = CreateAt(Vector3::Zero(), "link", *obstacleRoot_).AddComponent<NavMeshLink>();
         link->SetStartPoint(start);
         link->SetEndPoint(end);
-        links_.push_back(link);
+        links_.Add(link);
     }
     link->SetWidth(width);
     link->SetBidirectional(bidirectional);
 }
 
 void CustomNavMeshBuilder::RemoveNavMeshLink(Vector3 start, Vector3 end) {
-    if (const Ref<NavMeshLink> link = FindLink(start, end)) {
-        std::erase(links_, link);
+    if (const std::optional<std::uint64_t> found = links_.Find(start, end)) {
+        const Ref<NavMeshLink> link = links_.At(*found);
+        links_.Remove(*found);
         Discard(link->OwnerRef());
     }
 }
@@ -180,13 +182,6 @@ void CustomNavMeshBuilder::ConstructObstacle(const Rect& area) {
         CreateAt(GridToWorld(area.Min()), "obstacle", *obstacleRoot_).AddComponent<NavMeshObstacle>();
     obstacle.SetSize({area.width, kVolumeHeight, area.height});
     obstacles_.Add(obstacle, AreaOf(obstacle));
-}
-
-Ref<NavMeshLink> CustomNavMeshBuilder::FindLink(Vector3 start, Vector3 end) const {
-    const auto found = std::ranges::find_if(links_, [&](Ref<NavMeshLink> link) {
-        return link && link->StartPoint() == start && link->EndPoint() == end;
-    });
-    return found == links_.end() ? nullptr : *found;
 }
 
 } // namespace Quarlow::G7::Scene

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "scene/walking/blocked_areas.h"
+#include "scene/walking/link_index.h"
 #include "scene/walking/obstacle_index.h"
 
 namespace Engine {
@@ -50,7 +51,6 @@ private:
     bool AddBlockingPoint(const Rect& area);
     bool RemoveBlockingPoint(const Rect& area);
     void ConstructObstacle(const Rect& area);
-    Ref<Engine::NavMeshLink> FindLink(Vector3 start, Vector3 end) const;
 
     /// Its descendants are baked.
     Ref<SceneObject> root_;
@@ -59,7 +59,7 @@ private:
     Ref<SceneObject> modifierRoot_;
     /// Others may destroy the obstacles and links.
     ObstacleIndex obstacles_;
-    std::vector<Ref<Engine::NavMeshLink>> links_;
+    LinkIndex links_;
 };
 
 } // namespace Quarlow::G7::Scene
