@@ -61,7 +61,8 @@ void BakeThinTriangles(benchmark::State& state) {
     std::vector<GroundTriangle> slivers;
     for (int i = 0; i < 10 * state.range(0); ++i) {
         const float shift = static_cast<float>(i) * 1e-4F;
-        slivers.push_back({{0, 0, shift}, {kDiagonal, 0, kDiagonal + shift + 0.01F}, {kDiagonal, 0, kDiagonal + shift}});
+        slivers.push_back(
+            {{0, 0, shift}, {kDiagonal, 0, kDiagonal + shift + 0.01F}, {kDiagonal, 0, kDiagonal + shift}});
     }
     Bake(state, slivers);
 }
@@ -75,7 +76,8 @@ void BakeWideGround(benchmark::State& state) {
     const int rows = 5 * static_cast<int>(state.range(0));
     const float width = (static_cast<float>(kGroundColumns) - 0.5F) * kTileWidth;
     const float depth = (static_cast<float>(rows) - 0.5F) * kTileWidth;
-    Bake(state, {{{0, 0, 0}, {0, 0, depth}, {width, 0, depth}}, {{0, 0, 0}, {width, 0, depth}, {width, 0, 0}}});
+    Bake(state,
+         {{{0, 0, 0}, {0, 0, depth}, {width, 0, depth}}, {{0, 0, 0}, {width, 0, depth}, {width, 0, 0}}});
 }
 BENCHMARK(BakeWideGround)->Arg(Readers::kOnce)->Arg(Readers::kHundred)->Unit(benchmark::kMillisecond);
 

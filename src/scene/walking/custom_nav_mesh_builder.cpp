@@ -72,7 +72,8 @@ Description<CustomNavMeshBuilder> CustomNavMeshBuilder::Describe() {
 
 bool CustomNavMeshBuilder::CarriesMap(Vector2Int cells) {
     const Vector2 size = Scale(ToVector2(cells), kGridCell);
-    return Engine::Ground::TilesSpanned({size.x, 0, size.y}, {.voxelSize = kVoxelSize, .tileSize = kTileSize}) <=
+    return Engine::Ground::TilesSpanned({size.x, 0, size.y},
+                                        {.voxelSize = kVoxelSize, .tileSize = kTileSize}) <=
            Engine::Ground::kMaxTiles;
 }
 

@@ -21,9 +21,9 @@ public:
 
     static Description<CustomNavMeshBuilder> Describe();
 
-    /// Whether the mesh of a dynamic build carries a dungeon map of that many grid cells, floored from edge to
-    /// edge. Its ground spans 0.4 by 0.56 a cell, in tiles of 0.96, and a mesh holds `Engine::Ground::kMaxTiles`:
-    /// up to 518 by 518 cells.
+    /// Whether the mesh of a dynamic build carries a dungeon map of that many grid cells, floored from edge
+    /// to edge. Its ground spans 0.4 by 0.56 a cell, in tiles of 0.96, and a mesh holds
+    /// `Engine::Ground::kMaxTiles`: up to 518 by 518 cells.
     static bool CarriesMap(Vector2Int cells);
 
     /// Four cells of this map make one grid cell. The caller tells the scripts.

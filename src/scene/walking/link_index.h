@@ -16,9 +16,9 @@ class NavMeshLink;
 namespace Quarlow::G7::Scene {
 
 /// The links that a builder made, in the order of their making, found by their ends without looking at all of
-/// them. Ends are equal within `kVectorEpsilon`, so each link is filed in the cubes of a fine grid that its start
-/// reaches into with that much to spare, and a lookup looks in the cube of the start that it is given. Starts
-/// that are not finite, or too far out for the grid, are looked at always.
+/// them. Ends are equal within `kVectorEpsilon`, so each link is filed in the cubes of a fine grid that its
+/// start reaches into with that much to spare, and a lookup looks in the cube of the start that it is given.
+/// Starts that are not finite, or too far out for the grid, are looked at always.
 class LinkIndex {
 public:
     void Add(Ref<Engine::NavMeshLink> link);

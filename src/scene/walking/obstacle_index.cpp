@@ -49,7 +49,8 @@ std::optional<int> ObstacleIndex::GridOf(const Rect& area) {
 
 template <class Visitor>
 void ObstacleIndex::VisitSquares(int grid, const Rect& area, Visitor&& visit) {
-    // A size may be negative. Corners are equal within `kVectorEpsilon`, so an area also reaches as far beyond.
+    // A size may be negative. Corners are equal within `kVectorEpsilon`, so an area also reaches as far
+    // beyond.
     const Vector2 slack = Vector2::One() * kVectorEpsilon;
     const Vector2 low = Min(area.Min(), area.Max()) - slack;
     const Vector2 high = Max(area.Min(), area.Max()) + slack;

@@ -13,8 +13,8 @@ using Engine::NavMeshLink;
 
 class LinkIndexTest : public Testing::EngineTest {};
 
-/// Against a scan of every link in order, with ends near the edges of the index's cubes, some removed and some
-/// destroyed by others.
+/// Against a scan of every link in order, with ends near the edges of the index's cubes, some removed and
+/// some destroyed by others.
 TEST_F(LinkIndexTest, FindsTheFirstLinkWithTheseEndsAsAScanWould) {
     constexpr std::uint64_t kRemoved = std::numeric_limits<std::uint64_t>::max();
     Random random(5);

@@ -72,9 +72,7 @@ TEST(GroundTest, ATriangleGoesToTheTilesThatItReachesAndNoFurther) {
 }
 
 TEST(GroundTest, TheTileLimitCountsWholeTiles) {
-    const auto square = [](float side) {
-        return Ground({{{0, 0, 0}, {0, 0, side}, {side, 0, side}}}, {});
-    };
+    const auto square = [](float side) { return Ground({{{0, 0, 0}, {0, 0, side}, {side, 0, side}}}, {}); };
     EXPECT_EQ(square(245.0F).TileCount(), Ground::kMaxTiles);
     EXPECT_THROW(square(245.8F), ArgumentOutOfRange);
 }
