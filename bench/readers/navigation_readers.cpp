@@ -158,7 +158,7 @@ void OneMoreBlockingPoint(benchmark::State& state) {
     }
     Navigation::Refresh();
     // In the rows that hold no points.
-    const Vector2 extra{kRow / 2, kRow + 5};
+    const Vector2 extra = ToVector2(Vector2Int{kRow / 2, kRow + 5});
     const Vector3 from = CellToWorld({kRow / 2 - 4, kRow + 5});
     const Vector3 to = CellToWorld({kRow / 2 + 4, kRow + 5});
     NavMeshPath path;
