@@ -26,30 +26,6 @@ Bounds BoundsOf(const GroundTriangle& triangle) {
                               Max(triangle.a, Max(triangle.b, triangle.c)));
 }
 
-/// The least and greatest x of the part of the triangle whose z lies between `low` and `high`, as seen from
-/// above. That part is convex, so its extremes lie at corners of the triangle or where edges cross either
-/// depth.
-std::optional<std::pair<float, float>> SpanBetween(const GroundTriangle& triangle, float low, float high) {
-    std::optional<std::pair<float, float>> span;
-    const auto take = [&](float x) {
-        span = span ? std::pair(std::min(span->first, x), std::max(span->second, x)) : std::pair(x, x);
-    };
-    const std::array<Vector3, 3> corners{triangle.a, triangle.b, triangle.c};
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vector3 from = corners[i];
-        const Vector3 to = corners[(i + 1) % corners.size()];
-        if (from.z >= low && from.z <= high) {
-            take(from.x);
-        }
-        for (const float depth : {low, high}) {
-            if ((from.z < depth) != (to.z < depth)) {
-                take(from.x + (depth - from.z) / (to.z - from.z) * (to.x - from.x));
-            }
-        }
-    }
-    return span;
-}
-
 /// Exact for a level triangle. Absent when the point, seen from above, is outside.
 std::optional<float> HeightOn(const GroundTriangle& triangle, Vector3 point) {
     constexpr float kSlack = 1e-4F;
@@ -97,34 +73,33 @@ Ground::Ground(std::vector<GroundTriangle> triangles, const BakeSettings& settin
     SortIntoTiles();
 }
 
-template <class Visitor>
-void Ground::VisitTilesOf(const GroundTriangle& triangle, Visitor&& visit) const {
-    // A voxel more than the border on each side, so that rounding cannot leave out a tile that the triangle
-    // touches. A tile that it misses after all costs Recast one test of bounds.
-    const float reach = static_cast<float>(BorderInVoxels() + 1) * settings_.voxelSize;
-    const Bounds box = BoundsOf(triangle);
-    const int firstRow = std::max(PlaceOf(box.Min() - Vector3::One() * reach).y, 0);
-    const int lastRow = std::min(PlaceOf(box.Max() + Vector3::One() * reach).y, rows_ - 1);
-    for (int row = firstRow; row <= lastRow; ++row) {
-        const float low = bounds_.Min().z + static_cast<float>(row) * TileWidth() - reach;
-        const std::optional<std::pair<float, float>> span =
-            SpanBetween(triangle, low, low + TileWidth() + 2 * reach);
-        if (!span) {
-            continue;
+/// That part is convex, so its extremes lie at corners of the outline or where edges cross either depth.
+std::optional<std::pair<float, float>> Ground::SpanBetween(std::span<const Vector3> outline, float low,
+                                                           float high) {
+    std::optional<std::pair<float, float>> span;
+    const auto take = [&](float x) {
+        span = span ? std::pair(std::min(span->first, x), std::max(span->second, x)) : std::pair(x, x);
+    };
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vector3 from = outline[i];
+        const Vector3 to = outline[(i + 1) % outline.size()];
+        if (from.z >= low && from.z <= high) {
+            take(from.x);
         }
-        const int first = std::max(PlaceOf({span->first - reach, 0, 0}).x, 0);
-        const int last = std::min(PlaceOf({span->second + reach, 0, 0}).x, columns_ - 1);
-        for (int column = first; column <= last; ++column) {
-            visit(row * columns_ + column);
+        for (const float depth : {low, high}) {
+            if ((from.z < depth) != (to.z < depth)) {
+                take(from.x + (depth - from.z) / (to.z - from.z) * (to.x - from.x));
+            }
         }
     }
+    return span;
 }
 
 /// Two rounds over the triangles: one counts the references of each tile, the other writes them in place.
 void Ground::SortIntoTiles() {
     tileStarts_.assign(static_cast<std::size_t>(TileCount()) + 1, 0);
     for (const GroundTriangle& triangle : triangles_) {
-        VisitTilesOf(triangle, [&](int tile) { ++tileStarts_[tile + 1]; });
+        VisitTiles(triangle.Outline(), [&](int tile) { ++tileStarts_[tile + 1]; });
     }
     for (std::size_t tile = 1; tile < tileStarts_.size(); ++tile) {
         tileStarts_[tile] += tileStarts_[tile - 1];
@@ -132,8 +107,8 @@ void Ground::SortIntoTiles() {
     tileTriangles_.resize(tileStarts_.back());
     std::vector<std::size_t> next(tileStarts_.begin(), tileStarts_.end() - 1);
     for (std::size_t index = 0; index < triangles_.size(); ++index) {
-        VisitTilesOf(triangles_[index],
-                     [&](int tile) { tileTriangles_[next[tile]++] = static_cast<std::uint32_t>(index); });
+        VisitTiles(triangles_[index].Outline(),
+                   [&](int tile) { tileTriangles_[next[tile]++] = static_cast<std::uint32_t>(index); });
     }
 }
 

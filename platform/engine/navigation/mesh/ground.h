@@ -5,8 +5,11 @@
 #include "engine/scene/object_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -18,6 +21,7 @@ struct GroundTriangle {
     Vector3 c;
 
     bool IsWalkable() const;
+    std::array<Vector3, 3> Outline() const { return {a, b, c}; }
 };
 
 /// The geometry that a mesh was baked from, sorted into square tiles. It is kept to rebuild tiles and to tell
@@ -49,6 +53,10 @@ public:
     /// Calls `visit(int tile)` for each tile that the box reaches into, borders included.
     template <class Visitor>
     void VisitTiles(const Bounds& box, Visitor&& visit) const;
+    /// The same for a convex outline whose corners are in order, as seen from above: only the tiles that it
+    /// reaches into, so that a long thin one costs the tiles along it and not all those of its bounding box.
+    template <class Visitor>
+    void VisitTiles(std::span<const Vector3> outline, Visitor&& visit) const;
     std::span<const GroundTriangle> Triangles() const { return triangles_; }
     /// Indices into `Triangles()` of those that reach into the tile, seen from above, borders included.
     std::span<const std::uint32_t> TrianglesIn(int tile) const;
@@ -59,9 +67,9 @@ public:
 private:
     /// May lie outside the grid.
     Vector2Int PlaceOf(Vector3 point) const;
-    /// Calls `visit(int tile)` for each tile that the triangle reaches into, borders included.
-    template <class Visitor>
-    void VisitTilesOf(const GroundTriangle& triangle, Visitor&& visit) const;
+    /// The least and greatest x of the part of a convex outline whose z lies between `low` and `high`.
+    static std::optional<std::pair<float, float>> SpanBetween(std::span<const Vector3> outline, float low,
+                                                              float high);
     void SortIntoTiles();
 
     BakeSettings settings_;
@@ -90,6 +98,29 @@ void Ground::VisitTiles(const Bounds& box, Visitor&& visit) const {
     const Vector2Int last = PlaceOf(box.Max() + border);
     for (int row = std::max(first.y, 0); row <= std::min(last.y, rows_ - 1); ++row) {
         for (int column = std::max(first.x, 0); column <= std::min(last.x, columns_ - 1); ++column) {
+            visit(row * columns_ + column);
+        }
+    }
+}
+
+template <class Visitor>
+void Ground::VisitTiles(std::span<const Vector3> outline, Visitor&& visit) const {
+    // A voxel more than the border on each side, so that rounding cannot leave out a tile that the outline
+    // touches. A tile that it misses after all costs one test of bounds.
+    const float reach = static_cast<float>(BorderInVoxels() + 1) * settings_.voxelSize;
+    const auto [lowest, highest] = std::ranges::minmax(outline, {}, &Vector3::z);
+    const int firstRow = std::max(PlaceOf({0, 0, lowest.z - reach}).y, 0);
+    const int lastRow = std::min(PlaceOf({0, 0, highest.z + reach}).y, rows_ - 1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const float low = bounds_.Min().z + static_cast<float>(row) * TileWidth() - reach;
+        const std::optional<std::pair<float, float>> span =
+            SpanBetween(outline, low, low + TileWidth() + 2 * reach);
+        if (!span) {
+            continue;
+        }
+        const int first = std::max(PlaceOf({span->first - reach, 0, 0}).x, 0);
+        const int last = std::min(PlaceOf({span->second + reach, 0, 0}).x, columns_ - 1);
+        for (int column = first; column <= last; ++column) {
             visit(row * columns_ + column);
         }
     }

@@ -84,7 +84,7 @@ NavMesh::NavMesh(Ground ground, std::span<const BlockedBox> blocked, const StopR
       search_(*tiles_, probe_), boxes_(ground_.TileCount()) {
     for (const BlockedBox& box : blocked) {
         const BlockedBox wide = WithClearance(box);
-        ground_.VisitTiles(wide.WorldBounds(), [&](int tile) { boxes_[tile].push_back(wide); });
+        ground_.VisitTiles(wide.Outline(), [&](int tile) { boxes_[tile].push_back(wide); });
     }
     for (int tile = 0; tile < ground_.TileCount(); ++tile) {
         if (stop && stop()) {
@@ -127,13 +127,13 @@ void NavMesh::Carve(std::span<const BlockedBox> carvings) {
             }
             continue;
         }
-        ground_.VisitTiles(box.WorldBounds(), [&](int tile) {
+        ground_.VisitTiles(box.Outline(), [&](int tile) {
             boxes_[tile].push_back(box);
             changed.insert(tile);
         });
     }
     for (const auto& [box, count] : gone) {
-        ground_.VisitTiles(box.WorldBounds(), [&](int tile) {
+        ground_.VisitTiles(box.Outline(), [&](int tile) {
             for (int i = 0; i < count; ++i) {
                 // A tile holds the boxes that its rebuild blocks one by one anyway.
                 boxes_[tile].erase(std::ranges::find(boxes_[tile], box));

@@ -71,6 +71,26 @@ TEST(GroundTest, ATriangleGoesToTheTilesThatItReachesAndNoFurther) {
     EXPECT_LT(sliverTiles, 4 * columns);
 }
 
+TEST(GroundTest, ABoxGoesToTheTilesThatItReachesAndNoFurther) {
+    const Ground ground({{{0, 0, 0}, {0, 0, 30}, {30, 0, 30}}}, {});
+    // Thin and turned to lie along the diagonal, as a volume may be.
+    const BlockedBox box{{15, 0, 15}, {20, 1, 0.01F}, Vector3{1, 0, 1}.Normalized()};
+    const std::array<Vector3, 4> corners = box.Outline();
+    std::vector<int> visited;
+    ground.VisitTiles(corners, [&](int tile) { visited.push_back(tile); });
+    for (int tile = 0; tile < ground.TileCount(); ++tile) {
+        const float gap = std::min(Gap(ground, tile, {corners[0], corners[1], corners[2]}),
+                                   Gap(ground, tile, {corners[0], corners[2], corners[3]}));
+        const bool isVisited = std::ranges::find(visited, tile) != visited.end();
+        if (gap == 0) {
+            EXPECT_TRUE(isVisited) << "tile " << tile;
+        } else if (gap > 2 * ground.Settings().voxelSize) {
+            EXPECT_FALSE(isVisited) << "tile " << tile;
+        }
+    }
+    EXPECT_TRUE(box.Covers(corners[2].x * 0.999F + 15 * 0.001F, corners[2].z * 0.999F + 15 * 0.001F));
+}
+
 TEST(GroundTest, TheTileLimitCountsWholeTiles) {
     const auto square = [](float side) { return Ground({{{0, 0, 0}, {0, 0, side}, {side, 0, side}}}, {}); };
     EXPECT_EQ(square(245.0F).TileCount(), Ground::kMaxTiles);
