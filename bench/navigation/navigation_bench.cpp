@@ -65,7 +65,8 @@ void AddTileDirectly(dtNavMesh& mesh, const Ground& ground, int tile, std::span<
     rcContext context(false);
     rcHeightfield solid;
     rcCreateHeightfield(&context, solid, kSide, kSide, Floats(low), Floats(high), kVoxel, kHeight);
-    for (const GroundTriangle& t : ground.Triangles(tile)) {
+    for (const std::uint32_t index : ground.TrianglesIn(tile)) {
+        const GroundTriangle& t = ground.Triangles()[index];
         rcRasterizeTriangle(&context, Floats(t.a), Floats(t.b), Floats(t.c), RC_WALKABLE_AREA, solid, 4);
     }
     rcFilterLowHangingWalkableObstacles(&context, 4, solid);

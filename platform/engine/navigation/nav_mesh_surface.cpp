@@ -68,7 +68,8 @@ void NavMeshSurface::BuildNavMesh() {
     settings.agentRadius =
         static_cast<float>(Application::Settings().Number("navigation.agentRadius", settings.agentRadius));
     mesh_ = std::make_unique<NavMesh>(Ground(CollectGeometry(Owner(), layers), settings),
-                                      CollectBlockedBoxes(layers));
+                                      CollectBlockedBoxes(layers),
+                                      [] { return Application::QuitStatus().has_value(); });
     Baked().Add(this);
     Navigation::NoteMeshChange();
 }

@@ -24,7 +24,8 @@ public:
 
     /// Bakes the mesh filters of the active objects at and below the owner, minus every running modifier
     /// volume, as far as they lie on `layers`. The agent radius is the package's setting
-    /// "navigation.agentRadius". When it raises, the last mesh stays.
+    /// "navigation.agentRadius". A `Quit` asked for meanwhile ends it between two tiles, raising
+    /// `OperationCancelled`, so that the shutdown need not wait for it. When it raises, the last mesh stays.
     void BuildNavMesh();
     /// Null before the first bake.
     NavMesh* BakedMesh() const { return mesh_.get(); }

@@ -2,6 +2,7 @@
 
 #include "app/lua/lua_manager.h"
 #include "core/helpers/scene_object_helper.h"
+#include "engine/navigation/mesh/ground.h"
 #include "engine/navigation/nav_mesh_link.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/navigation/nav_mesh_volumes.h"
@@ -38,8 +39,8 @@ void Discard(Ref<SceneObject> object) {
 }
 
 template <class T>
-void DiscardAll(std::vector<Ref<T>>& components) {
-    for (const Ref<T> component : std::exchange(components, {})) {
+void DiscardAll(std::vector<Ref<T>> components) {
+    for (const Ref<T> component : components) {
         if (component) {
             Discard(component->OwnerRef());
         }
@@ -69,6 +70,13 @@ Description<CustomNavMeshBuilder> CustomNavMeshBuilder::Describe() {
         .Field("ObstacleRoot", &CustomNavMeshBuilder::obstacleRoot_);
 }
 
+bool CustomNavMeshBuilder::CarriesMap(Vector2Int cells) {
+    const Vector2 size = Scale(ToVector2(cells), kGridCell);
+    return Engine::Ground::TilesSpanned({size.x, 0, size.y},
+                                        {.voxelSize = kVoxelSize, .tileSize = kTileSize}) <=
+           Engine::Ground::kMaxTiles;
+}
+
 void CustomNavMeshBuilder::OnWake() {
     const Ref<SceneObject> tagged = SceneObject::FindWithTag(kRootTag);
     root_ = root_ ? root_ : tagged;
@@ -87,8 +95,8 @@ void CustomNavMeshBuilder::BuildDynamicNavMesh(std::span<const Map::Generator::R
 }
 
 void CustomNavMeshBuilder::Clear() {
-    DiscardAll(obstacles_);
-    DiscardAll(links_);
+    DiscardAll(obstacles_.TakeAll());
+    DiscardAll(links_.TakeAll());
 }
 
 bool CustomNavMeshBuilder::UpdateBlockType(Vector2 pos, Vector2 size, bool blocked) {
@@ -97,20 +105,22 @@ bool CustomNavMeshBuilder::UpdateBlockType(Vector2 pos, Vector2 size, bool block
 }
 
 void CustomNavMeshBuilder::AddNavMeshLink(Vector3 start, Vector3 end, float width, bool bidirectional) {
-    Ref<NavMeshLink> link = FindLink(start, end);
+    const std::optional<std::uint64_t> found = links_.Find(start, end);
+    Ref<NavMeshLink> link = found ? links_.At(*found) : nullptr;
     if (!link) {
         link = CreateAt(Vector3::Zero(), "link", *obstacleRoot_).AddComponent<NavMeshLink>();
         link->SetStartPoint(start);
         link->SetEndPoint(end);
-        links_.push_back(link);
+        links_.Add(link);
     }
     link->SetWidth(width);
     link->SetBidirectional(bidirectional);
 }
 
 void CustomNavMeshBuilder::RemoveNavMeshLink(Vector3 start, Vector3 end) {
-    if (const Ref<NavMeshLink> link = FindLink(start, end)) {
-        std::erase(links_, link);
+    if (const std::optional<std::uint64_t> found = links_.Find(start, end)) {
+        const Ref<NavMeshLink> link = links_.At(*found);
+        links_.Remove(*found);
         Discard(link->OwnerRef());
     }
 }
@@ -144,7 +154,7 @@ void CustomNavMeshBuilder::ConstructNotWalkable(const RectInt& block, Vector2 ce
 }
 
 bool CustomNavMeshBuilder::AddBlockingPoint(const Rect& area) {
-    if (FindObstacle(area, Covers)) {
+    if (obstacles_.Find(area, Covers)) {
         return false;
     }
     ConstructObstacle(area);
@@ -153,14 +163,15 @@ bool CustomNavMeshBuilder::AddBlockingPoint(const Rect& area) {
 
 bool CustomNavMeshBuilder::RemoveBlockingPoint(const Rect& area) {
     // An obstacle that was added for this very area goes before a piece is cut from a larger one.
-    const Ref<NavMeshObstacle> covering = FindObstacle(area, Covers);
-    const Ref<NavMeshObstacle> obstacle = covering ? covering : FindObstacle(area, Encloses);
-    if (!obstacle) {
+    std::optional<std::uint64_t> found = obstacles_.Find(area, Covers);
+    found = found ? found : obstacles_.Find(area, Encloses);
+    if (!found) {
         return false;
     }
-    const Rect whole = AreaOf(*obstacle);
-    std::erase(obstacles_, obstacle);
-    Discard(obstacle->OwnerRef());
+    const ObstacleIndex::Entry entry = obstacles_.At(*found);
+    obstacles_.Remove(*found);
+    Discard(entry.obstacle->OwnerRef());
+    const Rect& whole = entry.area;
     for (const Rect& piece : Remainders(whole, area)) {
         ConstructObstacle(piece);
     }
@@ -171,21 +182,7 @@ void CustomNavMeshBuilder::ConstructObstacle(const Rect& area) {
     auto& obstacle =
         CreateAt(GridToWorld(area.Min()), "obstacle", *obstacleRoot_).AddComponent<NavMeshObstacle>();
     obstacle.SetSize({area.width, kVolumeHeight, area.height});
-    obstacles_.emplace_back(obstacle);
-}
-
-Ref<NavMeshObstacle> CustomNavMeshBuilder::FindObstacle(const Rect& area,
-                                                        bool (*fits)(const Rect&, const Rect&)) const {
-    const auto found = std::ranges::find_if(
-        obstacles_, [&](Ref<NavMeshObstacle> obstacle) { return obstacle && fits(AreaOf(*obstacle), area); });
-    return found == obstacles_.end() ? nullptr : *found;
-}
-
-Ref<NavMeshLink> CustomNavMeshBuilder::FindLink(Vector3 start, Vector3 end) const {
-    const auto found = std::ranges::find_if(links_, [&](Ref<NavMeshLink> link) {
-        return link && link->StartPoint() == start && link->EndPoint() == end;
-    });
-    return found == links_.end() ? nullptr : *found;
+    obstacles_.Add(obstacle, AreaOf(obstacle));
 }
 
 } // namespace Quarlow::G7::Scene

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 #include "scene/walking/blocked_areas.h"
+#include "scene/walking/link_index.h"
+#include "scene/walking/obstacle_index.h"
 
 namespace Engine {
 class NavMeshLink;
@@ -18,6 +20,11 @@ public:
     static constexpr std::string_view kRootTag = "DungeonSceneRoot";
 
     static Description<CustomNavMeshBuilder> Describe();
+
+    /// Whether the mesh of a dynamic build carries a dungeon map of that many grid cells, floored from edge
+    /// to edge. Its ground spans 0.4 by 0.56 a cell, in tiles of 0.96, and a mesh holds
+    /// `Engine::Ground::kMaxTiles`: up to 518 by 518 cells.
+    static bool CarriesMap(Vector2Int cells);
 
     /// Four cells of this map make one grid cell. The caller tells the scripts.
     void BuildStaticNavMesh(const Grid<bool>& blockingMap);
@@ -44,17 +51,15 @@ private:
     bool AddBlockingPoint(const Rect& area);
     bool RemoveBlockingPoint(const Rect& area);
     void ConstructObstacle(const Rect& area);
-    Ref<Engine::NavMeshObstacle> FindObstacle(const Rect& area, bool (*fits)(const Rect&, const Rect&)) const;
-    Ref<Engine::NavMeshLink> FindLink(Vector3 start, Vector3 end) const;
 
     /// Its descendants are baked.
     Ref<SceneObject> root_;
     /// The parent of all that the builder makes.
     Ref<SceneObject> obstacleRoot_;
     Ref<SceneObject> modifierRoot_;
-    /// Others may destroy the entries.
-    std::vector<Ref<Engine::NavMeshObstacle>> obstacles_;
-    std::vector<Ref<Engine::NavMeshLink>> links_;
+    /// Others may destroy the obstacles and links.
+    ObstacleIndex obstacles_;
+    LinkIndex links_;
 };
 
 } // namespace Quarlow::G7::Scene

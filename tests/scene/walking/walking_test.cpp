@@ -1,3 +1,4 @@
+#include "engine/navigation/mesh/ground.h"
 #include "engine/scene/transform.h"
 #include "scene/maps/grid_space.h"
 #include "scene/walking/custom_nav_mesh_builder.h"
@@ -81,6 +82,25 @@ TEST(BlockedAreas, RemaindersSurroundTheHole) {
                 ElementsAre(Rect{2, 3, 4, 3}, Rect{2, 2, 1, 1}, Rect{4, 2, 2, 1}));
     EXPECT_THAT(Remainders(whole, {3, 3, 1, 1}),
                 ElementsAre(Rect{2, 4, 4, 2}, Rect{2, 3, 1, 1}, Rect{4, 3, 2, 1}, Rect{2, 2, 4, 1}));
+}
+
+TEST(BlockedAreas, TheMeshCarriesTheMapsWhoseFloorItTakes) {
+    const Vector2Int maps[] = {{64, 48}, {518, 518}, {519, 519}, {1000, 1000}, {2048, 2048}, {1, 112000}};
+    for (const Vector2Int cells : maps) {
+        // Each cell's floor reaches half a cell beyond its centre.
+        const Vector3 low = CellToWorld({0, cells.y - 1}) - Vector3{0.2F, 0, 0.28F};
+        const Vector3 high = CellToWorld({cells.x - 1, 0}) + Vector3{0.2F, 0, 0.28F};
+        const auto floor = [&] {
+            return Engine::Ground({{low, {low.x, 0, high.z}, high}}, {.voxelSize = 0.03F, .tileSize = 32});
+        };
+        if (CustomNavMeshBuilder::CarriesMap(cells)) {
+            EXPECT_NO_THROW(floor()) << cells.x << " x " << cells.y;
+        } else {
+            EXPECT_THROW(floor(), ArgumentOutOfRange) << cells.x << " x " << cells.y;
+        }
+    }
+    EXPECT_TRUE(CustomNavMeshBuilder::CarriesMap({518, 518}));
+    EXPECT_FALSE(CustomNavMeshBuilder::CarriesMap({519, 519}));
 }
 
 TEST_F(WalkingTest, AWalkGoesRoundTheWallInBoundedSteps) {

@@ -3,6 +3,8 @@
 #include "base/math/bounds.h"
 #include "engine/scene/object_table.h"
 
+#include <array>
+
 namespace Engine {
 
 /// An upright box in world space in which nobody walks.
@@ -21,6 +23,14 @@ struct BlockedBox {
         return {
             center,
             {turn.x * extents.x + turn.z * extents.z, extents.y, turn.z * extents.x + turn.x * extents.z}};
+    }
+
+    /// The corners of its footprint, in order around it.
+    std::array<Vector3, 4> Outline() const {
+        const Vector3 along = right * extents.x;
+        const Vector3 across = Vector3{-right.z, 0, right.x} * extents.z;
+        return {center + along + across, center + along - across, center - along - across,
+                center - along + across};
     }
 
     /// Seen from above.

@@ -3,6 +3,8 @@
 #include "base/errors.h"
 #include "base/format.h"
 
+#include <array>
+#include <limits>
 #include <optional>
 
 namespace Engine {
@@ -57,17 +59,62 @@ Ground::Ground(std::vector<GroundTriangle> triangles, const BakeSettings& settin
     for (const GroundTriangle& triangle : triangles) {
         bounds_.Encapsulate(BoundsOf(triangle));
     }
-    const Vector3 span = bounds_.Size() / TileWidth();
-    if (!((span.x + 1) * (span.z + 1) <= kMaxTiles)) {
+    if (!(TilesSpanned(bounds_.Size(), settings_) <= kMaxTiles)) {
         throw ArgumentOutOfRange(Format("ground of size {0} is too large for tiles of width {1}",
                                         bounds_.Size().ToString(), TileWidth()));
     }
+    if (triangles.size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw ArgumentOutOfRange(Format("cannot bake {0} triangles", triangles.size()));
+    }
+    const Vector3 span = bounds_.Size() / TileWidth();
     columns_ = FloorToInt(span.x) + 1;
     rows_ = FloorToInt(span.z) + 1;
-    tiles_.resize(TileCount());
-    for (const GroundTriangle& triangle : triangles) {
-        VisitTiles(BoundsOf(triangle), [&](int tile) { tiles_[tile].push_back(triangle); });
+    triangles_ = std::move(triangles);
+    SortIntoTiles();
+}
+
+/// That part is convex, so its extremes lie at corners of the outline or where edges cross either depth.
+std::optional<std::pair<float, float>> Ground::SpanBetween(std::span<const Vector3> outline, float low,
+                                                           float high) {
+    std::optional<std::pair<float, float>> span;
+    const auto take = [&](float x) {
+        span = span ? std::pair(std::min(span->first, x), std::max(span->second, x)) : std::pair(x, x);
+    };
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vector3 from = outline[i];
+        const Vector3 to = outline[(i + 1) % outline.size()];
+        if (from.z >= low && from.z <= high) {
+            take(from.x);
+        }
+        for (const float depth : {low, high}) {
+            if ((from.z < depth) != (to.z < depth)) {
+                take(from.x + (depth - from.z) / (to.z - from.z) * (to.x - from.x));
+            }
+        }
     }
+    return span;
+}
+
+/// Two rounds over the triangles: one counts the references of each tile, the other writes them in place.
+void Ground::SortIntoTiles() {
+    tileStarts_.assign(static_cast<std::size_t>(TileCount()) + 1, 0);
+    for (const GroundTriangle& triangle : triangles_) {
+        VisitTiles(triangle.Outline(), [&](int tile) { ++tileStarts_[tile + 1]; });
+    }
+    for (std::size_t tile = 1; tile < tileStarts_.size(); ++tile) {
+        tileStarts_[tile] += tileStarts_[tile - 1];
+    }
+    tileTriangles_.resize(tileStarts_.back());
+    std::vector<std::size_t> next(tileStarts_.begin(), tileStarts_.end() - 1);
+    for (std::size_t index = 0; index < triangles_.size(); ++index) {
+        VisitTiles(triangles_[index].Outline(),
+                   [&](int tile) { tileTriangles_[next[tile]++] = static_cast<std::uint32_t>(index); });
+    }
+}
+
+double Ground::TilesSpanned(Vector3 size, const BakeSettings& settings) {
+    const Vector3 span = size / (static_cast<float>(settings.tileSize) * settings.voxelSize);
+    return (std::floor(double{span.x}) + 1) * (std::floor(double{span.z}) + 1);
 }
 
 int Ground::RadiusInVoxels() const {
@@ -81,7 +128,7 @@ Vector2Int Ground::PlaceOf(Vector3 point) const {
 }
 
 Vector3 Ground::Settle(Vector3 point) const {
-    if (tiles_.empty()) {
+    if (triangles_.empty()) {
         return point;
     }
     const Vector2Int place = PlaceOf(point);
@@ -89,7 +136,8 @@ Vector3 Ground::Settle(Vector3 point) const {
     // Walkable ground has headroom, so whatever is higher than this belongs to another storey.
     const float ceiling = point.y + BakeSettings::kAgentHeight / 2;
     std::optional<float> highest;
-    for (const GroundTriangle& triangle : tiles_[tile]) {
+    for (const std::uint32_t index : TrianglesIn(tile)) {
+        const GroundTriangle& triangle = triangles_[index];
         const std::optional<float> height = HeightOn(triangle, point);
         if (height > highest && *height <= ceiling && triangle.IsWalkable()) {
             highest = height;

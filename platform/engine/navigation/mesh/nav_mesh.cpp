@@ -1,12 +1,17 @@
 #include "engine/navigation/mesh/nav_mesh.h"
 
+#include "base/async/cancellation.h"
 #include "base/errors.h"
+#include "base/keyed_hash.h"
 #include "engine/navigation/mesh/detour.h"
 #include "engine/navigation/mesh/tile_builder.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 #include <set>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -27,6 +32,21 @@ std::unique_ptr<dtNavMesh> MakeEmptyTiles(const Ground& ground) {
     }
     return tiles;
 }
+
+/// Scripts place the boxes, so the hash is keyed. Zeros of either sign hash alike, as they compare.
+struct BoxHash {
+    std::size_t operator()(const BlockedBox& box) const {
+        const std::array<float, 9> numbers{box.center.x,  box.center.y,  box.center.z,
+                                           box.extents.x, box.extents.y, box.extents.z,
+                                           box.right.x,   box.right.y,   box.right.z};
+        std::array<char, sizeof numbers> bytes{};
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            const float number = numbers[i] == 0 ? 0.0F : numbers[i];
+            std::memcpy(&bytes[i * sizeof number], &number, sizeof number);
+        }
+        return KeyedHash(std::string_view(bytes.data(), bytes.size()));
+    }
+};
 
 bool IsAt(const MeshSpot& spot, Vector3 point) {
     return LevelDistance(spot.position, point) <= MeshProbe::kTolerance;
@@ -59,14 +79,17 @@ void Complete(NavMeshPath& path, Vector3 target) {
 
 } // namespace
 
-NavMesh::NavMesh(Ground ground, std::span<const BlockedBox> blocked)
+NavMesh::NavMesh(Ground ground, std::span<const BlockedBox> blocked, const StopRequest& stop)
     : ground_(std::move(ground)), tiles_(MakeEmptyTiles(ground_)), probe_(*tiles_, ground_),
       search_(*tiles_, probe_), boxes_(ground_.TileCount()) {
     for (const BlockedBox& box : blocked) {
         const BlockedBox wide = WithClearance(box);
-        ground_.VisitTiles(wide.WorldBounds(), [&](int tile) { boxes_[tile].push_back(wide); });
+        ground_.VisitTiles(wide.Outline(), [&](int tile) { boxes_[tile].push_back(wide); });
     }
     for (int tile = 0; tile < ground_.TileCount(); ++tile) {
+        if (stop && stop()) {
+            throw Base::OperationCancelled("The navigation bake was stopped.");
+        }
         RebuildTile(*tiles_, ground_, tile, boxes_[tile]);
     }
 }
@@ -90,22 +113,31 @@ void NavMesh::Reshape(std::span<const BlockedBox> carvings, std::span<const Link
 
 void NavMesh::Carve(std::span<const BlockedBox> carvings) {
     std::set<int> changed;
-    std::vector<BlockedBox> gone = std::exchange(carvings_, {});
+    // Each box that the last call had, by how many times it had it.
+    std::unordered_map<BlockedBox, int, BoxHash> gone;
+    for (const BlockedBox& box : std::exchange(carvings_, {})) {
+        ++gone[box];
+    }
     for (const BlockedBox& carving : carvings) {
         const BlockedBox box = WithClearance(carving);
         carvings_.push_back(box);
-        if (const auto kept = std::ranges::find(gone, box); kept != gone.end()) {
-            gone.erase(kept);
+        if (const auto kept = gone.find(box); kept != gone.end()) {
+            if (--kept->second == 0) {
+                gone.erase(kept);
+            }
             continue;
         }
-        ground_.VisitTiles(box.WorldBounds(), [&](int tile) {
+        ground_.VisitTiles(box.Outline(), [&](int tile) {
             boxes_[tile].push_back(box);
             changed.insert(tile);
         });
     }
-    for (const BlockedBox& box : gone) {
-        ground_.VisitTiles(box.WorldBounds(), [&](int tile) {
-            boxes_[tile].erase(std::ranges::find(boxes_[tile], box));
+    for (const auto& [box, count] : gone) {
+        ground_.VisitTiles(box.Outline(), [&](int tile) {
+            for (int i = 0; i < count; ++i) {
+                // A tile holds the boxes that its rebuild blocks one by one anyway.
+                boxes_[tile].erase(std::ranges::find(boxes_[tile], box));
+            }
             changed.insert(tile);
         });
     }

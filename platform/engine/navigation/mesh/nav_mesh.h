@@ -4,13 +4,18 @@
 #include "engine/navigation/mesh/corridor_search.h"
 #include "engine/navigation/mesh/link_span.h"
 
+#include <functional>
+
 namespace Engine {
 
 /// One baked mesh. It knows nothing of the scene, and needs nothing of it once it is made.
 class NavMesh {
 public:
-    /// Bakes the ground, leaving out `blocked` for good.
-    NavMesh(Ground ground, std::span<const BlockedBox> blocked);
+    /// Asked between any two tiles of a bake whether to give it up.
+    using StopRequest = std::function<bool()>;
+
+    /// Bakes the ground, leaving out `blocked` for good. A stop raises `OperationCancelled`.
+    NavMesh(Ground ground, std::span<const BlockedBox> blocked, const StopRequest& stop = {});
     ~NavMesh();
 
     /// Replaces the carvings and links of the last call. Only tiles near a carving that came or went are

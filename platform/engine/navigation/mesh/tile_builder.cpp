@@ -44,7 +44,8 @@ void Voxelise(rcContext& context, const Ground& ground, int tile, rcCompactHeigh
     Require(rcCreateHeightfield(&context, solid, side, side, Floats(low), Floats(high), settings.voxelSize,
                                 kVoxelHeight),
             "allocating voxels");
-    for (const GroundTriangle& triangle : ground.Triangles(tile)) {
+    for (const std::uint32_t index : ground.TrianglesIn(tile)) {
+        const GroundTriangle& triangle = ground.Triangles()[index];
         const unsigned char area = triangle.IsWalkable() ? RC_WALKABLE_AREA : RC_NULL_AREA;
         Require(rcRasterizeTriangle(&context, Floats(triangle.a), Floats(triangle.b), Floats(triangle.c),
                                     area, solid, kClimb),
@@ -171,7 +172,7 @@ void RebuildTile(dtNavMesh& mesh, const Ground& ground, int tile, std::span<cons
     if (const dtTileRef old = mesh.getTileRefAt(place.x, place.y, 0)) {
         mesh.removeTile(old, nullptr, nullptr);
     }
-    if (ground.Triangles(tile).empty()) {
+    if (ground.TrianglesIn(tile).empty()) {
         return;
     }
     rcContext context(false);
