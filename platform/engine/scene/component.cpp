@@ -39,7 +39,11 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         return {};
     }
     const CallbackScope scope;
-    std::erase_if(routines_, [](const RoutineHandle& started) { return started.IsDone(); });
+    // Those that ended are let go once the list has doubled, so that a start costs the same however many run.
+    if (routines_.size() >= 2 * routinesKept_) {
+        std::erase_if(routines_, [](const RoutineHandle& started) { return started.IsDone(); });
+        routinesKept_ = routines_.size();
+    }
     const RoutineHandle handle = RoutineScheduler::Adopt(std::move(routine));
     routines_.push_back(handle);
     RoutineScheduler::Begin(handle);

@@ -72,6 +72,8 @@ private:
     /// Its place in the owner's list of components.
     std::size_t place_ = 0;
     std::vector<RoutineHandle> routines_;
+    /// How many were left in `routines_` when those that ended were last let go.
+    std::size_t routinesKept_ = 0;
     bool enabled_ = true;
     bool woken_ = false;
     bool waking_ = false;
