@@ -90,8 +90,8 @@ void VideoPlayback::Open() {
     prepared.Emit();
 }
 
-/// Goes from one cue point or end to the next, and asks afresh after each, since listeners have run. A looping
-/// clip runs at most its last laps of the frame, as timelines do.
+/// Goes from one cue point or end to the next, and asks afresh after each, since listeners have run. A
+/// looping clip runs at most its last laps of the frame, as timelines do.
 void VideoPlayback::PlayFor(MediaTime time) {
     for (int laps = 0; IsPlaying();) {
         const bool atCuePoint = nextCuePoint_ < clip_->cuePoints.size();
