@@ -124,7 +124,9 @@ private:
 
     void Renumber(std::size_t from) const {
         for (std::size_t place = from; place < slots_.size(); ++place) {
-            Place(*slots_[place]) = place;
+            if (T* member = slots_[place].Get()) {
+                Place(*member) = place;
+            }
         }
     }
 
