@@ -39,5 +39,6 @@ std::vector<Bench::Ratio> SceneRatios();
 std::vector<Bench::Ratio> AnswerRatios();
 std::vector<Bench::Ratio> SearchRatios();
 std::vector<Bench::Ratio> NavigationRatios();
+std::vector<Bench::Ratio> ScriptRatios();
 
 } // namespace Readers

@@ -35,23 +35,37 @@ SignalBase& SignalBase::operator=(SignalBase&& other) noexcept {
 void SignalBase::Disconnect(const Connection& connection) {
     // Holding the slot defers its listener's destructor, which may use this signal, until the list is whole.
     const auto slot = connection.slot_.lock();
-    if (slot && slot->signal == this) {
-        std::erase(WritableSlots(), slot);
-        slot->signal = nullptr;
+    if (!slot || slot->signal != this) {
+        return;
+    }
+    Slots& slots = WritableSlots();
+    slots[slot->place].reset();
+    slot->signal = nullptr;
+    if (2 * ++gone_ > slots.size()) {
+        std::erase(slots, nullptr);
+        gone_ = 0;
+        for (std::size_t place = 0; place < slots.size(); ++place) {
+            slots[place]->place = place;
+        }
     }
 }
 
 void SignalBase::Clear() {
+    gone_ = 0;
     if (const auto removed = std::move(slots_)) {
         for (const auto& slot : *removed) {
-            slot->signal = nullptr;
+            if (slot) {
+                slot->signal = nullptr;
+            }
         }
     }
 }
 
 Connection SignalBase::Add(std::shared_ptr<Detail::SignalSlot> slot) {
+    Slots& slots = WritableSlots();
     slot->signal = this;
-    return Connection(WritableSlots().emplace_back(std::move(slot)));
+    slot->place = slots.size();
+    return Connection(slots.emplace_back(std::move(slot)));
 }
 
 /// A list that an emission is walking is left to it, and copied.
@@ -66,9 +80,12 @@ SignalBase::Slots& SignalBase::WritableSlots() {
 
 void SignalBase::TakeSlots(SignalBase& other) {
     slots_ = std::move(other.slots_);
+    gone_ = std::exchange(other.gone_, 0);
     if (slots_) {
         for (const auto& slot : *slots_) {
-            slot->signal = this;
+            if (slot) {
+                slot->signal = this;
+            }
         }
     }
 }

@@ -15,6 +15,8 @@ namespace Detail {
 struct SignalSlot {
     /// Null once disconnected.
     SignalBase* signal = nullptr;
+    /// Its index in the signal's list, so that it leaves without a search.
+    std::size_t place = 0;
 };
 
 } // namespace Detail
@@ -59,10 +61,11 @@ public:
     /// Disconnects every listener.
     void Clear();
 
-    std::size_t Size() const { return slots_ ? slots_->size() : 0; }
+    std::size_t Size() const { return slots_ ? slots_->size() - gone_ : 0; }
     bool Empty() const { return Size() == 0; }
 
 protected:
+    /// Those that left are empty until the list is closed up.
     using Slots = std::vector<std::shared_ptr<Detail::SignalSlot>>;
 
     SignalBase() = default;
@@ -79,6 +82,8 @@ private:
     void TakeSlots(SignalBase& other);
 
     std::shared_ptr<Slots> slots_;
+    /// The empty places in `slots_`, closed up once they outnumber the listeners.
+    std::size_t gone_ = 0;
 };
 
 /// Calls its listeners in the order in which they connected. For use on one thread.
@@ -102,7 +107,7 @@ public:
             return;
         }
         for (const auto& slot : *slots) {
-            if (slot->signal != nullptr) {
+            if (slot && slot->signal != nullptr) {
                 static_cast<const Slot&>(*slot).listener(args...);
             }
         }

@@ -6,6 +6,7 @@
 #include "engine/animation/curve_targets.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/guarded.h"
+#include "engine/scene/laps.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
@@ -18,9 +19,6 @@ namespace {
 
 /// Seconds. Bounds the laps that one frame can hold.
 constexpr float kShortestClip = 0.001F;
-/// The laps of a looping clip whose events one stretch sends: its last ones. A stretch that holds more, at a
-/// high speed or over a long frame, passes over those before, which would only repeat the same calls.
-constexpr double kMostEventLaps = 16;
 
 /// The components in the order of their first appearance, each once: a set in one flat table, open addressed
 /// over at least twice as many places, so that a frame costs what its curves are.
@@ -84,8 +82,8 @@ void AnimationClip::VisitEvents(double from, double to, const EventVisitor& visi
     if (events_.empty()) {
         return;
     }
-    if (loop_ && to - from > kMostEventLaps) {
-        from = to - kMostEventLaps;
+    if (loop_ && to - from > kMostLapsAFrame) {
+        from = to - kMostLapsAFrame;
     }
     const double firstLap = loop_ ? std::floor(from) : 0;
     const double laps = loop_ ? std::floor(to) - firstLap + 1 : 1;

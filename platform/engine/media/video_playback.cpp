@@ -1,6 +1,7 @@
 #include "engine/media/video_playback.h"
 
 #include "engine/scene/declaration.h"
+#include "engine/scene/laps.h"
 #include "engine/scene/playback_speed.h"
 #include "engine/scene/roster.h"
 
@@ -89,9 +90,10 @@ void VideoPlayback::Open() {
     prepared.Emit();
 }
 
-/// Goes from one cue point or end to the next, and asks afresh after each, since listeners have run.
+/// Goes from one cue point or end to the next, and asks afresh after each, since listeners have run. A
+/// looping clip runs at most its last laps of the frame, as timelines do.
 void VideoPlayback::PlayFor(MediaTime time) {
-    while (IsPlaying()) {
+    for (int laps = 0; IsPlaying();) {
         const bool atCuePoint = nextCuePoint_ < clip_->cuePoints.size();
         const std::chrono::milliseconds mark(atCuePoint ? clip_->cuePoints[nextCuePoint_] : clip_->length);
         if (position_ + time < mark) {
@@ -106,6 +108,9 @@ void VideoPlayback::PlayFor(MediaTime time) {
         } else {
             Rewind();
             playing_ = loop_;
+            if (++laps == kMostLapsAFrame) {
+                time %= MediaTime(std::chrono::milliseconds(clip_->length));
+            }
             ended.Emit();
         }
     }

@@ -99,7 +99,7 @@ void Component::Dispose() {
     MarkDying();
     RunLastCallbacks();
     if (owner_) {
-        std::erase(owner_->components_, Ref(this));
+        owner_->components_.Remove(*this);
     }
     ObjectTable::Retire(*this);
 }

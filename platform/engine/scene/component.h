@@ -69,6 +69,8 @@ private:
     void RunLastCallbacks();
 
     Ref<SceneObject> owner_;
+    /// Its place in the owner's list of components.
+    std::size_t place_ = 0;
     std::vector<RoutineHandle> routines_;
     bool enabled_ = true;
     bool woken_ = false;

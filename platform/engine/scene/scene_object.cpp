@@ -172,7 +172,7 @@ void SceneObject::Relink(SceneObject* parent, Scene scene, bool keepWorldPose) {
     Unlink();
     parent_ = parent;
     if (parent) {
-        parent->children_.emplace_back(this);
+        parent->children_.PushBack(*this);
     } else {
         Scenes::AddRoot(scene, *this);
     }
@@ -202,7 +202,7 @@ void SceneObject::Relink(SceneObject* parent, Scene scene, bool keepWorldPose) {
 void SceneObject::Unlink() {
     ++hierarchyVersion;
     if (parent_) {
-        std::erase(parent_->children_, Ref(this));
+        parent_->children_.Remove(*this);
     } else {
         Scenes::RemoveRoot(scene_, *this);
     }
@@ -220,10 +220,11 @@ SceneObject& SceneObject::Child(int index) const {
 }
 
 int SceneObject::SiblingIndex() const {
-    const auto indexIn = [this](const std::vector<Ref<SceneObject>>& siblings) {
-        return static_cast<int>(std::ranges::find(siblings, Id(), &Ref<SceneObject>::Id) - siblings.begin());
-    };
-    return parent_ ? indexIn(parent_->children_) : indexIn(scene_.Roots());
+    if (parent_) {
+        return static_cast<int>(parent_->children_.IndexOf(*this));
+    }
+    const std::vector<Ref<SceneObject>> roots = scene_.Roots();
+    return static_cast<int>(std::ranges::find(roots, Id(), &Ref<SceneObject>::Id) - roots.begin());
 }
 
 void SceneObject::SetSiblingIndex(int index) {
@@ -231,9 +232,7 @@ void SceneObject::SetSiblingIndex(int index) {
         return;
     }
     Unlink();
-    std::vector<Ref<SceneObject>>& siblings = parent_->children_;
-    siblings.emplace(index < 0 || index > parent_->ChildCount() ? siblings.end() : siblings.begin() + index,
-                     this);
+    parent_->children_.Insert(index < 0 ? parent_->children_.size() : static_cast<std::size_t>(index), *this);
 }
 
 void SceneObject::SetName(std::string name) {
@@ -285,10 +284,12 @@ void SceneObject::Dispose() {
 
     Unlink();
     for (SceneObject* object : tree) {
-        for (const Ref<Component> component : std::exchange(object->components_, {})) {
+        const std::vector<Ref<Component>> components(object->components_.begin(), object->components_.end());
+        object->components_.Clear();
+        for (const Ref<Component> component : components) {
             ObjectTable::Retire(*component);
         }
-        object->children_.clear();
+        object->children_.Clear();
         object->activeInHierarchy_ = false;
         ObjectTable::Retire(*object);
     }

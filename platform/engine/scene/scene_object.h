@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/placed_list.h"
 #include "engine/scene/scene.h"
 
 #include <span>
@@ -177,6 +178,8 @@ private:
         }
     }
 
+    static std::size_t& SiblingPlace(SceneObject& object) { return object.siblingPlace_; }
+    static std::size_t& ComponentPlace(Component& component) { return component.place_; }
     void NotifyComponents(const std::function<void(Component&)>& call);
     Component& Attach(const TypeInfo& type, std::vector<const TypeInfo*>& underWay);
     Component& AttachTransform(const TypeInfo& type);
@@ -194,8 +197,10 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     Ref<SceneObject> parent_;
-    std::vector<Ref<SceneObject>> children_;
-    std::vector<Ref<Component>> components_;
+    PlacedList<SceneObject, &SiblingPlace> children_;
+    /// Its place in the parent's list of children.
+    std::size_t siblingPlace_ = 0;
+    PlacedList<Component, &ComponentPlace> components_;
     Scene scene_;
     /// For a root, its key in the scene's list of roots.
     std::uint64_t rootOrder_ = 0;

@@ -10,7 +10,7 @@
 namespace Engine {
 
 Transform& SceneObject::GetTransform() const {
-    return *Ref<Transform>::FromId(components_.empty() ? ObjectId{} : components_.front().Id());
+    return *Ref<Transform>::FromId(components_.empty() ? ObjectId{} : components_[0].Id());
 }
 
 Component& SceneObject::AddComponent(const TypeInfo& type) {
@@ -25,7 +25,7 @@ Component& SceneObject::AddComponent(const TypeInfo& type) {
     if (activeInHierarchy_) {
         std::vector<Ref<Component>> added(components_.begin() + firstNew, components_.end());
         if (!GetTransform().woken_) {
-            added.insert(added.begin(), components_.front());
+            added.insert(added.begin(), components_[0]);
         }
         for (const Ref<Component> newcomer : added) {
             if (newcomer) {
@@ -61,7 +61,7 @@ Component& SceneObject::Attach(const TypeInfo& type, std::vector<const TypeInfo*
     }
     auto& component = static_cast<Component&>(ObjectTable::Add(type.construct(), type));
     component.owner_ = this;
-    components_.emplace_back(component);
+    components_.PushBack(component);
     ++attachments_;
     return component;
 }
@@ -70,7 +70,7 @@ Component& SceneObject::AttachTransform(const TypeInfo& type) {
     if (components_.empty()) {
         auto& transform = static_cast<Transform&>(ObjectTable::Add(type.construct(), type));
         transform.owner_ = this;
-        components_.emplace_back(transform);
+        components_.PushBack(transform);
         ++attachments_;
         return transform;
     }
@@ -112,7 +112,8 @@ void SceneObject::NotifyComponents(const std::function<void(Component&)>& call) 
     if (components_.size() <= few.size()) {
         components = {few.begin(), std::ranges::copy(components_, few.begin()).out};
     } else {
-        components = many = components_;
+        many.assign(components_.begin(), components_.end());
+        components = many;
     }
 
     const CallbackScope scope;

@@ -1,6 +1,7 @@
 #include "engine/timeline/playable_graph.h"
 
 #include "engine/scene/guarded.h"
+#include "engine/scene/laps.h"
 #include "engine/timeline/playable_director.h"
 #include "engine/timeline/timeline_asset.h"
 
@@ -12,9 +13,6 @@ namespace {
 
 /// Seconds. A looping timeline that is shorter runs one lap a frame.
 constexpr double kShortestLap = 0.001;
-/// The laps that one frame runs of a looping timeline. A frame that holds more, at a high speed or over a
-/// long time, passes over the whole laps before its last ones, which would only repeat the same calls.
-constexpr int kMostLapsAFrame = 16;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/mirv_selectable.h"
 
 #include "engine/scene/declaration.h"
+#include "engine/scene/roster.h"
 #include "engine/toolkit/input/event_system.h"
 #include "ui/widgets/set_property_utility.h"
 #include "ui/widgets/widget_listener.h"
@@ -8,7 +9,8 @@
 namespace Quarlow::UI::UIWrap {
 namespace {
 
-std::vector<Ref<MirvSelectable>> running;
+/// The enabled selectables, in the order in which they were enabled.
+Engine::Roster<MirvSelectable> running;
 
 /// A point at the origin for a plain transform.
 Rect RectOf(const Component& component) {
@@ -32,8 +34,10 @@ Description<MirvSelectable> MirvSelectable::Describe() {
         .Alias("MirvNavigation");
 }
 
-std::span<const Ref<MirvSelectable>> MirvSelectable::AllSelectables() {
-    return running;
+std::vector<Ref<MirvSelectable>> MirvSelectable::AllSelectables() {
+    std::vector<Ref<MirvSelectable>> all;
+    running.ForEach([&all](MirvSelectable& selectable) { all.emplace_back(selectable); });
+    return all;
 }
 
 void MirvSelectable::SetNavigation(MirvNavigation navigation) {
@@ -49,20 +53,20 @@ Ref<MirvSelectable> MirvSelectable::FindSelectable(Vector3 direction) const {
 
     Ref<MirvSelectable> best;
     float bestScore = -kInfinity;
-    for (const Ref<MirvSelectable> other : running) {
-        if (other == this || !other->IsInteractable() || other->navigation_.mode == NavigationMode::None) {
-            continue;
+    running.ForEach([&](MirvSelectable& other) {
+        if (&other == this || !other.IsInteractable() || other.navigation_.mode == NavigationMode::None) {
+            return;
         }
-        const Vector3 way = other->GetTransform().TransformPoint(ToVector3(RectOf(*other).Center())) - from;
+        const Vector3 way = other.GetTransform().TransformPoint(ToVector3(RectOf(other).Center())) - from;
         const float ahead = Dot(direction, way);
         if (ahead <= 0) {
-            continue;
+            return;
         }
         if (const float score = ahead / way.SqrMagnitude(); score > bestScore) {
             best = other;
             bestScore = score;
         }
-    }
+    });
     return best;
 }
 
@@ -98,12 +102,12 @@ void MirvSelectable::OnWake() {
 }
 
 void MirvSelectable::OnEnable() {
-    running.emplace_back(*this);
+    running.Add(this);
     StatefulWidget::OnEnable();
 }
 
 void MirvSelectable::OnDisable() {
-    std::erase(running, Ref(this));
+    running.Remove(this);
     StatefulWidget::OnDisable();
 }
 

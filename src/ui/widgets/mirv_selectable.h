@@ -4,7 +4,7 @@
 #include "ui/widgets/mirv_navigation.h"
 #include "ui/widgets/stateful_widget.h"
 
-#include <span>
+#include <vector>
 
 namespace Quarlow::UI::UIWrap {
 
@@ -14,8 +14,8 @@ class MirvSelectable : public StatefulWidget, public Engine::SelectHandler, publ
 public:
     static Description<MirvSelectable> Describe();
 
-    /// Those that run, in the order of their enabling. A view, not to be kept across a callback.
-    static std::span<const Ref<MirvSelectable>> AllSelectables();
+    /// Those that run, in the order of their enabling.
+    static std::vector<Ref<MirvSelectable>> AllSelectables();
 
     const MirvNavigation& Navigation() const { return navigation_; }
     void SetNavigation(MirvNavigation navigation);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Base {
 namespace {
@@ -34,6 +36,29 @@ TEST(Signal, ListenersMayConnectDisconnectAndEmit) {
     signal.Emit(1);
     EXPECT_EQ(calls, "third2 new2 a third1 ");
     EXPECT_EQ(signal.Size(), 2u);
+}
+
+TEST(Signal, ListenersLeaveInAnyOrderAndTheRestKeepTheirs) {
+    Signal<std::string&> signal;
+    std::vector<Connection> connections;
+    for (int i = 0; i < 10; ++i) {
+        connections.push_back(signal.Connect([i](std::string& calls) { calls += std::to_string(i); }));
+    }
+    const std::pair<std::vector<int>, std::string> rounds[] = {
+        {{0}, "123456789"}, {{9, 4}, "1235678"}, {{5, 6, 2}, "1378"}, {{1, 8}, "37"}, {{3, 7}, ""}};
+    for (const auto& [leaving, heard] : rounds) {
+        for (const int i : leaving) {
+            connections[static_cast<std::size_t>(i)].Disconnect();
+        }
+        std::string calls;
+        signal.Emit(calls);
+        EXPECT_EQ(calls, heard);
+        EXPECT_EQ(signal.Size(), heard.size());
+    }
+    signal.Connect([](std::string& calls) { calls += "new"; });
+    std::string calls;
+    signal.Emit(calls);
+    EXPECT_EQ(calls, "new");
 }
 
 TEST(Signal, ListenerMayDestroyTheSignal) {

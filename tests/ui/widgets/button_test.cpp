@@ -184,6 +184,26 @@ TEST_F(ButtonTest, ArrowKeysLeadToTheNearestSelectableThatWay) {
     EXPECT_EQ(row[4]->FindSelectableOnUp(), row[1]);
 }
 
+TEST_F(ButtonTest, SelectablesRunInTheOrderOfTheirEnablingWhicheverLeave) {
+    std::vector<Ref<MirvSelectable>> all;
+    for (int i = 0; i < 6; ++i) {
+        const Ref<SceneObject> object = Add(R"({"components": {"Engine.UIImage": {}}})");
+        Engine::RectTransform::Of(*object)->SetAnchoredPosition({i == 0 ? 0.0F : 150.0F, 0});
+        all.emplace_back(object->AddComponent<MirvSelectable>());
+    }
+    const Ref<MirvSelectable> from = all[0];
+    // The others stand in one place, where the first of them in the list wins.
+    EXPECT_EQ(from->FindSelectableOnRight(), all[1]);
+    all[1]->SetEnabled(false);
+    EXPECT_EQ(from->FindSelectableOnRight(), all[2]);
+    all[1]->SetEnabled(true);
+    EXPECT_EQ(from->FindSelectableOnRight(), all[2]);
+    DestroyImmediate(all[2]->OwnerRef());
+    DestroyImmediate(all[4]->OwnerRef());
+    EXPECT_EQ(from->FindSelectableOnRight(), all[3]);
+    EXPECT_EQ(MirvSelectable::AllSelectables(), (std::vector{all[0], all[3], all[5], all[1]}));
+}
+
 TEST_F(ButtonTest, AGroupButtonShowsTheLookThatScriptsChoose) {
     StartLoader({{"tabs", {{"caption.sprite.json", "{}"}}}});
     Add(R"({"name": "Tab",

@@ -50,6 +50,22 @@ TEST_F(VideoPlaybackTest, ReportsEverythingThatItPasses) {
     EXPECT_TRUE(player->IsPlaying());
 }
 
+TEST_F(VideoPlaybackTest, AFrameRunsTheLastSixteenLapsOfALoop) {
+    package.Write("short", R"({"length": 7, "cuePoints": [3]})");
+    player->SetUrl("short");
+    player->SetLoops(true);
+    player->SetSpeed(100);
+    player->Play();
+    EXPECT_EQ(After(1), "prepared");
+    std::string laps;
+    for (int lap = 0; lap < 16; ++lap) {
+        laps += "cue end ";
+    }
+    // 2,000 ms of a 7 ms clip: 16 laps, then 5 ms of the last one.
+    EXPECT_EQ(After(1), laps + "cue") << "a frame runs its last 16 laps, and passes over those before";
+    EXPECT_EQ(player->Position(), std::chrono::milliseconds(5));
+}
+
 TEST_F(VideoPlaybackTest, AFileThatCannotPlayIsOneError) {
     package.Write("no_length", "{}");
     package.Write("late_cue", R"({"length": 10, "cuePoints": [11]})");

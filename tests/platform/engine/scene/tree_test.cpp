@@ -1,6 +1,10 @@
 #include "base/errors.h"
 #include "probe.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace Engine {
 namespace {
 
@@ -66,6 +70,87 @@ TEST_F(Tree, CyclesAndLoneTransformDestructionAreRefused) {
     DestroyImmediate(parent->GetTransform());
     EXPECT_TRUE(parent->GetComponent<Transform>());
     EXPECT_TRUE(engineLog.TakeError("cannot be destroyed"));
+}
+
+TEST_F(Tree, ChildrenKeepTheirOrderWhereverOnesLeaveOrMove) {
+    SceneObject& parent = SceneObject::Create("parent");
+    const Ref<SceneObject> elsewhere = Spawn("elsewhere");
+    std::vector<std::string> expected;
+    for (int i = 0; i < 12; ++i) {
+        expected.push_back(std::to_string(i));
+        SceneObject::CreateChild(parent, expected.back());
+    }
+    const auto child = [&](const std::string& name) { return parent.FindChild(name); };
+
+    enum class Step { Destroy, MoveAway, ToIndex, Add };
+    struct Change {
+        Step step;
+        std::string name;
+        int index = 0;
+    };
+    // Each row is checked after all its changes, so that some leave several gaps before a read.
+    const std::vector<std::vector<Change>> rows = {
+        {{Step::Destroy, "0"}},
+        {{Step::Destroy, "11"}},
+        {{Step::Destroy, "5"}},
+        {{Step::Destroy, "3"}, {Step::MoveAway, "7"}, {Step::Destroy, "9"}},
+        {{Step::Destroy, "1"}, {Step::Destroy, "2"}, {Step::Add, "a"}},
+        {{Step::ToIndex, "a", 0}, {Step::ToIndex, "4", 99}, {Step::Add, "b"}},
+        {{Step::Destroy, "6"}, {Step::ToIndex, "b", 1}, {Step::Destroy, "10"}},
+        {{Step::Destroy, "a"}, {Step::Destroy, "b"}, {Step::Destroy, "8"}},
+        {{Step::Destroy, "4"}, {Step::Add, "c"}, {Step::Add, "d"}},
+    };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (const Change& change : rows[row]) {
+            const auto place = std::ranges::find(expected, change.name);
+            switch (change.step) {
+            case Step::Destroy:
+                DestroyImmediate(child(change.name));
+                expected.erase(place);
+                break;
+            case Step::MoveAway:
+                child(change.name)->SetParent(elsewhere);
+                expected.erase(place);
+                break;
+            case Step::ToIndex: {
+                child(change.name)->SetSiblingIndex(change.index);
+                expected.erase(place);
+                const auto index =
+                    std::min<std::size_t>(static_cast<std::size_t>(change.index), expected.size());
+                expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(index), change.name);
+                break;
+            }
+            case Step::Add:
+                SceneObject::CreateChild(parent, change.name);
+                expected.push_back(change.name);
+                break;
+            }
+        }
+        std::vector<std::string> names;
+        for (const Ref<SceneObject> each : parent.Children()) {
+            names.push_back(each->Name());
+            EXPECT_EQ(each->SiblingIndex(), std::ssize(names) - 1) << each->Name() << " after row " << row;
+        }
+        EXPECT_EQ(names, expected) << "after row " << row;
+        EXPECT_EQ(parent.ChildCount(), std::ssize(expected));
+    }
+}
+
+TEST_F(Tree, ComponentsKeepTheirOrderWhicheverLeave) {
+    SceneObject& object = SceneObject::Create("object");
+    std::vector<Ref<Probe>> probes;
+    for (int i = 0; i < 6; ++i) {
+        probes.emplace_back(object.AddComponent<Probe>());
+    }
+    for (const int leaving : {1, 3, 0}) {
+        DestroyImmediate(probes[static_cast<std::size_t>(leaving)]);
+    }
+    probes.emplace_back(object.AddComponent<Probe>());
+    EXPECT_EQ(object.GetComponents<Probe>(), (std::vector{probes[2], probes[4], probes[5], probes[6]}));
+    EXPECT_EQ(object.Components().front(), Ref<Component>(&object.GetTransform()));
+    DestroyImmediate(probes[6]);
+    DestroyImmediate(probes[4]);
+    EXPECT_EQ(object.GetComponents<Probe>(), (std::vector{probes[2], probes[5]}));
 }
 
 struct FancyTransform : Transform {

@@ -107,6 +107,24 @@ TEST_F(CanvasTest, HitsComeByLayerThenOrderThenHierarchyThenDistance) {
     EXPECT_THAT(Hits({5, 5}), testing::EndsWith("first second"));
 }
 
+class SortingLayersTest : public ToolkitTest {
+protected:
+    SortingLayersTest() {
+        package.Write("app.json", R"({"sortingLayers": ["Windows", "Tips", "Default", "Windows", "Tips"]})");
+    }
+};
+
+TEST_F(SortingLayersTest, EachNameKeepsItsFirstPlace) {
+    const std::pair<std::string_view, int> ids[] = {{"", 0},      {"Default", 0}, {"Windows", 1}, {"Tips", 2},
+                                                    {"Other", 5}, {"More", 6},    {"Other", 5}};
+    for (const auto& [name, id] : ids) {
+        EXPECT_EQ(SortingLayers::Id(name), id) << name;
+    }
+    EXPECT_EQ(SortingLayers::Name(3), "Windows") << "a name listed twice keeps its second place unused";
+    EXPECT_EQ(SortingLayers::Name(6), "More");
+    EXPECT_EQ(SortingLayers::Name(7), "");
+}
+
 TEST_F(CanvasTest, EveryChangeShowsInTheNextHitTest) {
     UIImage& panel = Add(root, "panel", {100, 100, 200, 200});
     UIImage& icon = Add(panel.OwnerRef(), "icon", {150, 0, 100, 100});
