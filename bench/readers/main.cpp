@@ -4,13 +4,11 @@
 
 int main(int argc, char** argv) {
     std::vector<Bench::Ratio> ratios;
-    for (auto* area : {
-        &Readers::TextRatios, &Readers::UpdateRatios, &Readers::RemovalRatios,
-            for (auto* area : {&Readers::TextRatios, &Readers::UpdateRatios, &Readers::RemovalRatios,
-                               &Readers::TimelineRatios, &Readers::SceneRatios, &Readers::AnswerRatios,
-                               &Readers::SearchRatios, &Readers::NavigationRatios, &Readers::ScriptRatios}) {
-            std::vector<Bench::Ratio> more = area();
-            ratios.insert(ratios.end(), more.begin(), more.end());
-        }
-        return Bench::Run(argc, argv, ratios);
+    for (auto* area : {&Readers::TextRatios, &Readers::UpdateRatios, &Readers::RemovalRatios,
+                       &Readers::TimelineRatios, &Readers::SceneRatios, &Readers::AnswerRatios,
+                       &Readers::SearchRatios, &Readers::NavigationRatios, &Readers::ScriptRatios}) {
+        std::vector<Bench::Ratio> more = area();
+        ratios.insert(ratios.end(), more.begin(), more.end());
+    }
+    return Bench::Run(argc, argv, ratios);
 }
