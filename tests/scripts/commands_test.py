@@ -71,8 +71,8 @@ def pipe(path):
 
 def format_tree(root):
     """scripts/format, with what it sources, over the folders that it formats, whose one .cpp file is a pipe."""
-    copy(root, "scripts/format", "scripts/common.sh", "scripts/processes.sh", "scripts/keep",
-         "scripts/packages.txt")
+    copy(root, "scripts/format", "scripts/common.sh", "scripts/processes.sh", "scripts/holds.sh",
+         "scripts/keep", "scripts/packages.txt")
     for folder in ["bench", "platform", "src", "tests", "tools"]:
         (root / folder).mkdir()
     pipe(root / "src" / "waits.cpp")
@@ -91,8 +91,8 @@ def ctest_tree(root, program=SLEEPS):
 
 
 def built_tree(root, command="test"):
-    copy(root, f"scripts/{command}", "scripts/common.sh", "scripts/processes.sh", "scripts/keep",
-         "scripts/packages.txt")
+    copy(root, f"scripts/{command}", "scripts/common.sh", "scripts/processes.sh", "scripts/holds.sh",
+         "scripts/keep", "scripts/packages.txt")
     if command == "test":
         write(root, {"CMakePresets.json": BUILT_PRESETS, "CMakeLists.txt": BUILT})
     else:
