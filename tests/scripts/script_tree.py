@@ -20,6 +20,7 @@ SIGNALS = [(signal.SIGINT, 130), (signal.SIGTERM, 143), (signal.SIGHUP, 129)]
 COMMON = """set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/processes.sh"
+source "$root/scripts/holds.sh"
 jobs=${JOBS:-$(nproc)}
 build() { :; }
 """
@@ -28,7 +29,7 @@ build() { :; }
 def copy_scripts(root, *names):
     """Copies the scripts named, and what they source, into root/scripts."""
     (root / "scripts").mkdir()
-    for name in [*names, "processes.sh", "keep"]:
+    for name in [*names, "processes.sh", "holds.sh", "keep"]:
         shutil.copy(SOURCES / "scripts" / name, root / "scripts")
     (root / "scripts" / "common.sh").write_text(COMMON)
 
