@@ -147,7 +147,6 @@ TEST_F(StartupTest, EachFailureWaitsForATapOnRetry) {
 TEST_F(StartupTest, AFolderThatCannotBeReadIsNamedOnTheErrorPanel) {
     OfferPatch(1000);
     Play("await_game()");
-    site.Publish("main", 1020000, {{"luacode/luamaininit.lua", kStartModule}});
     std::vector<std::string> command = Command(R"(
         print(await("/Error/Tips"):GetComponent("Engine.Text").text:match("\n(.*)$")))");
     if (geteuid() == 0) {
@@ -160,15 +159,23 @@ TEST_F(StartupTest, AFolderThatCannotBeReadIsNamedOnTheErrorPanel) {
         chown(data.Path().c_str(), 65534, 65534);
         command.insert(command.begin(), {"/usr/sbin/runuser", "-u", "nobody", "--"});
     }
-    const std::string temp = data.Path("gamedata/main/temp");
-    std::filesystem::permissions(temp, std::filesystem::perms::none);
-    const ProcessResult result = RunProcess(command);
-    std::filesystem::permissions(temp, std::filesystem::perms::owner_all);
-    const std::string named = Base::Format("Cannot use \"{0}\": Permission denied", temp);
-    EXPECT_THAT(result.output, HasSubstr(named + "\n"));
-    EXPECT_THAT(data.Read("gamedata/applog.txt"), HasSubstr(named));
-    EXPECT_THAT(data.Read("gamedata/applog.txt"), Not(HasSubstr("filesystem error")));
-    EXPECT_TRUE(data.Exists("gamedata/main/res/version.meta")) << "the installed update stays";
+    for (const char* name : {"temp", "cache", "trash", "base", "res"}) {
+        SCOPED_TRACE(name);
+        const std::string folder = data.Path(Base::Format("gamedata/main/{0}", name));
+        if (std::filesystem::create_directory(folder) && geteuid() == 0) {
+            chown(folder.c_str(), 65534, 65534); // The clean-up of the last update removed it.
+        }
+        std::filesystem::permissions(folder, std::filesystem::perms::none);
+        const ProcessResult result = RunProcess(command);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        const std::string named = Base::Format("Cannot use \"{0}\": Permission denied", folder);
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_THAT(result.output, HasSubstr(named + "\n"));
+        EXPECT_THAT(data.Read("gamedata/applog.txt"), HasSubstr(named));
+        EXPECT_THAT(data.Read("gamedata/applog.txt"), Not(HasSubstr("filesystem error")));
+        EXPECT_TRUE(data.Exists("gamedata/main/res/version.meta")) << "the installed update stays";
+    }
+    site.Publish("main", 1020000, {{"luacode/luamaininit.lua", kStartModule}});
     EXPECT_EQ(Play("await_game()").output, "running 1.2.0\n");
 }
 
