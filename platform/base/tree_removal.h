@@ -20,7 +20,8 @@ using LeftEntry = std::function<void(const std::string& path, const std::string&
 /// that cannot be removed is left too, and the removal goes on with the rest; each left entry is told to
 /// `left`, and without one, the first raises `IoError` once the rest is removed. A stop is looked at between
 /// any two entries, the reading of a folder and the climb back out of one included, so that it ends a
-/// removal of any depth at once: it raises `OperationCancelled` and leaves the rest, as a kill would. True when nothing is left by that name.
+/// removal of any depth at once: it raises `OperationCancelled` and leaves the rest, as a kill would. True
+/// when nothing is left by that name.
 bool RemoveTree(const Descriptor& folder, const std::string& name, const std::string& path,
                 const std::stop_token& stop = {}, const LeftEntry& left = {});
 

@@ -36,7 +36,8 @@ std::optional<pid_t> ParseProcessId(std::string_view text) {
     while (text.ends_with('\n')) {
         text.remove_suffix(1);
     }
-    if (text.empty() || text.size() > 9 || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+    if (text.empty() || text.size() > 9 ||
+        !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     const pid_t id = std::stoi(std::string(text));
@@ -47,8 +48,8 @@ std::optional<pid_t> ParseProcessId(std::string_view text) {
 std::optional<pid_t> NotedProcess() {
     try {
         const std::optional<std::string> note =
-            Base::ReadFileIfPresent(Engine::Application::PersistentDataPath(), Config::ExternalName(kNoteName),
-                                    {.refusedAsAbsent = true, .limit = 64});
+            Base::ReadFileIfPresent(Engine::Application::PersistentDataPath(),
+                                    Config::ExternalName(kNoteName), {.refusedAsAbsent = true, .limit = 64});
         return note ? ParseProcessId(*note) : std::nullopt;
     } catch (const Base::IoError&) {
         return std::nullopt; // A note that cannot be read names nobody.
@@ -81,7 +82,8 @@ bool HoldsLock(pid_t id, const struct stat& folder) {
     namespace fs = std::filesystem;
     const std::string descriptors = Base::Format("/proc/{0}/fd", id);
     std::error_code error;
-    for (fs::directory_iterator entry(descriptors, error), end; !error && entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(descriptors, error), end; !error && entry != end;
+         entry.increment(error)) {
         struct stat open {};
         if (stat(entry->path().c_str(), &open) != 0 || open.st_dev != folder.st_dev ||
             open.st_ino != folder.st_ino) {

@@ -19,8 +19,8 @@
 #include <linux/fs.h>
 #include <map>
 #include <netinet/in.h>
-#include <sys/ioctl.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -485,14 +485,20 @@ std::vector<std::pair<std::string, NotePlanter>> NoteStandIns() {
          [](const std::string& path, const ScratchFolder& outside) {
              fs::create_symlink(outside.Write("note", "1\n"), path);
          }},
-        {"a dangling link", [](const std::string& path, const ScratchFolder&) { fs::create_symlink("nowhere", path); }},
-        {"a named pipe", [](const std::string& path, const ScratchFolder&) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }},
+        {"a dangling link",
+         [](const std::string& path, const ScratchFolder&) { fs::create_symlink("nowhere", path); }},
+        {"a named pipe",
+         [](const std::string& path, const ScratchFolder&) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }},
         {"a folder", [](const std::string& path, const ScratchFolder&) { fs::create_directory(path); }},
         {"a hard link outside",
          [](const std::string& path, const ScratchFolder& outside) {
              fs::create_hard_link(outside.Write("note", "1\n"), path);
          }},
         {"nothing", [](const std::string&, const ScratchFolder&) {}},
+        {"a note naming a process that does not hold the lock",
+         [](const std::string& path, const ScratchFolder&) {
+             Base::WriteFileAtomically(path, Base::Format("{0}\n", getpid()));
+         }},
     };
 }
 
@@ -513,8 +519,9 @@ TEST_F(StartupTest, OneRunAtATimeHoldsTheDataFolder) {
         const ProcessResult result = RunProcess(Command("await_game()"));
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.output, "");
-        EXPECT_THAT(result.errors, HasSubstr(Base::Format("{0:q} is in use by another run of the game (process {1})\n",
-                                                          data.Path(), first.Id())));
+        EXPECT_THAT(result.errors,
+                    HasSubstr(Base::Format("{0:q} is in use by another run of the game (process {1})\n",
+                                           data.Path(), first.Id())));
         EXPECT_EQ(SnapshotBesideItsHolder(data.Path(), before), before);
     };
     refused("the note as the holder wrote it");
@@ -562,8 +569,9 @@ TEST_F(StartupTest, ARunRefusedItsDataFolderHealsNothingThere) {
         const auto outsideBefore = Snapshot(outside.Path());
         const ProcessResult result = RunProcess(Command("await_game()"));
         EXPECT_EQ(result.status, 2);
-        EXPECT_THAT(result.errors, HasSubstr(Base::Format("{0:q} is in use by another run of the game (process {1})\n",
-                                                          data.Path(), getpid())));
+        EXPECT_THAT(result.errors,
+                    HasSubstr(Base::Format("{0:q} is in use by another run of the game (process {1})\n",
+                                           data.Path(), getpid())));
         EXPECT_EQ(Snapshot(data.Path()), before);
         EXPECT_EQ(Snapshot(outside.Path()), outsideBefore);
     };
