@@ -14,7 +14,7 @@ import unittest
 from pathlib import Path
 
 import tidy_test
-from script_tree import SIGNALS, SOURCES, Mark, copy_scripts, run_command
+from script_tree import SIGNALS, SOURCES, Mark, copy_scripts, kill_marked, run_command
 
 # The build that scripts/test runs the tests of: one test, through the launcher, whose program sleeps, with a child
 # in a group of its own, as a test's server is.
@@ -240,7 +240,7 @@ class CommandsTest(unittest.TestCase):
         first = Mark()
         run = subprocess.Popen([root / "scripts" / "run"], cwd=root, env=first.environment(JOBS="2"),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-        self.addCleanup(lambda: [os.kill(pid, signal.SIGKILL) for pid in first.left()])
+        self.addCleanup(kill_marked, first)
         self.addCleanup(lambda: run.poll() is not None or (os.killpg(run.pid, signal.SIGKILL), run.wait(10)))
         deadline = time.monotonic() + 60
         while not running(SLEEP, 2)(list(first.left().values())):
@@ -276,8 +276,7 @@ class CommandsTest(unittest.TestCase):
                 os.killpg(waiting.pid, signal.SIGKILL)
                 waiting.wait(10)
                 waiting.stdout.close()
-                for pid in second.left():
-                    os.kill(pid, signal.SIGKILL)
+                kill_marked(second)
         self.assertTrue(running(SLEEP, 2)(list(first.left().values())), "the first still builds")
 
     def test_whatever_stands_in_place_of_the_lock_file_is_made_anew_and_nothing_outside_is_written(self):

@@ -10,7 +10,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from script_tree import SIGNALS, SOURCES, Mark, copy_scripts, run_command
+from script_tree import SIGNALS, SOURCES, Mark, copy_scripts, kill_marked, run_command
 
 BUILD = Path(sys.argv.pop(1)).resolve() if __name__ == "__main__" else None
 # What the runner says when a second signal cuts its shutdown short, as one passed on twice would.
@@ -76,7 +76,7 @@ class PlayTest(unittest.TestCase):
         playing = subprocess.Popen([SOURCES / "sample" / "play", self.root / "build" / "release", "--script", script,
                                     "--data", data], env=mark.environment(), stdout=subprocess.PIPE,
                                    stderr=subprocess.DEVNULL, text=True, start_new_session=True)
-        self.addCleanup(lambda: [os.kill(pid, signal.SIGKILL) for pid in mark.left()])
+        self.addCleanup(kill_marked, mark)
         self.addCleanup(playing.stdout.close)
         self.addCleanup(lambda: playing.poll() is not None or (os.killpg(playing.pid, signal.SIGKILL), playing.wait()))
         while (line := playing.stdout.readline()) != "playing\n":

@@ -59,6 +59,13 @@ class Mark:
         return found
 
 
+def kill_marked(mark):
+    """Kills what runs with the mark, of which some may end meanwhile, as their reaper kills them."""
+    for pid in mark.left():
+        with contextlib.suppress(OSError):
+            os.kill(pid, signal.SIGKILL)
+
+
 def run_command(test, command, *, ready=None, sent=None, group=False, timeout=120, cwd=None, linger=0,
                 **environment):
     """Runs the command, and sends it the signal, if given, once it is ready: once its output ends with the text
