@@ -707,10 +707,14 @@ std::optional<std::string> FindOtherThan(mode_t plain, const fs::path& folder, s
         }
         ThrowFileError("read", target.path);
     }
-    if ((status.st_mode & S_IFMT) == plain) {
-        return std::nullopt;
+    if ((status.st_mode & S_IFMT) != plain) {
+        return Format("it is {0}", KindOf(status.st_mode));
     }
-    return Format("it is {0}", KindOf(status.st_mode));
+    if (plain == S_IFREG && status.st_nlink > 1) {
+        // Writing through this name would write into each of the others.
+        return Format("it has {0} names, and may be another's file linked in", status.st_nlink);
+    }
+    return std::nullopt;
 }
 
 } // namespace

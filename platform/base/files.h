@@ -115,8 +115,8 @@ std::optional<std::string> FindNoPlainFolder(const std::filesystem::path& folder
 /// entered raises the same, naming `name`.
 void CheckFolderUsable(const std::filesystem::path& folder, std::string_view name);
 
-/// The same for a file: what stands at `name` and is no plain file, a folder say, or a link wherever it
-/// leads.
+/// The same for a file: what stands at `name` and is no plain file of one name, a folder say, a link wherever
+/// it leads, or a file that has other names, which may be an outside file linked in.
 std::optional<std::string> FindNoPlainFile(const std::filesystem::path& folder, std::string_view name);
 
 /// Sixteen hexadecimal digits drawn at random, so that a name made of them is free at the first look

@@ -117,6 +117,8 @@ public:
 private:
     void Run() {
         while (!levels_.empty()) {
+            // Before each entry, and before each climb back up, which for a deep chain is half the work.
+            ThrowIfCancelled(stop_);
             Level& level = levels_.back();
             errno = 0;
             const dirent* entry = readdir(level.reading.get());
@@ -132,7 +134,6 @@ private:
             if (name == "." || name == ".." || level.left.contains(name)) {
                 continue;
             }
-            ThrowIfCancelled(stop_);
             Visit(level, name, entry->d_type);
         }
     }

@@ -19,8 +19,9 @@ using LeftEntry = std::function<void(const std::string& path, const std::string&
 /// A folder on another mount than `folder`'s, such as one mounted inside, is left with all it holds. An entry
 /// that cannot be removed is left too, and the removal goes on with the rest; each left entry is told to
 /// `left`, and without one, the first raises `IoError` once the rest is removed. A stop is looked at between
-/// any two entries, the reading of a folder included: it raises `OperationCancelled` and leaves the rest,
-/// as a kill would. True when nothing is left by that name.
+/// any two entries, the reading of a folder and the climb back out of one included, so that it ends a
+/// removal of any depth at once: it raises `OperationCancelled` and leaves the rest, as a kill would. True
+/// when nothing is left by that name.
 bool RemoveTree(const Descriptor& folder, const std::string& name, const std::string& path,
                 const std::stop_token& stop = {}, const LeftEntry& left = {});
 

@@ -5,7 +5,6 @@
 #include "base/async/shutdown.h"
 #include "base/async/unhandled_error.h"
 #include "base/errors.h"
-#include "base/files.h"
 #include "base/format.h"
 #include "engine/animation/registration.h"
 #include "engine/bundles/registration.h"
@@ -99,8 +98,6 @@ void Start(const StartOptions& options) {
     Screen::SetDisplay(options.screenWidth, options.screenHeight, options.screenWidth);
     Application::Open(options.packagePath, options.dataPath, options.seed);
     LimitHttp();
-    // What writes cut by a crash or a kill left; those of another client that runs on the folder stay.
-    Base::RemoveLeftTemporaries(Application::PersistentDataPath());
     StoredSettings::Open(Application::PersistentDataPath() + "/stored_settings.txt");
     NameLayers();
     Resources::Open(Application::StreamingAssetsPath() + "/resources");

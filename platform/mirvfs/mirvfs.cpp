@@ -196,7 +196,7 @@ mirvfs_handle mirvfs_updatestate_create(const char* package, mirvfs_handle shipp
 }
 
 std::int32_t mirvfs_updatestate_checkRes(mirvfs_handle state) {
-    return Guarded([&] { return UpdateStates::Get(state)->CheckRes(); });
+    return Guarded<-1>([&] { return UpdateStates::Get(state)->CheckRes() ? 1 : 0; });
 }
 
 std::int32_t mirvfs_updatestate_getVersionMeta(mirvfs_handle state, char** text) {

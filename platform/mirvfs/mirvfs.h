@@ -67,8 +67,10 @@ void mirvfs_filestream_release(mirvfs_handle stream);
 /// `shipped` and `persistent` are the package's own two folders. Either may be 0, but without the persistent
 /// one nothing can be stored. Fails for a name that is not a plain folder name.
 mirvfs_handle mirvfs_updatestate_create(const char* package, mirvfs_handle shipped, mirvfs_handle persistent);
-/// Whether the package is installed and intact. Finishes an interrupted update first, and discards persistent
-/// layers that are damaged or older than the shipped one.
+/// Whether the package is installed and intact: 1 when it is, 0 when not. Finishes an interrupted update
+/// first, and discards persistent layers that are damaged or older than the shipped one. -1, with the failure
+/// logged, when the check could not be made, such as when one of the package's folders cannot be used: that
+/// tells nothing of what is installed.
 std::int32_t mirvfs_updatestate_checkRes(mirvfs_handle state);
 /// For a package that is not installed, version 0 with only the servers that were added.
 std::int32_t mirvfs_updatestate_getVersionMeta(mirvfs_handle state, char** text);

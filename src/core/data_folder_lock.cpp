@@ -5,7 +5,6 @@
 #include "base/format.h"
 #include "base/immortal.h"
 #include "core/config.h"
-#include "core/path.h"
 #include "engine/scene/system/application.h"
 
 #include <fcntl.h>
@@ -15,61 +14,110 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
+#include <sstream>
+#include <vector>
 
 namespace Quarlow {
 namespace {
 
-constexpr std::string_view kFileName = "client.lock";
+constexpr std::string_view kNoteName = "client.lock";
 
 /// Held for the rest of the process: closing it would let go of the lock.
 struct HeldLock {
     std::mutex mutex;
-    std::optional<Base::Descriptor> file;
+    std::optional<Base::Descriptor> folder;
 };
 
-/// The process id that the holder wrote, or empty when the file tells none yet.
-std::string HolderOf(const Base::Descriptor& file) {
-    char text[24] = {};
-    const ssize_t count = pread(file.Number(), text, sizeof text - 1, 0);
-    std::string_view id(text, count > 0 ? static_cast<std::size_t>(count) : 0);
-    while (id.ends_with('\n')) {
-        id.remove_suffix(1);
+std::optional<pid_t> ParseProcessId(std::string_view text) {
+    while (text.ends_with('\n')) {
+        text.remove_suffix(1);
     }
-    const bool isNumber = !id.empty() && std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
-    return isNumber ? std::string(id) : std::string();
+    if (text.empty() || text.size() > 9 ||
+        !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const pid_t id = std::stoi(std::string(text));
+    return id > 0 ? std::optional(id) : std::nullopt;
 }
 
-/// Opens the lock file, made when missing. Absent when what stands there is no plain file of one name.
-std::optional<Base::Descriptor> OpenLockFile(const std::string& path) {
-    const std::optional<Base::Descriptor> folder =
-        Base::OpenFolder(Engine::Application::PersistentDataPath(), Config::InternalPath());
-    if (!folder) {
-        Base::ThrowFileError("open", path, ENOENT);
+/// The process id that the note tells, whoever wrote it.
+std::optional<pid_t> NotedProcess() {
+    try {
+        const std::optional<std::string> note =
+            Base::ReadFileIfPresent(Engine::Application::PersistentDataPath(),
+                                    Config::ExternalName(kNoteName), {.refusedAsAbsent = true, .limit = 64});
+        return note ? ParseProcessId(*note) : std::nullopt;
+    } catch (const Base::IoError&) {
+        return std::nullopt; // A note that cannot be read names nobody.
     }
-    Base::Descriptor file(openat(folder->Number(), std::string(kFileName).c_str(),
-                                 O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
-    if (!file) {
-        // ENXIO: a socket.
-        if (errno == ELOOP || errno == EISDIR || errno == ENXIO) {
-            return std::nullopt;
+}
+
+/// The processes that took an exclusive `flock` on a file of the folder's inode, as the system's list of
+/// locks tells them: the taker, who may have ended since and left the lock to a descriptor it handed on.
+std::vector<pid_t> LockTakers(const struct stat& folder) {
+    std::vector<pid_t> takers;
+    std::ifstream locks("/proc/locks");
+    const std::string inode = Base::Format(":{0}", folder.st_ino);
+    for (std::string line; std::getline(locks, line);) {
+        // "1: FLOCK  ADVISORY  WRITE 1234 08:02:131 0 EOF"
+        std::istringstream words(line);
+        std::string number, kind, mode, access, id, file;
+        words >> number >> kind >> mode >> access >> id >> file;
+        if (kind == "FLOCK" && access == "WRITE" && file.ends_with(inode)) {
+            if (const std::optional<pid_t> taker = ParseProcessId(id)) {
+                takers.push_back(*taker);
+            }
         }
-        Base::ThrowFileError("open", path);
     }
-    struct stat status {};
-    if (fstat(file.Number(), &status) != 0) {
-        Base::ThrowFileError("open", path);
+    return takers;
+}
+
+/// Whether the process `id` holds an exclusive `flock` on the folder through one of its own descriptors, as
+/// its descriptors' details show: only the holder, alive, passes.
+bool HoldsLock(pid_t id, const struct stat& folder) {
+    namespace fs = std::filesystem;
+    const std::string descriptors = Base::Format("/proc/{0}/fd", id);
+    std::error_code error;
+    for (fs::directory_iterator entry(descriptors, error), end; !error && entry != end;
+         entry.increment(error)) {
+        struct stat open {};
+        if (stat(entry->path().c_str(), &open) != 0 || open.st_dev != folder.st_dev ||
+            open.st_ino != folder.st_ino) {
+            continue;
+        }
+        // Each lock that this open file holds is a line: "lock:\t1: FLOCK  ADVISORY  WRITE ...".
+        std::ifstream details(Base::Format("/proc/{0}/fdinfo/{1}", id, entry->path().filename().native()));
+        for (std::string line; std::getline(details, line);) {
+            if (line.starts_with("lock:") && line.find(" FLOCK ") != std::string::npos &&
+                line.find(" WRITE ") != std::string::npos) {
+                return true;
+            }
+        }
     }
-    if (S_ISREG(status.st_mode) && status.st_nlink > 1) {
-        // Another's file linked in, which the process id would overwrite: its other names keep it.
-        unlinkat(folder->Number(), std::string(kFileName).c_str(), 0);
+    return false;
+}
+
+/// The process that holds the lock on the folder, where the system shows one.
+std::optional<pid_t> FindHolder(const Base::Descriptor& folder) {
+    struct stat place {};
+    if (fstat(folder.Number(), &place) != 0) {
         return std::nullopt;
     }
-    if (!S_ISREG(status.st_mode)) {
-        return std::nullopt;
+    std::vector<pid_t> candidates;
+    if (const std::optional<pid_t> noted = NotedProcess()) {
+        candidates.push_back(*noted);
     }
-    return file;
+    std::ranges::copy(LockTakers(place), std::back_inserter(candidates));
+    for (const pid_t candidate : candidates) {
+        if (candidate != getpid() && HoldsLock(candidate, place)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -78,34 +126,29 @@ void DataFolderLock::Take(
     const std::function<void(const std::string& path, const std::string& what)>& replaced) {
     HeldLock& held = Base::Immortal<HeldLock>();
     const std::scoped_lock lock(held.mutex);
-    if (held.file) {
+    if (held.folder) {
         return;
     }
     const std::string& data = Engine::Application::PersistentDataPath();
-    const std::string name = Config::ExternalName(kFileName);
-    const std::string path = Path::PathCombine(data, name);
-    std::optional<Base::Descriptor> file;
-    for (int round = 0; !file; ++round) {
-        if (round == 8) {
-            Base::ThrowFileError("open", path, EEXIST);
-        }
-        Config::MakeOwnFile(name, replaced);
-        file = OpenLockFile(path);
+    Base::Descriptor folder(open(data.c_str(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC));
+    if (!folder) {
+        Base::ThrowFileError("lock", data);
     }
-    if (flock(file->Number(), LOCK_EX | LOCK_NB) != 0) {
+    if (flock(folder.Number(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK) {
-            Base::ThrowFileError("lock", path);
+            Base::ThrowFileError("lock", data);
         }
-        const std::string holder = HolderOf(*file);
+        const std::optional<pid_t> holder = FindHolder(folder);
         throw Base::IoError(Base::Format("{0:q} is in use by another run of the game{1}", data,
-                                         holder.empty() ? "" : Base::Format(" (process {0})", holder)));
+                                         holder ? Base::Format(" (process {0})", *holder) : ""));
     }
-    const std::string id = Base::Format("{0}\n", getpid());
-    if (ftruncate(file->Number(), 0) != 0 ||
-        pwrite(file->Number(), id.data(), id.size(), 0) != static_cast<ssize_t>(id.size())) {
-        Base::ThrowFileError("write", path);
-    }
-    held.file = std::move(file);
+    held.folder = std::move(folder);
+    // What writes at the top of the folder left, cut by a crash or a kill: the first thing that the holder
+    // removes there.
+    Base::RemoveLeftTemporaries(data);
+    const std::string note = Config::ExternalName(kNoteName);
+    Config::MakeOwnFile(note, replaced);
+    Base::WriteFileAtomically(data, note, Base::Format("{0}\n", getpid()));
 }
 
 } // namespace Quarlow

@@ -4,6 +4,7 @@ that sleeps, or a file that is a named pipe, which the compiler, clang-tidy or c
 Two runs on one build folder take turns."""
 
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -13,7 +14,7 @@ import unittest
 from pathlib import Path
 
 import tidy_test
-from script_tree import SIGNALS, SOURCES, Mark, copy_scripts, run_command
+from script_tree import SIGNALS, SOURCES, Mark, copy_scripts, kill_marked, run_command
 
 # The build that scripts/test runs the tests of: one test, through the launcher, whose program sleeps, with a child
 # in a group of its own, as a test's server is.
@@ -73,8 +74,8 @@ def pipe(path):
 
 def format_tree(root):
     """scripts/format, with what it sources, over the folders that it formats, whose one .cpp file is a pipe."""
-    copy(root, "scripts/format", "scripts/common.sh", "scripts/processes.sh", "scripts/keep",
-         "scripts/packages.txt")
+    copy(root, "scripts/format", "scripts/common.sh", "scripts/processes.sh", "scripts/holds.sh",
+         "scripts/keep", "scripts/packages.txt")
     for folder in ["bench", "platform", "src", "tests", "tools"]:
         (root / folder).mkdir()
     pipe(root / "src" / "waits.cpp")
@@ -93,8 +94,8 @@ def ctest_tree(root, program=SLEEPS):
 
 
 def built_tree(root, command="test"):
-    copy(root, f"scripts/{command}", "scripts/common.sh", "scripts/processes.sh", "scripts/keep",
-         "scripts/packages.txt")
+    copy(root, f"scripts/{command}", "scripts/common.sh", "scripts/processes.sh", "scripts/holds.sh",
+         "scripts/keep", "scripts/packages.txt")
     if command == "test":
         write(root, {"CMakePresets.json": BUILT_PRESETS, "CMakeLists.txt": BUILT})
     else:
@@ -209,6 +210,76 @@ class CommandsTest(unittest.TestCase):
         self.assertEqual(second.left(), {})
         for run in runs:
             run.stdout.close()
+
+    def test_while_a_run_holds_its_folder_nothing_in_the_folder_lets_another_in(self):
+        """The lock is on the folder itself: whatever takes the place of the holder's note, or gives it a second name,
+        a second run waits, and names the first only where the note still names it and the first holds the lock."""
+        def link(note, outside):
+            outside.write_text("scripts/run (process 1)\n")
+            note.symlink_to(outside)
+
+        def dangling_link(note, outside):
+            note.symlink_to(outside)
+
+        def named_pipe(note, outside):
+            os.mkfifo(note)
+
+        def folder(note, outside):
+            note.mkdir()
+
+        def hard_link(note, outside):
+            outside.write_text("scripts/run (process 1)\n")
+            os.link(outside, note)
+
+        def removal(note, outside):
+            pass
+
+        def another_process(note, outside):
+            note.write_text(f"scripts/run (process {os.getpid()})\n")
+
+        root = self.tree(lambda root: built_tree(root, "run"))
+        note = root / "build" / "release" / ".lock"
+        first = Mark()
+        run = subprocess.Popen([root / "scripts" / "run"], cwd=root, env=first.environment(JOBS="2"),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        self.addCleanup(kill_marked, first)
+        self.addCleanup(lambda: run.poll() is not None or (os.killpg(run.pid, signal.SIGKILL), run.wait(10)))
+        deadline = time.monotonic() + 60
+        while not running(SLEEP, 2)(list(first.left().values())):
+            self.assertLess(time.monotonic(), deadline, "the first run never built")
+            time.sleep(0.05)
+        named = f"scripts/run (process {run.pid})"
+        self.assertEqual(note.read_text(), named + "\n")
+
+        def copy_of_the_folder(note, outside):
+            note.write_text(named + "\n")
+            subprocess.run(["cp", "-al", note.parent, outside], check=True)
+
+        for plant, holder in [(link, None), (dangling_link, None), (named_pipe, None), (folder, None),
+                              (hard_link, None), (removal, None), (another_process, None),
+                              (copy_of_the_folder, named)]:
+            with self.subTest(plant.__name__):
+                outside = Path(tempfile.mkdtemp()) / "outside"
+                self.addCleanup(shutil.rmtree, outside.parent)
+                if note.is_dir() and not note.is_symlink():
+                    note.rmdir()
+                else:
+                    note.unlink(missing_ok=True)
+                plant(note, outside)
+                second = Mark()
+                waiting = subprocess.Popen([root / "scripts" / "run"], cwd=root, env=second.environment(JOBS="2"),
+                                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                           start_new_session=True)
+                said = select.select([waiting.stdout], [], [], 30)[0] and waiting.stdout.readline()
+                self.assertEqual(said,
+                                 f"build/release is in use by {holder or 'another command'}; waiting for it to end\n")
+                time.sleep(1)
+                self.assertFalse(any(SLEEP in line for line in second.left().values()))
+                os.killpg(waiting.pid, signal.SIGKILL)
+                waiting.wait(10)
+                waiting.stdout.close()
+                kill_marked(second)
+        self.assertTrue(running(SLEEP, 2)(list(first.left().values())), "the first still builds")
 
     def test_whatever_stands_in_place_of_the_lock_file_is_made_anew_and_nothing_outside_is_written(self):
         """Each way to plant it, and what the file outside then holds: None for none there."""

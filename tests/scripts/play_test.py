@@ -4,12 +4,13 @@ signal."""
 import os
 import shutil
 import signal
+import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 
-from script_tree import SIGNALS, SOURCES, copy_scripts, run_command
+from script_tree import SIGNALS, SOURCES, Mark, copy_scripts, kill_marked, run_command
 
 BUILD = Path(sys.argv.pop(1)).resolve() if __name__ == "__main__" else None
 # What the runner says when a second signal cuts its shutdown short, as one passed on twice would.
@@ -90,6 +91,34 @@ class PlayTest(unittest.TestCase):
                                                        timeout=30)
                     self.assertEqual((status, output, left), (2, message, []))
                     self.assertEqual((data / "Screenshot").read_text(), "the last run's")
+
+    def test_a_run_of_the_game_that_plays_in_the_data_folder_keeps_all_of_it(self):
+        """scripts/run takes the game's own lock before it empties its data folder: while a run plays there, it names
+        the run, ends with 2 and removes nothing, and the run plays on."""
+        data = self.root / "build" / "release" / "sample" / "data"
+        script = self.root / "plays.lua"
+        script.write_text('print("playing")\n')
+        mark = Mark()
+        playing = subprocess.Popen([SOURCES / "sample" / "play", self.root / "build" / "release", "--script", script,
+                                    "--data", data], env=mark.environment(), stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, text=True, start_new_session=True)
+        self.addCleanup(kill_marked, mark)
+        self.addCleanup(playing.stdout.close)
+        self.addCleanup(lambda: playing.poll() is not None or (os.killpg(playing.pid, signal.SIGKILL), playing.wait()))
+        while (line := playing.stdout.readline()) != "playing\n":
+            self.assertTrue(line, "the run never played")
+        runner = next(pid for pid, line in mark.left().items() if line.split(" ")[0].endswith("bin/thornwake"))
+        before = set(data.rglob("*"))
+        self.assertIn(data / "gamedata" / "applog.txt", before)
+        status, output, left = run_command(self, [self.root / "scripts" / "run"], cwd=self.root)
+        self.assertEqual((status, output, left),
+                         (2, f'scripts/run: "{data}" is in use by another run of the game (process {runner})\n', []))
+        self.assertLessEqual(before, set(data.rglob("*")))
+        self.assertEqual((data / "gamedata" / "client.lock").read_text(), f"{runner}\n")
+        self.assertIsNone(playing.poll())
+        playing.send_signal(signal.SIGTERM)
+        self.assertEqual(playing.wait(30), 143)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -20,6 +20,7 @@ SIGNALS = [(signal.SIGINT, 130), (signal.SIGTERM, 143), (signal.SIGHUP, 129)]
 COMMON = """set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/processes.sh"
+source "$root/scripts/holds.sh"
 jobs=${JOBS:-$(nproc)}
 build() { :; }
 """
@@ -28,7 +29,7 @@ build() { :; }
 def copy_scripts(root, *names):
     """Copies the scripts named, and what they source, into root/scripts."""
     (root / "scripts").mkdir()
-    for name in [*names, "processes.sh", "keep"]:
+    for name in [*names, "processes.sh", "holds.sh", "keep"]:
         shutil.copy(SOURCES / "scripts" / name, root / "scripts")
     (root / "scripts" / "common.sh").write_text(COMMON)
 
@@ -56,6 +57,13 @@ class Mark:
             except OSError:  # It has ended, or is not ours.
                 pass
         return found
+
+
+def kill_marked(mark):
+    """Kills what runs with the mark, of which some may end meanwhile, as their reaper kills them."""
+    for pid in mark.left():
+        with contextlib.suppress(OSError):
+            os.kill(pid, signal.SIGKILL)
 
 
 def run_command(test, command, *, ready=None, sent=None, group=False, timeout=120, cwd=None, linger=0,

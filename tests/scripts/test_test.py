@@ -278,10 +278,10 @@ def write_tree(root, programs):
         (root / name).mkdir(parents=True, exist_ok=True)
         (root / name / f"{name}.cpp").write_text(text)
         (root / name / "CMakeLists.txt").write_text(f"thornwake_test({name})\n")
-    for name in ("scripts/test", "scripts/common.sh", "scripts/processes.sh", "scripts/keep", "scripts/packages.txt",
-                 "cmake/targets.cmake", "cmake/skip_by_status.cmake", "tests/support/run_test/run_test.cpp",
-                 "tests/support/run_test/CMakeLists.txt", "tests/support/main/test_main.cpp",
-                 "tests/support/main/CMakeLists.txt"):
+    for name in ("scripts/test", "scripts/common.sh", "scripts/processes.sh", "scripts/holds.sh", "scripts/keep",
+                 "scripts/packages.txt", "cmake/targets.cmake", "cmake/skip_by_status.cmake",
+                 "tests/support/run_test/run_test.cpp", "tests/support/run_test/CMakeLists.txt",
+                 "tests/support/main/test_main.cpp", "tests/support/main/CMakeLists.txt"):
         (root / name).parent.mkdir(parents=True, exist_ok=True)
         shutil.copy2(REPOSITORY / name, root / name)
     (root / "CMakePresets.json").write_text(PRESETS)

@@ -47,8 +47,8 @@ def write_tree(root, changes):
     for name, text in {**TREE, **changes}.items():
         (root / name).parent.mkdir(parents=True, exist_ok=True)
         (root / name).write_text(text)
-    for name in ("scripts/tidy", "scripts/common.sh", "scripts/processes.sh", "scripts/keep", "scripts/packages.txt",
-                 ".clang-tidy"):
+    for name in ("scripts/tidy", "scripts/common.sh", "scripts/processes.sh", "scripts/holds.sh", "scripts/keep",
+                 "scripts/packages.txt", ".clang-tidy"):
         (root / name).parent.mkdir(parents=True, exist_ok=True)
         shutil.copy2(REPOSITORY / name, root / name)
     (root / "CMakePresets.json").write_text(PRESETS)

@@ -29,6 +29,8 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    /// The program's process id, until it has been waited for.
+    pid_t Id() const { return id_; }
     /// What it has written to standard output so far.
     std::string Output() const;
     void SendSignal(int signal) const;

@@ -55,7 +55,12 @@ Task<bool> UpdateState::CheckResAsync() {
         if (!handle_) {
             return false;
         }
-        const bool passed = mirvfs_updatestate_checkRes(handle_.Get()) != 0;
+        const std::int32_t result = mirvfs_updatestate_checkRes(handle_.Get());
+        if (result < 0) {
+            // The library has logged why, which the update's error panel names.
+            throw IoError(Format("Cannot check {0:q}.", resName_));
+        }
+        const bool passed = result > 0;
         ReadLocalRecord();
         Log::LogInfoFormat(kTag, "CheckResAsync {0}, {1}", resName_, passed);
         return passed;

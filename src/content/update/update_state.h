@@ -27,7 +27,8 @@ public:
 
     const std::string& ResName() const { return resName_; }
 
-    /// Whether the package is installed and intact. Reads the local record in either case.
+    /// Whether the package is installed and intact. Reads the local record in either case. Raises `IoError`
+    /// when the check could not be made, such as when one of the package's folders cannot be used.
     Task<bool> CheckResAsync();
     /// "0.0.0" without a local record.
     std::string GetCurrentVersionString() const;

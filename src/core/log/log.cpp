@@ -76,9 +76,10 @@ void Log::Init() {
         remade.push_back(Format("Making {0:q} anew: {1}", path, what));
     };
     try {
-        Config::MakeOwnFolders(Config::InternalPath(), replaced);
-        // Another run on the same data folder ends here, having written nothing there.
+        // Another run on the same data folder ends here, having looked at nothing there, let alone healed or
+        // written it: what it would heal may be the holder's, at work.
         DataFolderLock::Take(replaced);
+        Config::MakeOwnFolders(Config::InternalPath(), replaced);
         for (const Logger::LogFileNames& names : {Logger::kAppLog, Logger::kEngineLog}) {
             Config::MakeOwnFile(Config::ExternalName(names.current), replaced);
             Config::MakeOwnFile(Config::ExternalName(names.history), replaced);

@@ -182,6 +182,10 @@ TEST_F(LogTest, WhatStandsInALogsPlaceIsReplacedNeverWaitedForOrWrittenThrough) 
         Log::CloseAll();
         EXPECT_THAT(Messages(data.Read("gamedata/applog.txt")), testing::Contains("line"));
         EXPECT_EQ(std::filesystem::hard_link_count(path), 1U);
+        if (standIn != File) {
+            EXPECT_THAT(data.Read("gamedata/engine.txt"),
+                        testing::HasSubstr(Format("Making {0:q} anew: ", path)));
+        }
         if (standIn == LinkOutside || standIn == HardLinkOutside) {
             EXPECT_EQ(outside.Read("applog.txt"), "kept");
         }

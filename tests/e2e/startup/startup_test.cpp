@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <linux/fs.h>
 #include <map>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -145,7 +147,6 @@ TEST_F(StartupTest, EachFailureWaitsForATapOnRetry) {
 TEST_F(StartupTest, AFolderThatCannotBeReadIsNamedOnTheErrorPanel) {
     OfferPatch(1000);
     Play("await_game()");
-    site.Publish("main", 1020000, {{"luacode/luamaininit.lua", kStartModule}});
     std::vector<std::string> command = Command(R"(
         print(await("/Error/Tips"):GetComponent("Engine.Text").text:match("\n(.*)$")))");
     if (geteuid() == 0) {
@@ -158,15 +159,23 @@ TEST_F(StartupTest, AFolderThatCannotBeReadIsNamedOnTheErrorPanel) {
         chown(data.Path().c_str(), 65534, 65534);
         command.insert(command.begin(), {"/usr/sbin/runuser", "-u", "nobody", "--"});
     }
-    const std::string temp = data.Path("gamedata/main/temp");
-    std::filesystem::permissions(temp, std::filesystem::perms::none);
-    const ProcessResult result = RunProcess(command);
-    std::filesystem::permissions(temp, std::filesystem::perms::owner_all);
-    const std::string named = Base::Format("Cannot use \"{0}\": Permission denied", temp);
-    EXPECT_THAT(result.output, HasSubstr(named + "\n"));
-    EXPECT_THAT(data.Read("gamedata/applog.txt"), HasSubstr(named));
-    EXPECT_THAT(data.Read("gamedata/applog.txt"), Not(HasSubstr("filesystem error")));
-    EXPECT_TRUE(data.Exists("gamedata/main/res/version.meta")) << "the installed update stays";
+    for (const char* name : {"temp", "cache", "trash", "base", "res"}) {
+        SCOPED_TRACE(name);
+        const std::string folder = data.Path(Base::Format("gamedata/main/{0}", name));
+        if (std::filesystem::create_directory(folder) && geteuid() == 0) {
+            chown(folder.c_str(), 65534, 65534); // The clean-up of the last update removed it.
+        }
+        std::filesystem::permissions(folder, std::filesystem::perms::none);
+        const ProcessResult result = RunProcess(command);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        const std::string named = Base::Format("Cannot use \"{0}\": Permission denied", folder);
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_THAT(result.output, HasSubstr(named + "\n"));
+        EXPECT_THAT(data.Read("gamedata/applog.txt"), HasSubstr(named));
+        EXPECT_THAT(data.Read("gamedata/applog.txt"), Not(HasSubstr("filesystem error")));
+        EXPECT_TRUE(data.Exists("gamedata/main/res/version.meta")) << "the installed update stays";
+    }
+    site.Publish("main", 1020000, {{"luacode/luamaininit.lua", kStartModule}});
     EXPECT_EQ(Play("await_game()").output, "running 1.2.0\n");
 }
 
@@ -436,43 +445,151 @@ TEST_F(StartupTest, AnUnusableDataFolderEndsTheRunBeforeItsFirstFrame) {
     }
 }
 
-/// Every name below the folder, with the bytes of each file.
+/// Every name below the folder, links not followed: the bytes of a file, where a link leads, or what else
+/// stands there.
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
+    namespace fs = std::filesystem;
     std::map<std::string, std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        names[entry.path()] = entry.is_regular_file() ? Base::ReadFile(entry.path()) : "";
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::file_type type = entry.symlink_status().type();
+        names[entry.path()] = type == fs::file_type::regular ? Base::ReadFile(entry.path())
+                              : type == fs::file_type::symlink
+                                  ? "a link to " + fs::read_symlink(entry.path()).native()
+                                  : Base::Format("of type {0}", static_cast<int>(type));
     }
     return names;
 }
 
-// A second run ends before it writes anything in the data folder, and a kill lets go of the lock.
+/// The same, taking the logs of the run that holds the folder as they were in `before`: they may still take
+/// its last lines, as long as none of another run's are among them.
+std::map<std::string, std::string> SnapshotBesideItsHolder(const std::string& folder,
+                                                           const std::map<std::string, std::string>& before) {
+    auto after = Snapshot(folder);
+    for (const char* log : {"gamedata/applog.txt", "gamedata/engine.txt"}) {
+        const std::string path = folder + '/' + log;
+        if (before.contains(path) && after[path].starts_with(before.at(path))) {
+            EXPECT_THAT(after[path].substr(before.at(path).size()), Not(HasSubstr("Device Info"))) << log;
+            after[path] = before.at(path);
+        }
+    }
+    return after;
+}
+
+/// Plants a stand-in at `path` in place of what stands there.
+using NotePlanter = std::function<void(const std::string& path, const ScratchFolder& outside)>;
+
+std::vector<std::pair<std::string, NotePlanter>> NoteStandIns() {
+    namespace fs = std::filesystem;
+    return {
+        {"a link outside",
+         [](const std::string& path, const ScratchFolder& outside) {
+             fs::create_symlink(outside.Write("note", "1\n"), path);
+         }},
+        {"a dangling link",
+         [](const std::string& path, const ScratchFolder&) { fs::create_symlink("nowhere", path); }},
+        {"a named pipe",
+         [](const std::string& path, const ScratchFolder&) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }},
+        {"a folder", [](const std::string& path, const ScratchFolder&) { fs::create_directory(path); }},
+        {"a hard link outside",
+         [](const std::string& path, const ScratchFolder& outside) {
+             fs::create_hard_link(outside.Write("note", "1\n"), path);
+         }},
+        {"nothing", [](const std::string&, const ScratchFolder&) {}},
+        {"a note naming a process that does not hold the lock",
+         [](const std::string& path, const ScratchFolder&) {
+             Base::WriteFileAtomically(path, Base::Format("{0}\n", getpid()));
+         }},
+    };
+}
+
+// The lock is on the data folder itself, which nothing inside it can replace: whatever stands in the place of
+// the holder's note, and however many names the folder's files have, a second run ends before it looks at
+// anything there, naming the holder. A kill lets go of the lock.
 TEST_F(StartupTest, OneRunAtATimeHoldsTheDataFolder) {
+    namespace fs = std::filesystem;
     site.Ship(package, 1000000, {{"luacode/luamaininit.lua", kStartModule}});
     const std::string playing = "await_game() print('playing') device.wait(math.maxinteger)";
     ChildProcess first(Command(playing));
     ASSERT_TRUE(WaitUntil([&] { return first.Output() == "running 1.0.0\nplaying\n"; })) << first.Output();
-    const auto before = Snapshot(data.Path());
-    for (int second = 0; second < 2; ++second) {
+    const std::string note = data.Path("gamedata/client.lock");
+    EXPECT_EQ(data.Read("gamedata/client.lock"), Base::Format("{0}\n", first.Id()));
+    const auto refused = [&](const std::string& trace) {
+        SCOPED_TRACE(trace);
+        const auto before = Snapshot(data.Path());
         const ProcessResult result = RunProcess(Command("await_game()"));
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.output, "");
-        EXPECT_THAT(
-            result.errors,
-            HasSubstr(Base::Format("\"{0}\" is in use by another run of the game (process ", data.Path())));
+        EXPECT_THAT(result.errors,
+                    HasSubstr(Base::Format("{0:q} is in use by another run of the game (process {1})\n",
+                                           data.Path(), first.Id())));
+        EXPECT_EQ(SnapshotBesideItsHolder(data.Path(), before), before);
+    };
+    refused("the note as the holder wrote it");
+    for (const auto& [name, plant] : NoteStandIns()) {
+        const ScratchFolder outside;
+        fs::remove_all(note);
+        plant(note, outside);
+        refused(name);
     }
-    // The first run's logs may still take its last lines; the second neither rotated them nor wrote in them.
-    auto after = Snapshot(data.Path());
-    for (const char* log : {"gamedata/applog.txt", "gamedata/engine.txt"}) {
-        const std::string path = data.Path(log);
-        ASSERT_TRUE(after[path].starts_with(before.at(path))) << log;
-        EXPECT_THAT(after[path].substr(before.at(path).size()), Not(HasSubstr("Device Info"))) << log;
-        after[path] = before.at(path);
+
+    // A copy whose files are second names of the holder's, its note and logs included, is another folder:
+    // its run plays, and makes each of its own files anew rather than writing through it.
+    data.Write("gamedata/client.lock", Base::Format("{0}\n", first.Id()));
+    const ScratchFolder copies;
+    const std::string copy = copies.Path("data");
+    fs::copy(data.Path(), copy, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    refused("a second name for every file");
+    const auto before = Snapshot(data.Path());
+    std::vector<std::string> command = Command("await_game()");
+    *(std::ranges::find(command, "--data") + 1) = copy;
+    const ProcessResult besides = RunProcess(command);
+    EXPECT_EQ(besides.status, 0) << besides.errors;
+    EXPECT_EQ(SnapshotBesideItsHolder(data.Path(), before), before);
+    for (const char* name : {"client.lock", "applog.txt", "engine.txt"}) {
+        EXPECT_THAT(Base::ReadFile(copy + "/gamedata/engine.txt"),
+                    HasSubstr(Base::Format("Making \"{0}/gamedata/{1}\" anew: it has 2 names", copy, name)));
     }
-    EXPECT_EQ(after, before);
 
     first.SendSignal(SIGKILL);
     EXPECT_EQ(first.Wait().status, 128 + SIGKILL);
     EXPECT_EQ(Play("await_game()").output, "running 1.0.0\n");
+}
+
+// Nothing of the data folder is looked at, let alone healed, moved or removed, before the lock is held:
+// with the lock held here, everything that a start would make anew stays as it is, and so does all outside.
+TEST_F(StartupTest, ARunRefusedItsDataFolderHealsNothingThere) {
+    namespace fs = std::filesystem;
+    site.Ship(package, 1000000, {{"luacode/luamaininit.lua", kStartModule}});
+    const ScratchFolder outside;
+    outside.Write("kept/applog.txt", "outside");
+    const Base::Descriptor folder(open(data.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(flock(folder.Number(), LOCK_EX | LOCK_NB), 0);
+    const auto refused = [&] {
+        const auto before = Snapshot(data.Path());
+        const auto outsideBefore = Snapshot(outside.Path());
+        const ProcessResult result = RunProcess(Command("await_game()"));
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.errors,
+                    HasSubstr(Base::Format("{0:q} is in use by another run of the game (process {1})\n",
+                                           data.Path(), getpid())));
+        EXPECT_EQ(Snapshot(data.Path()), before);
+        EXPECT_EQ(Snapshot(outside.Path()), outsideBefore);
+    };
+    data.Write(".0123456789abcdef.tmp", "left by a cut write");
+    {
+        SCOPED_TRACE("gamedata a link outside");
+        fs::create_symlink(outside.Path("kept"), data.Path("gamedata"));
+        refused();
+        fs::remove(data.Path("gamedata"));
+    }
+    SCOPED_TRACE("stand-ins in gamedata");
+    data.Write("gamedata/notice", "a file");
+    data.Write("gamedata/applog_history.txt/inner", "a folder");
+    data.Write("gamedata/.0123456789abcdef.tmp", "left by a cut write");
+    fs::create_symlink(outside.Path("kept/applog.txt"), data.Path("gamedata/engine.txt"));
+    fs::create_hard_link(outside.Path("kept/applog.txt"), data.Path("gamedata/applog.txt"));
+    ASSERT_EQ(mkfifo(data.Path("gamedata/client.lock").c_str(), 0666), 0);
+    refused();
 }
 
 TEST_F(StartupTest, AGamedataThatIsNoPlainFolderIsMadeAnewAndTheFirstOnlineStartUpdates) {

@@ -158,6 +158,29 @@ TEST_F(TreeRemoval, AStopBeforeAnyEntryLeavesTheRest) {
     EXPECT_TRUE(Remove("entry"));
 }
 
+// The entry at the bottom of a chain deeper than the readings kept open is left, and the stop comes as it is
+// told: the climb back up through the whole chain is still to come, and ends there too.
+TEST_F(TreeRemoval, AStopOnTheWayBackUpEndsTheRemovalThere) {
+    constexpr int kDepth = 100;
+    MakeDeep("deep", kDepth);
+    std::string bottom = "data/trash/deep";
+    for (int level = 0; level < kDepth; ++level) {
+        bottom += "/d";
+    }
+    const Descriptor file(open(scratch_.Path(bottom + "/bottom").c_str(), O_RDONLY));
+    int flags = FS_IMMUTABLE_FL;
+    if (ioctl(file.Number(), FS_IOC_SETFLAGS, &flags) != 0) {
+        GTEST_SKIP() << "This file system, or this user, cannot make a file immutable.";
+    }
+    std::stop_source stop;
+    const Descriptor trash(open(scratch_.Path("data/trash").c_str(), O_PATH | O_DIRECTORY));
+    EXPECT_THROW(RemoveTree(trash, "deep", "trash/deep", stop.get_token(),
+                            [&stop](const std::string&, const std::string&) { stop.request_stop(); }),
+                 OperationCancelled);
+    ioctl(file.Number(), FS_IOC_SETFLAGS, &(flags = 0));
+    EXPECT_TRUE(Remove("deep")) << "the next removal takes the rest";
+}
+
 TEST_F(TreeRemoval, AFolderEmptiedKeepsItsPlace) {
     scratch_.Write("data/trash/one/a", "old");
     scratch_.Write("data/trash/two", "old");

@@ -16,17 +16,33 @@ UpdateState& MainState() {
 void MainResCheck::OnEnter(const IState* from) {
     IState::OnEnter(from);
     EventAnalytics::ReportStep("MainResCheck");
+    CheckAsync();
+}
+
+void MainResCheck::CheckAsync() {
     UpdateState& main = MainState();
     UpdateManager::PostEvent(Step::CheckMainRes);
     check_ = main.CheckResAsync();
 }
 
 void MainResCheck::OnUpdate() {
-    if (check_.IsCompleted()) {
-        UpdateManager::SetMainUpdateStateCheck(ResultOrFailure(check_));
-        SetTrue("MainResCheckFinish");
-        UpdateManager::PostEventRefreshMainVersion();
+    if (!check_ || !check_.IsCompleted()) {
+        return;
     }
+    if (check_.IsCancelled()) {
+        return; // The application is ending.
+    }
+    if (check_.IsFaulted()) {
+        // A folder of "main" that cannot be used, say, tells nothing of what is installed: rather than start
+        // without "main", the update waits on its error panel, which names the library's complaint, and a
+        // retry checks again.
+        std::exchange(check_, {}).Exception();
+        UpdateManager::PostEvent(Step::DownloadMainUpdateMetaFail, ContinueWith(&MainResCheck::CheckAsync));
+        return;
+    }
+    UpdateManager::SetMainUpdateStateCheck(check_.Result());
+    SetTrue("MainResCheckFinish");
+    UpdateManager::PostEventRefreshMainVersion();
 }
 
 void MainResUpdateMeta::OnEnter(const IState* from) {

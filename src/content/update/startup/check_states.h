@@ -15,7 +15,9 @@ public:
     void OnUpdate() override;
 
 private:
-    Task<bool> check_;
+    void CheckAsync();
+
+    Task<bool> check_; ///< Empty between attempts.
 };
 
 class MainResUpdateMeta final : public UpdateStage {

@@ -93,7 +93,7 @@ protected:
 
     bool Restart() {
         state = Start();
-        return mirvfs_updatestate_checkRes(state.Get()) != 0;
+        return mirvfs_updatestate_checkRes(state.Get()) > 0;
     }
 
     Mirvfs::UpdateStateHandle state;
