@@ -20,7 +20,7 @@ MetaFetch::FollowRelocations(Servers servers, const std::function<bool(const Ver
             return record;
         }
     }
-    Log::LogErrorFormat(tag_, "Still relocated after {0} hops, to {1}", kMostHops, servers.front());
+    Log::LogErrorFormat(tag_, "Still relocated after {0} hops, to {1:q}", kMostHops, servers.front());
     return nullptr;
 }
 

@@ -101,7 +101,7 @@ Received ReceiveRest(const DownloadFileTask& task, PartialFile& file, std::stop_
     const Web::ByteRange range{file.Length(), task.size - 1};
     Web::HttpStream answer = OpenUpdateRequest(task.url, std::move(stop), range);
     Log::LogInfoFormat("WebRequestAgent",
-                       "DownloadOneFile url = {0} filesize = {1}, range = {2}-{3}, needDownloadSize = {4}",
+                       "DownloadOneFile url = {0:q} filesize = {1}, range = {2}-{3}, needDownloadSize = {4}",
                        task.url, task.size, range.first, range.last, task.size - range.first);
     if (!StaysWithin(answer.Head(), range)) {
         return Received::TooMuch;

@@ -269,6 +269,24 @@ TEST_F(StartUpTest, AMirrorIsKeptOnlyWhileItMakesProgress) {
                 ElementsAre(HasSubstr("exception = "), EndsWith("status = Error"), HasSubstr("status 503")));
 }
 
+TEST_F(StartUpTest, TheLogCutsTheAddressesThatAnswersGive) {
+    PublishNewer();
+    const std::string longPath(20'000, 'p');
+    package.Write("gamedata/main/version.meta", DumpJson(site.Record("main", kShipped, "old")));
+    Json record = site.Record("main", kShipped, "old");
+    record["relocate"] = Json::array({site.server.Url("/" + longPath), site.server.Url("/main")});
+    site.folder.Write("old/version.meta", DumpJson(record));
+    site.folder.Write("old/patch.meta", "[]");
+    site.Amend("main", "downloadserver", {"http://127.0.0.1:1/" + longPath, site.server.Url("/main")});
+    ASSERT_EQ(Resume(), Stage::DownloadPatchesFail);
+    EXPECT_EQ(Resume(), Stage::Clean);
+    EXPECT_TRUE(appLog.Has("Download version.meta \"" + site.server.Url("/pppp")));
+    for (const std::string& line : appLog.Lines()) {
+        EXPECT_LT(line.size(), 1000U) << line.substr(0, 200);
+    }
+    appLog.TakeErrors();
+}
+
 TEST_F(StartUpTest, ARelocationCycleAndAMissingRouteFailTheFetch) {
     PublishNewer();
     site.Amend("main", "relocate", Json::array({site.server.Url("/main")}));
