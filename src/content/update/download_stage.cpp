@@ -6,9 +6,10 @@ namespace {
 using Step = UpdateManagerStep;
 
 bool AllArrived(const Task<DownloadFileTasks>& download) {
-    return std::ranges::all_of(download.Result(), [](const Download::DownloadFileTask& file) {
-        return file.status == Download::DownloadFileTaskStatus::Success;
-    });
+    return download.IsSucceeded() &&
+           std::ranges::all_of(download.Result(), [](const Download::DownloadFileTask& file) {
+               return file.status == Download::DownloadFileTaskStatus::Success;
+           });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/channel/tester/package_type_manager.h"
 #include "content/update/download/download_service.h"
+#include "core/log/log.h"
 
 #include <algorithm>
 
@@ -11,6 +12,8 @@ namespace {
 using Download::DownloadFileTask;
 using Download::DownloadService;
 using Status = Download::DownloadFileTaskStatus;
+
+constexpr std::string_view kTag = "UpdateManager";
 
 bool MadeProgress(const DownloadFileTask& attempt, const DownloadFileTasks& before) {
     const auto start = std::ranges::find(before, attempt.fullPath, &DownloadFileTask::fullPath);
@@ -27,19 +30,36 @@ Task<PatchList> PackageDownloads::Check(UpdateState& state) {
 Task<DownloadFileTasks> PackageDownloads::Prepare() {
     cachedForProgress_.clear();
     for (const DownloadPatchInfo& patch : checkTask_.Result()->list) {
-        if (patch.needDownload) {
-            const std::string& mirror = patch.urls[fileRetryNums_[patch.LocalPath()] % patch.urls.size()];
-            cachedForProgress_.push_back(
-                {.url = PackageTypeManager::GetPackUpdatePath(mirror + '/' + patch.fileName),
-                 .fullPath = patch.LocalPath(),
-                 .size = patch.size,
-                 .status = Status::Cancelled});
+        if (!patch.needDownload) {
+            continue;
         }
+        std::size_t& tries = fileRetryNums_[patch.LocalPath()];
+        std::string url;
+        try {
+            url = PackageTypeManager::GetPackUpdatePath(patch.urls[tries % patch.urls.size()] + '/' +
+                                                        patch.fileName);
+        } catch (const FormatError& error) {
+            // The tester's replacements refuse the address: this preparation fails, and the next takes the
+            // next mirror.
+            Log::LogErrorFormat(kTag, "NewDownloadPatchesTasks: {0}", error);
+            ++tries;
+            cachedForProgress_.clear();
+            const TaskSource<DownloadFileTasks> refused;
+            refused.Cancel();
+            return newDownloadTask_ = refused.GetTask();
+        }
+        cachedForProgress_.push_back({.url = std::move(url),
+                                      .fullPath = patch.LocalPath(),
+                                      .size = patch.size,
+                                      .status = Status::Cancelled});
     }
     return newDownloadTask_ = DownloadService::SetDownloadTaskAsync(cachedForProgress_);
 }
 
 Task<DownloadFileTasks> PackageDownloads::Start() {
+    if (!newDownloadTask_.IsSucceeded()) {
+        return curDownloadTask_ = newDownloadTask_;
+    }
     DownloadFileTasks requests = newDownloadTask_.Result();
     for (DownloadFileTask& request : requests) {
         request.status = Status::ReadyToDownload;
@@ -48,6 +68,9 @@ Task<DownloadFileTasks> PackageDownloads::Start() {
 }
 
 void PackageDownloads::CalcRetryNums() {
+    if (!curDownloadTask_.IsSucceeded()) {
+        return; // Nothing was asked for.
+    }
     for (const DownloadFileTask& attempt : curDownloadTask_.Result()) {
         if (attempt.status == Status::Success ||
             (attempt.status == Status::Error && !MadeProgress(attempt, newDownloadTask_.Result()))) {

@@ -94,7 +94,17 @@ Description<MiniMap> MiniMap::Describe() {
         .Field("wafFogVisibleMaterial", &MiniMap::wafFogVisibleMaterial_)
         .Field("miniMapFogVisibleBlitMaterial", &MiniMap::miniMapFogVisibleBlitMaterial_)
         .Field("tileColCountPerWarFog", &MiniMap::tileColCountPerWarFog_)
-        .Field("tileRowCountPerWarFog", &MiniMap::tileRowCountPerWarFog_);
+        .Field("tileRowCountPerWarFog", &MiniMap::tileRowCountPerWarFog_)
+        .AfterLoad(&MiniMap::Validate);
+}
+
+void MiniMap::Validate() {
+    if (tileWidth_ < 1 || tileHeight_ < 1) {
+        throw ArgumentError(
+            Format("\"tileWidth\" is {0} and \"tileHeight\" {1}, and a tile of the pictures has at "
+                   "least 1 pixel a side",
+                   tileWidth_, tileHeight_));
+    }
 }
 
 Ref<MiniMap> MiniMap::GetMiniMap(const SceneObject& object) {

@@ -87,6 +87,8 @@ private:
         Vector2 place;
     };
 
+    /// Refuses a tile size below a pixel.
+    void Validate();
     template <class T>
     Ref<T> Load(const std::string& assetBundle, const std::string& assetName);
     void DropPictures();

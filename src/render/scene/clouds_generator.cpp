@@ -32,21 +32,17 @@ Description<CloudsGenerator> CloudsGenerator::Describe() {
 }
 
 void CloudsGenerator::Validate() {
-    if (TriesTooMany()) {
-        throw ArgumentError(
-            Format("its area and \"Density\" {0} would try some {1:0} places, and clouds try at most {2:0}",
-                   density, ExpectedPlaces(), kMostPlaces));
+    if (const std::string refusal = Refusal(); !refusal.empty()) {
+        throw ArgumentError("its " + refusal);
     }
 }
 
 void CloudsGenerator::OnStart() {
-    const bool tooMany = TriesTooMany();
-    if (tooMany) {
-        Engine::EngineLog::Error(
-            Format("The clouds of {0:q} with \"Density\" {1} would try some {2:0} places, more than {3:0}",
-                   Owner().Path(), density, ExpectedPlaces(), kMostPlaces));
+    const std::string refusal = Refusal();
+    if (!refusal.empty()) {
+        Engine::EngineLog::Error(Format("The clouds of {0:q}: {1}", Owner().Path(), refusal));
     }
-    const bool canPlace = !tooMany && CanCrossArea() && heightMap && !templates.empty();
+    const bool canPlace = refusal.empty() && HasSteps() && heightMap && !templates.empty();
     Engine::EngineLog::Log(std::to_string(canPlace ? Scatter() : 0));
 }
 
@@ -54,23 +50,39 @@ void CloudsGenerator::OnFrame() {
     GetTransform().Translate(kWind * Time::DeltaTime(), Engine::Space::World);
 }
 
-/// Whether the least step changes every coordinate of the area, in floats.
-bool CloudsGenerator::CanCrossArea() const {
+bool CloudsGenerator::HasSteps() const {
+    return density > 0 && startPos.x < endPos.x && startPos.z < endPos.z;
+}
+
+std::string CloudsGenerator::Refusal() const {
+    if (!HasSteps()) {
+        return {};
+    }
+    // Each step is added to a coordinate of the area: the largest must be a float, and the least must move
+    // the farthest coordinate, since every nearer one has as fine a spacing.
+    if (!std::isfinite(density * 5)) {
+        return Format("\"Density\" {0} takes steps too large for a float", density);
+    }
     const float farthest =
         std::max({std::abs(startPos.x), std::abs(startPos.z), std::abs(endPos.x), std::abs(endPos.z)});
-    return farthest + density / 5 > farthest;
+    if (!(farthest + density / 5 > farthest)) {
+        return Format(
+            "\"Density\" {0} takes steps too small to cross the area, whose farthest coordinate is {1}",
+            density, farthest);
+    }
+    if (const double places = ExpectedPlaces(); places > kMostPlaces) {
+        return Format("\"Density\" {0} would try some {1:0} places on the area, and clouds try at most {2:0}",
+                      density, places, kMostPlaces);
+    }
+    return {};
 }
 
 double CloudsGenerator::ExpectedPlaces() const {
     // A row's step is drawn from 0.5 to 1.5 Density, and a place's from 0.2 to 5.
     const auto steps = [](float from, float to, double meanStep) {
-        return from < to ? (static_cast<double>(to) - from) / meanStep + 1 : 0.0;
+        return (static_cast<double>(to) - from) / meanStep + 1;
     };
     return steps(startPos.z, endPos.z, density) * steps(startPos.x, endPos.x, density * 2.6);
-}
-
-bool CloudsGenerator::TriesTooMany() const {
-    return CanCrossArea() && ExpectedPlaces() > kMostPlaces;
 }
 
 int CloudsGenerator::Scatter() {

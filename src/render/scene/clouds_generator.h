@@ -31,11 +31,14 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    bool CanCrossArea() const;
-    /// The places that the steps try on average. Many even draws keep close to it, even though each may take
-    /// the least step.
+    /// Whether the density is positive and the area has both sides, without which it places nothing.
+    bool HasSteps() const;
+    /// Why content may not have these steps, naming "Density", or empty when it may: steps that a float
+    /// cannot take across the area, or more than `kMostPlaces` places on average.
+    std::string Refusal() const;
+    /// The places that the steps try on average, for an area with both sides. Many even draws keep close to
+    /// it, even though each may take the least step.
     double ExpectedPlaces() const;
-    bool TriesTooMany() const;
     void Validate();
     int Scatter();
     bool TryPlaceCloud(float x, float z, Random& random);

@@ -1,5 +1,7 @@
 #include "assets/loader/resource_loader.h"
 #include "dungeon/minimap/mini_map.h"
+#include "engine/scene/content/content_error.h"
+#include "engine/scene/content/inline_content.h"
 #include "engine/scene/content/instantiate.h"
 #include "engine/toolkit/canvas/raw_image.h"
 #include "engine/toolkit/layout/rect_transform.h"
@@ -194,6 +196,20 @@ TEST_F(MiniMapTest, AMapIsBoundOnlyByWhatATextureHolds) {
                     R"(map "tall_block" has 1 x 2049 cells of 8 x 8 pixels, and a minimap's )"
                     "picture has at most 16384 pixels a side")));
     RunLua(R"(map:GenerateMiniMap())");
+}
+
+TEST_F(MiniMapTest, ATileOfLessThanAPixelIsRefusedByName) {
+    for (const char* const fields :
+         {R"("tileWidth": 0)", R"("tileHeight": -8)", R"("tileWidth": 8, "tileHeight": -2147483648)"}) {
+        EXPECT_THAT(
+            [&] {
+                Engine::ReadObject(
+                    Format(R"({{"components": {{"Quarlow.G7.Scene.MiniMap.MiniMap": {{{0}}}}}}})", fields));
+            },
+            testing::ThrowsMessage<Engine::ContentError>(
+                testing::HasSubstr(R"(, and a tile of the pictures has at least 1 pixel a side)")))
+            << fields;
+    }
 }
 
 TEST(AutotilingTest, EveryNeighbourhoodHasOneOf47Shapes) {

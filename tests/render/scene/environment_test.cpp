@@ -6,6 +6,8 @@
 #include "render/scene/fog_config.h"
 #include "render/scene/scene_fixture.h"
 
+#include <limits>
+
 namespace Quarlow {
 namespace {
 
@@ -132,10 +134,11 @@ TEST_F(EnvironmentTest, CloudsStandWhereTheMapIsGreenAndDriftOff) {
     idle[0]->density = 0;
     idle[1]->heightMap = nullptr;
     idle[2]->templates.clear();
-    idle[3]->density = 1e-9F;
+    idle[3]->density = -1;
     idle[4]->density = 0.01F;
     StepFor(2);
-    EXPECT_TRUE(engineLog.TakeError(R"("Density" 0.01 would try some 7698155 places, more than 1000000)"));
+    EXPECT_TRUE(engineLog.TakeError(
+        R"("Density" 0.01 would try some 7698155 places on the area, and clouds try at most 1000000)"));
 
     EXPECT_NEAR(layer.GetTransform().Position().z, -200, 1e-2);
     EXPECT_GT(layer.ChildCount(), 20);
@@ -160,7 +163,7 @@ TEST_F(EnvironmentTest, CloudsAreBoundByThePlacesThatTheyTryOnAverage) {
                 R"({"components": {"Quarlow.CloudsGenerator": {"Density": 0.01, "EndPos": [2048, 0, 2048]}}})");
         },
         testing::ThrowsMessage<Engine::ContentError>(testing::HasSubstr(
-            R"("Density" 0.01 would try some 16132222753 places, and clouds try at most 1000000)")));
+            R"(its "Density" 0.01 would try some 16132222753 places on the area, and clouds try at most 1000000)")));
 
     // On a map that is green all over, each place tried is a cloud: some 100 x 100 / 2.6 for Density 1.
     const auto map = Engine::MakeAsset<Engine::Texture2D>(1, 1);
@@ -172,6 +175,55 @@ TEST_F(EnvironmentTest, CloudsAreBoundByThePlacesThatTheyTryOnAverage) {
     Step();
     EXPECT_GT(clouds.Owner().ChildCount(), 3700);
     EXPECT_LT(clouds.Owner().ChildCount(), 4000);
+}
+
+TEST_F(EnvironmentTest, ADensityWhoseStepsFloatsCannotTakeIsRefusedByName) {
+    // Steps below half a float's spacing at the area's edge never leave it; those past a float's range land
+    // at infinity.
+    struct Row {
+        const char* fields;
+        const char* refusal;
+    };
+    const Row rows[] = {
+        {R"("Density": 1e-9)", R"("Density" 1E-09 takes steps too small to cross the area)"},
+        {R"("Density": 1e-40)", R"("Density" 1E-40 takes steps too small to cross the area)"},
+        {R"("Density": 0.5, "StartPos": [8388608, 0, 0], "EndPos": [8388708, 0, 100])",
+         R"("Density" 0.5 takes steps too small to cross the area)"},
+        {R"("Density": 1e38)", R"("Density" 1E+38 takes steps too large for a float)"},
+        {R"("Density": 3e38, "StartPos": [-3e38, 0, -3e38], "EndPos": [3e38, 0, 3e38])",
+         R"("Density" 3E+38 takes steps too large for a float)"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_THAT(
+            [&] {
+                Engine::ReadObject(
+                    Format(R"({{"components": {{"Quarlow.CloudsGenerator": {{{0}}}}}}})", row.fields));
+            },
+            testing::ThrowsMessage<Engine::ContentError>(testing::HasSubstr(row.refusal)))
+            << row.fields;
+    }
+
+    // Set after loading, each places nothing and says why; an empty side or a density that is not positive
+    // places nothing, silently.
+    const auto map = Engine::MakeAsset<Engine::Texture2D>(1, 1);
+    map->SetPixel(0, 0, {0, 1, 1});
+    for (const float density : {1e-9F, std::numeric_limits<float>::infinity(), 1e38F, 0.0F,
+                                std::numeric_limits<float>::quiet_NaN()}) {
+        auto& clouds = SceneObject::Create().AddComponent<CloudsGenerator>();
+        clouds.heightMap = map;
+        clouds.templates = {&Engine::ReadTemplate("{}")};
+        clouds.density = density;
+    }
+    auto& inverted = SceneObject::Create().AddComponent<CloudsGenerator>();
+    inverted.heightMap = map;
+    inverted.templates = {&Engine::ReadTemplate("{}")};
+    inverted.startPos = {100, 0, -1e6F};
+    inverted.endPos = {0, 0, 1e6F};
+    Step();
+    EXPECT_TRUE(engineLog.TakeError(R"("Density" 1E-09 takes steps too small to cross the area)"));
+    EXPECT_TRUE(engineLog.TakeError(R"("Density" Infinity takes steps too large for a float)"));
+    EXPECT_TRUE(engineLog.TakeError(R"("Density" 1E+38 takes steps too large for a float)"));
+    EXPECT_THAT(engineLog.Messages(Engine::LogType::Log), ElementsAre("0", "0", "0", "0", "0", "0"));
 }
 
 } // namespace

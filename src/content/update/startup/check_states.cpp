@@ -2,6 +2,8 @@
 
 #include "app/channel/event_analytics.h"
 
+#include <algorithm>
+
 namespace Quarlow::FileSystem::Update::State {
 namespace {
 
@@ -185,7 +187,15 @@ void HasNewVersion::OnUpdate() {
     }
     if (phase_ == Phase::Preparing && AllCompleted(preparations_)) {
         phase_ = Phase::Idle;
-        SetTrue("HasNewVersionFinish");
+        if (std::ranges::all_of(preparations_, [](const auto& entry) {
+                return !entry.second || entry.second.IsSucceeded();
+            })) {
+            SetTrue("HasNewVersionFinish");
+        } else {
+            preparations_.Clear();
+            UpdateManager::PostEvent(Step::CheckDownloadPatchesError,
+                                     ContinueWith(&HasNewVersion::CheckCaches));
+        }
     }
 }
 

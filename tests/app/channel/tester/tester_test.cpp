@@ -7,11 +7,10 @@
 #include "core/config.h"
 #include "support/client/client_test.h"
 #include "support/stand_ins.h"
+#include "support/tester/tester_signer.h"
 
 #include <gmock/gmock.h>
-#include <openssl/evp.h>
 #include <openssl/rsa.h>
-#include <openssl/x509.h>
 
 #include <filesystem>
 
@@ -21,51 +20,21 @@ namespace {
 using Base::Format;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using Bytes = std::vector<unsigned char>;
+using Testing::kFarFuture;
+using Testing::PublicKeyText;
 
-constexpr const char* kFarFuture = "32503680000";
 constexpr const char* kAddress = "https://live.example/live/version.meta";
-
-std::string Base64(const Bytes& bytes) {
-    Bytes text(bytes.size() * 2);
-    const int size = EVP_EncodeBlock(text.data(), bytes.data(), static_cast<int>(bytes.size()));
-    return {text.begin(), text.begin() + size};
-}
-
-std::string PublicKeyText(const EVP_PKEY* key) {
-    Bytes der(i2d_PUBKEY(key, nullptr));
-    unsigned char* cursor = der.data();
-    i2d_PUBKEY(key, &cursor);
-    return Base64(der);
-}
 
 class TesterPack : public Testing::ClientTest {
 protected:
-    enum class Hashing { Once, Twice };
+    using Hashing = Testing::TesterSigner::Hashing;
+    using Replacements = Testing::TesterSigner::Replacements;
 
-    std::string PublicKey() const { return PublicKeyText(key_.get()); }
+    std::string PublicKey() const { return signer_.PublicKey(); }
 
-    using Replacements = std::vector<std::pair<std::string, std::string>>;
-
-    std::string SignedFile(const std::string& timeStamp = kFarFuture, Hashing hashing = Hashing::Twice,
-                           const Replacements& replacements = {
-                               {"live", "qa"}, {"", "skipped"}, {"qa.example", "localhost"}}) const {
-        std::string text;
-        std::string entries;
-        for (const auto& [src, des] : replacements) {
-            text += src + des;
-            entries += Format(R"({0}{{"src": "{1}", "des": "{2}"}})", entries.empty() ? "" : ", ", src, des);
-        }
-        text += "news"
-                "servers" +
-                timeStamp +
-                "url"
-                "id";
-        return R"({"updateStr": [)" + entries + R"(],
-                   "notice": "news", "serverList": "servers", "ta_appIdTestServer": "id", "ta_urlTestServer": "url",
-                   "timeStamp": ")" +
-               timeStamp + R"(", "sha1Signature": ")" +
-               Sign(hashing == Hashing::Twice ? RSAHelper::Sha1(text) : text) + "\"}";
+    template <class... Args>
+    std::string SignedFile(const Args&... args) const {
+        return signer_.SignedFile(args...);
     }
 
     static void WriteExternal(std::string_view text) {
@@ -73,19 +42,7 @@ protected:
     }
 
 private:
-    std::string Sign(const std::string& message) const {
-        const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                              EVP_MD_CTX_free);
-        Bytes signature(EVP_PKEY_get_size(key_.get()));
-        std::size_t size = signature.size();
-        EXPECT_EQ(EVP_DigestSignInit(context.get(), nullptr, EVP_sha1(), nullptr, key_.get()), 1);
-        EXPECT_EQ(EVP_DigestSign(context.get(), signature.data(), &size,
-                                 Bytes(message.begin(), message.end()).data(), message.size()),
-                  1);
-        return Base64(signature);
-    }
-
-    std::shared_ptr<EVP_PKEY> key_{EVP_RSA_gen(2048), EVP_PKEY_free};
+    Testing::TesterSigner signer_;
 };
 
 class TesterPackWithKey : public TesterPack {

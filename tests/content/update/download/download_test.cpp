@@ -201,7 +201,7 @@ TEST_F(DownloadTest, MetadataNeedsAUsableLengthAndTheRightForm) {
     };
     const std::pair<Testing::Reply, const char*> cases[] = {
         {{.body = "[]", .chunked = true},
-         "MirvHttpDownLoadHelper: CreateWebRequestClient Exception, url = http"},
+         "MirvHttpDownLoadHelper: CreateWebRequestClient Exception, url = \"http"},
         {{.status = 500, .body = "[]"}, "CreateWebRequestClient Exception"},
         {declaring("4294967296"), "CreateWebRequestClient Exception"},
         {declaring("16777217"), "CreateWebRequestClient Exception"},

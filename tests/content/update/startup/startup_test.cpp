@@ -1,8 +1,11 @@
+#include "app/channel/tester/package_type_manager.h"
 #include "base/files.h"
 #include "content/update/download/download_service.h"
 #include "content/update/update_fixture.h"
+#include "core/config.h"
 #include "support/scratch_folder.h"
 #include "support/stand_ins.h"
+#include "support/tester/tester_signer.h"
 
 #include <gmock/gmock.h>
 
@@ -267,6 +270,70 @@ TEST_F(StartUpTest, AMirrorIsKeptOnlyWhileItMakesProgress) {
     EXPECT_THAT(site.RequestsOf("/copy/1000100.zip"), ElementsAre(Not(HasSubstr("=0-"))));
     EXPECT_THAT(appLog.TakeErrors(),
                 ElementsAre(HasSubstr("exception = "), EndsWith("status = Error"), HasSubstr("status 503")));
+}
+
+TEST_F(StartUpTest, TheLogCutsTheAddressesThatAnswersGive) {
+    PublishNewer();
+    const std::string longPath(20'000, 'p');
+    package.Write("gamedata/main/version.meta", DumpJson(site.Record("main", kShipped, "old")));
+    Json record = site.Record("main", kShipped, "old");
+    record["relocate"] = Json::array({site.server.Url("/" + longPath), site.server.Url("/main")});
+    site.folder.Write("old/version.meta", DumpJson(record));
+    site.folder.Write("old/patch.meta", "[]");
+    site.Amend("main", "downloadserver", {"http://127.0.0.1:1/" + longPath, site.server.Url("/main")});
+    ASSERT_EQ(Resume(), Stage::DownloadPatchesFail);
+    EXPECT_EQ(Resume(), Stage::Clean);
+    EXPECT_TRUE(appLog.Has("Download version.meta \"" + site.server.Url("/pppp")));
+    for (const std::string& line : appLog.Lines()) {
+        EXPECT_LT(line.size(), 1000U) << line.substr(0, 200);
+    }
+    appLog.TakeErrors();
+}
+
+class TestPackStartUpTest : public UpdateTest {
+protected:
+    void SetUp() override {
+        package.Write("app.json",
+                      R"({"settings": {"tester": {"publicKey": ")" + signer.PublicKey() + "\"}}}");
+        UpdateTest::SetUp();
+    }
+
+    const Testing::TesterSigner signer;
+};
+
+TEST_F(TestPackStartUpTest, APatchAddressThatGrowsPastItsBoundFailsTheCheckAndMayBeRetried) {
+    // Only the patches' addresses end in "zip".
+    Testing::TesterSigner::Replacements doubling(13, {"zip", "zipzip"});
+    WriteFileAtomically(
+        Config::ExternalPath() + "/cfgForTesterEncry.meta",
+        signer.SignedFile(Testing::kFarFuture, Testing::TesterSigner::Hashing::Twice, doubling));
+    PackageTypeManager::Init();
+    ASSERT_TRUE(PackageTypeManager::IsTestPack());
+    PublishNewer();
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(Resume(), Stage::CheckDownloadPatchesError);
+        EXPECT_TRUE(appLog.TakeError("longer than the bound of 8192 bytes"));
+    }
+    EXPECT_TRUE(site.RequestsOf(kPatch).empty());
+}
+
+TEST_F(TestPackStartUpTest, AMirrorWhoseAddressGrowsPastItsBoundIsPassedOver) {
+    Testing::TesterSigner::Replacements doubling(13, {"copy", "copycopy"});
+    WriteFileAtomically(
+        Config::ExternalPath() + "/cfgForTesterEncry.meta",
+        signer.SignedFile(Testing::kFarFuture, Testing::TesterSigner::Hashing::Twice, doubling));
+    PackageTypeManager::Init();
+    PublishNewer();
+    site.Amend("main", "downloadserver",
+               {"http://127.0.0.1:1", site.server.Url("/copy"), site.server.Url("/main")});
+
+    ASSERT_EQ(Resume(), Stage::DownloadPatchesFail);
+    EXPECT_TRUE(appLog.TakeError("longer than the bound of 8192 bytes"));
+    ASSERT_EQ(Resume(), Stage::DownloadPatchesFail);
+    EXPECT_EQ(Resume(), Stage::Clean);
+    EXPECT_EQ(site.RequestsOf(kPatch).size(), 1U);
+    appLog.TakeErrors();
 }
 
 TEST_F(StartUpTest, ARelocationCycleAndAMissingRouteFailTheFetch) {
