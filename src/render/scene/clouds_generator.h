@@ -14,8 +14,9 @@ class CloudsGenerator final : public Component {
 public:
     static Description<CloudsGenerator> Describe();
 
-    /// Of those tried on average: a thousand times what the default density tries on the default area.
-    static constexpr double kMostPlaces = 1'000'000;
+    /// Of those tried on average: a hundred times what the default density tries on the default area. Each
+    /// may become an object, and a phone holds this many.
+    static constexpr double kMostPlaces = 100'000;
 
     /// The spacing of the clouds, in world units.
     float density = 2;

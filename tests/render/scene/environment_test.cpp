@@ -138,7 +138,7 @@ TEST_F(EnvironmentTest, CloudsStandWhereTheMapIsGreenAndDriftOff) {
     idle[4]->density = 0.01F;
     StepFor(2);
     EXPECT_TRUE(engineLog.TakeError(
-        R"("Density" 0.01 would try some 7698155 places on the area, and clouds try at most 1000000)"));
+        R"("Density" 0.01 would try some 7698155 places on the area, and clouds try at most 100000)"));
 
     EXPECT_NEAR(layer.GetTransform().Position().z, -200, 1e-2);
     EXPECT_GT(layer.ChildCount(), 20);
@@ -154,7 +154,7 @@ TEST_F(EnvironmentTest, CloudsStandWhereTheMapIsGreenAndDriftOff) {
 TEST_F(EnvironmentTest, CloudsAreBoundByThePlacesThatTheyTryOnAverage) {
     // Density 2 is the default, on (0, 0, 0) to (100, 0, 100) unless given.
     for (const char* const fields : {R"("Density": 1)", R"("EndPos": [200, 0, 200])",
-                                     R"("StartPos": [-1500, 0, -1500], "EndPos": [1500, 0, 1500])"}) {
+                                     R"("StartPos": [-450, 0, -450], "EndPos": [450, 0, 450])"}) {
         Engine::ReadObject(Format(R"({{"components": {{"Quarlow.CloudsGenerator": {{{0}}}}}}})", fields));
     }
     EXPECT_THAT(
@@ -163,7 +163,7 @@ TEST_F(EnvironmentTest, CloudsAreBoundByThePlacesThatTheyTryOnAverage) {
                 R"({"components": {"Quarlow.CloudsGenerator": {"Density": 0.01, "EndPos": [2048, 0, 2048]}}})");
         },
         testing::ThrowsMessage<Engine::ContentError>(testing::HasSubstr(
-            R"(its "Density" 0.01 would try some 16132222753 places on the area, and clouds try at most 1000000)")));
+            R"(its "Density" 0.01 would try some 16132222753 places on the area, and clouds try at most 100000)")));
 
     // On a map that is green all over, each place tried is a cloud: some 100 x 100 / 2.6 for Density 1.
     const auto map = Engine::MakeAsset<Engine::Texture2D>(1, 1);
