@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/shader.h"
 #include "engine/graphics/texture_pool.h"
+#include "engine/scene/declaration.h"
 #include "engine/scene/scene_object.h"
 #include "growth.h"
-#include "engine/scene/declaration.h"
 #include "ui/content/content_host.h"
 #include "ui/content/ui_effect.h"
 
@@ -47,7 +47,7 @@ int Count(const benchmark::State& state, int base) {
 const int kBaseTemporaries = Bench::Sized(300, 10);
 const int kBasePlays = Bench::Sized(300, 10);
 const int kBaseEffects = Bench::Sized(300, 10);
-const int kBaseShaders = Bench::Sized(300, 10);
+const int kBaseShaders = Bench::Sized(100, 10);
 
 /// Temporary render textures that scripts take, all out at once, then given back one by one.
 void TakeTemporaries(benchmark::State& state) {
