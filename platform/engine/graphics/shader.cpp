@@ -6,6 +6,8 @@
 #include "engine/scene/content/resources.h"
 #include "engine/scene/declaration.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -36,11 +38,13 @@ AssetRef<Shader> Shader::Create(std::string name) {
 }
 
 AssetRef<Shader> Shader::Find(std::string_view name) {
-    if (const std::vector<Ref<Shader>>* named = Table().published.Find(name)) {
-        for (const Ref<Shader> shader : *named) {
-            if (shader && shader->Name() == name) {
-                return shader;
-            }
+    if (std::vector<Ref<Shader>>* named = Table().published.Find(name)) {
+        // Those before the first that still holds the name hold it no more, and are dropped, once each.
+        const auto first = std::ranges::find_if(
+            *named, [name](Ref<Shader> shader) { return shader && shader->Name() == name; });
+        named->erase(named->begin(), first);
+        if (!named->empty()) {
+            return named->front();
         }
     }
     if (name == kDefaultUi || name == kDefaultSprite) {
