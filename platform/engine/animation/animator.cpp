@@ -218,9 +218,11 @@ std::shared_ptr<ClipGraph> Animator::PlayClip(Ref<AnimationClip> clip) {
 }
 
 std::shared_ptr<ClipGraph> Animator::PlayingGraph() const {
-    for (auto newest = graphs_.rbegin(); newest != graphs_.rend(); ++newest) {
-        if (std::shared_ptr<ClipGraph> graph = newest->lock(); graph && graph->clip) {
-            return graph;
+    // A graph given up, or whose clip is gone, never plays again, so the newest is the one that plays, once
+    // those past it are dropped: each once, so that asking again costs nothing for them.
+    for (; !graphs_.empty(); graphs_.pop_back()) {
+        if (std::shared_ptr<ClipGraph> newest = graphs_.back().lock(); newest && newest->clip) {
+            return newest;
         }
     }
     return nullptr;

@@ -106,8 +106,8 @@ private:
     std::vector<AnimatorParameter> parameters_;
     /// Shared, so that a layer outlasts a reset from one of its own callbacks.
     std::vector<std::shared_ptr<LayerPlayer>> layers_;
-    /// Oldest first.
-    std::vector<std::weak_ptr<ClipGraph>> graphs_;
+    /// Oldest first. Those that can no longer play are dropped as they are met, even by a look.
+    mutable std::vector<std::weak_ptr<ClipGraph>> graphs_;
     /// What the curves of its clips drive.
     CurveTargets curveTargets_;
 };

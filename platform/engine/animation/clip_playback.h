@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-/// One clip that an animator plays outside its controller. See `Animator::PlayClip`.
+/// One clip that an animator plays outside its controller. See `Animator::PlayClip`. Once its clip is gone
+/// the animator forgets it.
 struct ClipGraph {
     AssetRef<AnimationClip> clip;
     double normalizedTime = 0;

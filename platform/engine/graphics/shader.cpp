@@ -1,14 +1,19 @@
 #include "engine/graphics/shader.h"
 
 #include "base/immortal.h"
+#include "base/ordered_map.h"
+#include "base/pruning_list.h"
 #include "engine/scene/content/resources.h"
 #include "engine/scene/declaration.h"
+
+#include <algorithm>
 
 namespace Engine {
 namespace {
 
 struct ShaderTable {
-    std::vector<Ref<Shader>> published;
+    /// By the name each had when it was published, which content chooses, oldest first.
+    OrderedMap<std::string, std::vector<Ref<Shader>>> published;
     std::vector<AssetRef<Shader>> builtIn;
     ShaderValues globals;
 };
@@ -33,9 +38,13 @@ AssetRef<Shader> Shader::Create(std::string name) {
 }
 
 AssetRef<Shader> Shader::Find(std::string_view name) {
-    for (const Ref<Shader> shader : Table().published) {
-        if (shader && shader->Name() == name) {
-            return shader;
+    if (std::vector<Ref<Shader>>* named = Table().published.Find(name)) {
+        // Those before the first that still holds the name hold it no more, and are dropped, once each.
+        const auto first = std::ranges::find_if(
+            *named, [name](Ref<Shader> shader) { return shader && shader->Name() == name; });
+        named->erase(named->begin(), first);
+        if (!named->empty()) {
+            return named->front();
         }
     }
     if (name == kDefaultUi || name == kDefaultSprite) {
@@ -44,6 +53,7 @@ AssetRef<Shader> Shader::Find(std::string_view name) {
     AssetRef<Shader> resource = Resources::Load<Shader>(name);
     if (resource && name.ends_with('/' + resource->Name())) {
         resource->SetName(std::string(name)); // It has only its file's name so far.
+        resource->Publish();
     }
     return resource && resource->Name() == name ? resource : nullptr;
 }
@@ -53,8 +63,10 @@ ShaderValues& Shader::Globals() {
 }
 
 void Shader::Publish() {
-    std::erase_if(Table().published, [](Ref<Shader> shader) { return !shader; });
-    Table().published.emplace_back(this);
+    const std::string& name = Name();
+    std::vector<Ref<Shader>>& named = Table().published[name];
+    Base::PushPruning(named, Ref<Shader>(this),
+                      [&name](Ref<Shader> shader) { return !shader || shader->Name() != name; });
 }
 
 } // namespace Engine

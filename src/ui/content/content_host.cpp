@@ -4,6 +4,8 @@
 #include "engine/scene/declaration.h"
 #include "ui/manager/ui_manager.h"
 
+#include <algorithm>
+
 namespace Quarlow {
 
 using UI::UIManager;
@@ -29,10 +31,15 @@ void ContentHost::OnWake() {
 }
 
 HostedContent& ContentHost::AddPiece(ContentHandle handle, std::string name, const Engine::TypeInfo& type) {
-    for (const ContentHandle earlier : pieces_.Keys()) {
-        if (!pieces_.At(earlier)) {
-            pieces_.Remove(earlier);
+    // Destroyed pieces are dropped only once the table has doubled since the last pass, so that adding n
+    // pieces costs O(n) however many of them stay.
+    if (pieces_.Size() >= pruneAt_) {
+        for (const ContentHandle earlier : pieces_.Keys()) {
+            if (!pieces_.At(earlier)) {
+                pieces_.Remove(earlier);
+            }
         }
+        pruneAt_ = std::max<std::size_t>(2 * pieces_.Size(), 8);
     }
     auto& piece =
         static_cast<HostedContent&>(UIManager::CreateEmpty(std::move(name), Owner()).AddComponent(type));

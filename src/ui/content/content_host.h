@@ -4,6 +4,7 @@
 #include "ui/content/hosted_content.h"
 #include "ui/manager/auto_sort.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Quarlow {
@@ -45,7 +46,7 @@ protected:
     /// Runs for each child that is there when the host wakes.
     virtual void Adopt(SceneObject& child) = 0;
 
-    /// It may list destroyed pieces, until the next one is added.
+    /// It may list destroyed pieces, which adding pieces drops from time to time.
     OrderedMap<ContentHandle, Ref<HostedContent>, Base::OwnHash<ContentHandle>> pieces_;
 
 private:
@@ -58,6 +59,8 @@ private:
 
     /// The last handle that `AddAndLoad` gave out.
     ContentHandle handler_ = 0;
+    /// The size of `pieces_` at which the next piece added first drops the destroyed ones.
+    std::size_t pruneAt_ = 8;
 };
 
 } // namespace Quarlow

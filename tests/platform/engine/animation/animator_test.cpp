@@ -211,6 +211,35 @@ TEST_F(AnimatorTest, AClipGraphDrivesFieldsForAsLongAsItIsKept) {
     EXPECT_FALSE(animator->HasBoundPlayables());
 }
 
+TEST_F(AnimatorTest, OfTheClipGraphsKeptTheNewestWithAClipPlays) {
+    animator->SetController(nullptr);
+    const auto clip = [](std::string_view name) {
+        return ReadAsset<AnimationClip>(Format(R"({{"name": "{0}"}})", name));
+    };
+    const auto playing = [&] {
+        const auto clips = animator->CurrentClips(0);
+        return clips.empty() ? std::string("none") : clips.front()->Name();
+    };
+    auto first = animator->PlayClip(clip("first"));
+    auto second = animator->PlayClip(clip("second"));
+    auto empty = animator->PlayClip(nullptr);
+    EXPECT_EQ(playing(), "second");
+    AssetRef<AnimationClip> gone = clip("gone");
+    auto third = animator->PlayClip(gone);
+    EXPECT_EQ(playing(), "gone");
+    DestroyImmediate(gone.Weak());
+    EXPECT_EQ(playing(), "second") << "a graph whose clip is destroyed is passed over";
+    first.reset();
+    EXPECT_EQ(playing(), "second");
+    auto fourth = animator->PlayClip(clip("fourth"));
+    EXPECT_EQ(playing(), "fourth");
+    fourth.reset();
+    second.reset();
+    EXPECT_EQ(playing(), "none");
+    auto fifth = animator->PlayClip(clip("fifth"));
+    EXPECT_EQ(playing(), "fifth");
+}
+
 TEST_F(AnimatorTest, CurvesFindTheirObjectsAsASearchOfTheTreeDoes) {
     std::string children;
     for (int i = 0; i < 12; ++i) {

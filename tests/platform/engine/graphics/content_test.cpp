@@ -54,6 +54,20 @@ TEST_F(GraphicsContentTest, ShadersAreFoundByPathOrOnceLoaded) {
     EXPECT_EQ(Shader::Find("Nature/Water"), pond->GetShader());
 }
 
+TEST_F(GraphicsContentTest, OfShadersOfOneNameTheOldestThatKeepsItIsFound) {
+    AssetRef<Shader> first = Shader::Create("Blur");
+    const AssetRef<Shader> second = Shader::Create("Blur");
+    EXPECT_EQ(Shader::Find("Blur"), first);
+    first->SetName("Sharpen");
+    EXPECT_EQ(Shader::Find("Blur"), second);
+    first = nullptr;
+    const AssetRef<Shader> third = Shader::Create("Blur");
+    DestroyImmediate(second.Weak());
+    EXPECT_EQ(Shader::Find("Blur"), third);
+    DestroyImmediate(third.Weak());
+    EXPECT_FALSE(Shader::Find("Blur"));
+}
+
 TEST_F(GraphicsContentTest, CopiesOfAssetsAreWhole) {
     const AssetRef<Mesh> cube = Mesh::Create(MeshShape::Cube);
     const std::vector<Mesh::Piece> pieces{{cube}, {cube}};
