@@ -95,8 +95,12 @@ void Navigation::Refresh() {
     }
     applied = std::move(shapes);
     ++revision;
-    NavMeshSurface::Baked().ForEach(
-        [&](NavMeshSurface& surface) { surface.BakedMesh()->Reshape(applied.carvings, applied.links); });
+    NavMeshSurface::Baked().ForEach([&](NavMeshSurface& surface) {
+        // A carve that a stop cut short is finished by the next refresh.
+        if (!surface.BakedMesh()->Reshape(applied.carvings, applied.links)) {
+            meshesDiffer = true;
+        }
+    });
 }
 
 void Navigation::NoteShapeChange() {

@@ -13,11 +13,13 @@
 #include "dungeon/decoration/tree_decorator.h"
 #include "dungeon/instantiation/prop_instantiation.h"
 #include "dungeon/instantiation/room_instantiation.h"
+#include "engine/navigation/mesh/ground.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/system/application.h"
 #include "engine/scene/system/engine_log.h"
 #include "engine/scene/transform.h"
 #include "scene/maps/grid_space.h"
+#include "scene/walking/custom_nav_mesh_builder.h"
 
 #include <unordered_set>
 
@@ -88,6 +90,22 @@ void DungeonSettings::CheckBounds() const {
             throw ArgumentOutOfRange(Format("{0} is {1}, more than its bound of {2}", name, value, bound));
         }
     }
+    CheckMapSize({Width, Height});
+}
+
+void DungeonSettings::CheckMapSize(Vector2Int cells) const {
+    if (CustomNavMeshBuilder::CarriesMap(cells)) {
+        return;
+    }
+    const std::string source =
+        Width == 0 && Height == 0
+            ? Format("Width and Height are 0, and the rooms make a map of up to {0} x {1} cells,", cells.x,
+                     cells.y)
+            : Format("Width {0} and Height {1} make a map", Width, Height);
+    throw ArgumentOutOfRange(
+        Format("{0} larger than a navigation mesh carries: it holds {1} tiles, and a square "
+               "map of at most {2} x {2} cells",
+               source, Engine::Ground::kMaxTiles, CustomNavMeshBuilder::kMaxSquareMap));
 }
 
 Description<DungeonDriver> DungeonDriver::Describe() {
@@ -116,7 +134,7 @@ Description<DungeonDriver> DungeonDriver::Describe() {
 void DungeonDriver::OnFrame() {
     if (idleFrames_ < kIdleFrames) {
         ++idleFrames_;
-    } else if (!generated_) {
+    } else if (!generated_ && !refused_) {
         generate_predefined();
     }
 }
@@ -169,9 +187,15 @@ void DungeonDriver::generate(const RoomConfig& config) {
 
 void DungeonDriver::Build(const RoomConfig& config) {
     rooms_.LoadTemplates(config);
+    Generator layout(Width, Height, MinInterval, rooms_.Templates());
+    try {
+        CheckMapSize(layout.LargestSize());
+    } catch (const ArgumentOutOfRange&) {
+        refused_ = true;
+        throw;
+    }
     ReportProgress(0.1);
 
-    Generator layout(Width, Height, MinInterval, rooms_.Templates());
     layout.Generate();
     layout_ = std::move(layout);
     Dungeon dungeon{rooms_.combine_blocking_maps(*layout_), {}, get_actor_init_pos(*layout_)};

@@ -11,6 +11,9 @@ namespace Quarlow::G7::Scene {
 /// A dungeon scene's settings. The layout generator and the decorators say what each means. What a generation
 /// costs follows the counts and sizes, so each has a bound, and loading or copying settings past one raises
 /// `ArgumentOutOfRange`, naming the setting and the bound. Densities are percentages, which cost nothing.
+///
+/// A map's size is also bound by what a navigation mesh carries (`CustomNavMeshBuilder::CarriesMap`), for
+/// either driver, so that no later step refuses a dungeon that its settings accept.
 struct DungeonSettings : Map::Decorator::GrassSettings {
     /// Sizes and distances in cells: a map's side.
     static constexpr int kMaxCells = 2048;
@@ -22,6 +25,9 @@ struct DungeonSettings : Map::Decorator::GrassSettings {
     static constexpr int kMaxCount = 1000;
 
     void CheckBounds() const;
+    /// Raises `ArgumentOutOfRange` for a map that a navigation mesh cannot carry, naming where its size came
+    /// from: `Width` and `Height`, or the rooms when both are 0.
+    void CheckMapSize(Vector2Int cells) const;
 
     int Width = 0;
     int Height = 0;
@@ -39,7 +45,9 @@ struct DungeonSettings : Map::Decorator::GrassSettings {
 /// Generates a random dungeon in its third frame, all at once, and tells the scripts how far it has come, of
 /// the battles and of the jump point. A subclass makes the dungeon walkable. Main thread only.
 ///
-/// A generation that raises destroys the objects that it made. The first is then tried again every frame.
+/// A generation that raises destroys the objects that it made. The first is then tried again every frame,
+/// since a random layout may succeed where the last failed, unless its rooms make a map too large to carry,
+/// which no layout changes.
 class DungeonDriver : public Component, public DungeonSettings {
 public:
     static Description<DungeonDriver> Describe();
@@ -103,6 +111,8 @@ private:
     int idleFrames_ = 0;
     bool generated_ = false;
     bool generating_ = false;
+    /// The rooms make a map too large, so nothing is retried.
+    bool refused_ = false;
 };
 
 } // namespace Quarlow::G7::Scene

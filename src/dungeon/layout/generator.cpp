@@ -34,6 +34,27 @@ std::pair<Room::DoorConfig, Room::DoorConfig> NearestDoors(const Room& lhs, cons
     return {*nearest.first, *nearest.second};
 }
 
+/// Between two rooms of a template that a map sized from the templates puts side by side, in cells; the end
+/// is not drawn.
+constexpr int kLeastGap = 5;
+constexpr int kGapEnd = 10;
+
+/// `gap()` gives the cells of each gap, first across, then down, template by template.
+template <class Gap>
+Vector2Int SizeFor(const Generator::RoomCounts& config, Gap&& gap) {
+    Vector2Int size;
+    for (const auto& [room, count] : config) {
+        const int across = std::max(1, count / 2);
+        const int gaps = across / 2;
+        const auto grow = [&](int& side, double roomSize) {
+            side = TruncateToInt(side + roomSize * across + static_cast<double>(gap()) * gaps);
+        };
+        grow(size.x, room.Area.width);
+        grow(size.y, room.Area.height);
+    }
+    return size;
+}
+
 RectInt Spanning(Vector2Int a, Vector2Int b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x) + 1, std::abs(a.y - b.y) + 1};
 }
@@ -62,17 +83,13 @@ void Generator::Generate() {
     add_wall(area_, paths);
 }
 
+Vector2Int Generator::LargestSize() const {
+    return size_ == Vector2Int::Zero() ? SizeFor(config_, [] { return kGapEnd - 1; }) : size_;
+}
+
 void Generator::ChooseSize() {
     Random random(Engine::Application::NextSeed());
-    for (const auto& [room, count] : config_) {
-        const int across = std::max(1, count / 2);
-        const int gaps = across / 2;
-        const auto grow = [&](int& size, double roomSize) {
-            size = TruncateToInt(size + roomSize * across + static_cast<double>(random.Range(5, 10)) * gaps);
-        };
-        grow(size_.x, room.Area.width);
-        grow(size_.y, room.Area.height);
-    }
+    size_ = SizeFor(config_, [&] { return random.Range(kLeastGap, kGapEnd); });
 }
 
 void Generator::pack_enlarged_rooms() {

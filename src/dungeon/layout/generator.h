@@ -33,6 +33,9 @@ public:
     void Generate();
 
     const RoomCounts& Config() const { return config_; }
+    /// The size that was given, or else the largest that `Generate` can work out from the templates, the
+    /// rooms lying as far apart as they may.
+    Vector2Int LargestSize() const;
     const Region& Area() const { return area_; }
     /// In the order of their IDs.
     const std::vector<Room>& Rooms() const { return rooms_; }

@@ -18,12 +18,14 @@ class CustomNavMeshBuilder final : public Component {
 public:
     /// Marks the object that stands in for a root which the scene leaves unset.
     static constexpr std::string_view kRootTag = "DungeonSceneRoot";
+    /// The side, in grid cells, of the largest square map that `CarriesMap`.
+    static constexpr int kMaxSquareMap = 518;
 
     static Description<CustomNavMeshBuilder> Describe();
 
     /// Whether the mesh of a dynamic build carries a dungeon map of that many grid cells, floored from edge
     /// to edge. Its ground spans 0.4 by 0.56 a cell, in tiles of 0.96, and a mesh holds
-    /// `Engine::Ground::kMaxTiles`: up to 518 by 518 cells.
+    /// `Engine::Ground::kMaxTiles`: up to `kMaxSquareMap` by `kMaxSquareMap` cells.
     static bool CarriesMap(Vector2Int cells);
 
     /// Four cells of this map make one grid cell. The caller tells the scripts.

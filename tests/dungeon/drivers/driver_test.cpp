@@ -213,6 +213,57 @@ TEST_F(DriverTest, SettingsPastTheirBoundsAreRefusedByName) {
     EXPECT_NO_THROW(LoadScene(Content::Scene()));
 }
 
+TEST_F(DriverTest, AMapThatTheMeshCannotCarryIsRefusedAsItsSettingsLoad) {
+    Start();
+    struct Case {
+        Vector2Int cells;
+        bool carried;
+    };
+    const Case cases[] = {{{518, 518}, true},    {{519, 519}, false}, {{1000, 1000}, false},
+                          {{2048, 2048}, false}, {{2048, 60}, true},  {{60, 2048}, true},
+                          {{2048, 200}, false}};
+    for (const std::string& scene : {Content::Scene(), kGridScene}) {
+        for (const auto& [cells, carried] : cases) {
+            const std::string sized =
+                Replace(scene, R"("MinInterval": 4)",
+                        Format(R"("MinInterval": 4, "Width": {0}, "Height": {1})", cells.x, cells.y));
+            if (carried) {
+                EXPECT_NO_THROW(LoadScene(sized)) << cells.x << " x " << cells.y;
+                continue;
+            }
+            EXPECT_THAT([&] { LoadScene(sized, "deep"); },
+                        testing::ThrowsMessage<Engine::ContentError>(testing::AllOf(
+                            testing::HasSubstr("deep"),
+                            testing::HasSubstr(Format("Width {0} and Height {1}", cells.x, cells.y)),
+                            testing::HasSubstr("518 x 518"))));
+        }
+    }
+}
+
+TEST_F(DriverTest, RoomsThatMakeTooLargeAMapAreRefusedOnceBeforeAnyLayout) {
+    Bundles bundles = Content::Bundles();
+    const std::string name = "firstscene_15x9_1";
+    const Vector2Int size{600, 600};
+    bundles[Content::kRooms][name + "_block.xml"] = Content::MapFile(
+        "BlockingMapType", name, size, [size](Vector2Int cell) { return Content::RoomCell(cell, size); });
+    bundles[Content::kRooms][name + "_tile.xml"] =
+        Content::MapFile("TileMapType", name, size, [](Vector2Int cell) {
+            return cell == Vector2Int::Zero() ? "<Point><Position>" + Content::Cell(cell) +
+                                                    "</Position><Type>paving_05</Type></Point>"
+                                              : std::string();
+        });
+    bundles[Content::kObjects][name + ".template.json"] = "{}";
+    Start(bundles);
+    LoadScene(Content::Scene());
+    Step(3);
+    EXPECT_TRUE(
+        engineLog.TakeError("Width and Height are 0, and the rooms make a map of up to 651 x 651 cells"));
+    Step(10);
+    EXPECT_EQ(TakeHeard(), "");
+    EXPECT_EQ(Count("firstscene"), 0);
+    EXPECT_THROW(Driver().Layout(), InvalidOperation);
+}
+
 TEST_F(DriverTest, TheGridDriverSetsUpTheWalkerAndRestartsAtOnce) {
     Start();
     LoadScene(kGridScene);

@@ -155,6 +155,22 @@ TEST_F(LayoutTest, ImpossibleSettingsEndInAnError) {
     EXPECT_THROW(pair.filter_edges({{between.Point1, {0, 0}}}), KeyNotFound);
 }
 
+TEST_F(LayoutTest, AMapSizedFromItsRoomsIsNoLargerThanItsLargestSize) {
+    // Nine copies lie four across with two gaps of 5 to 9 cells; one lies alone.
+    const Generator::RoomCounts config{{Template("a", 8, 6, T), 9}, {Template("b", 5, 7, R), 1}};
+    const Vector2Int largest{8 * 4 + 9 * 2 + 5, 6 * 4 + 9 * 2 + 7};
+    EXPECT_EQ(Generator(0, 0, 3, config).LargestSize(), largest);
+    EXPECT_EQ(Generator(40, 30, 3, config).LargestSize(), (Vector2Int{40, 30}));
+    for (int round = 0; round < 40; ++round) {
+        Generator generator(0, 0, 3, config);
+        generator.Generate();
+        const Vector2Int size{generator.Area().Width(), generator.Area().Height()};
+        ASSERT_TRUE(size.x <= largest.x && size.y <= largest.y) << size.x << " x " << size.y;
+        ASSERT_TRUE(size.x >= largest.x - 8 && size.y >= largest.y - 8) << size.x << " x " << size.y;
+    }
+    EXPECT_THAT(engineLog.TakeErrors(), testing::Each(testing::StartsWith("channel left(")));
+}
+
 TEST_F(LayoutTest, OpenDoorsReplaceTheirTiles) {
     Room room;
     room.AddDoor({{3, 0}, T, {{{2, 0}, "left"}, {{4, 0}, "right"}}});

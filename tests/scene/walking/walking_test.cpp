@@ -99,8 +99,9 @@ TEST(BlockedAreas, TheMeshCarriesTheMapsWhoseFloorItTakes) {
             EXPECT_THROW(floor(), ArgumentOutOfRange) << cells.x << " x " << cells.y;
         }
     }
-    EXPECT_TRUE(CustomNavMeshBuilder::CarriesMap({518, 518}));
-    EXPECT_FALSE(CustomNavMeshBuilder::CarriesMap({519, 519}));
+    constexpr int kSide = CustomNavMeshBuilder::kMaxSquareMap;
+    EXPECT_TRUE(CustomNavMeshBuilder::CarriesMap({kSide, kSide}));
+    EXPECT_FALSE(CustomNavMeshBuilder::CarriesMap({kSide + 1, kSide + 1}));
 }
 
 TEST_F(WalkingTest, AWalkGoesRoundTheWallInBoundedSteps) {

@@ -79,15 +79,15 @@ void Complete(NavMeshPath& path, Vector3 target) {
 
 } // namespace
 
-NavMesh::NavMesh(Ground ground, std::span<const BlockedBox> blocked, const StopRequest& stop)
+NavMesh::NavMesh(Ground ground, std::span<const BlockedBox> blocked, StopRequest stop)
     : ground_(std::move(ground)), tiles_(MakeEmptyTiles(ground_)), probe_(*tiles_, ground_),
-      search_(*tiles_, probe_), boxes_(ground_.TileCount()) {
+      search_(*tiles_, probe_), boxes_(ground_.TileCount()), stop_(std::move(stop)) {
     for (const BlockedBox& box : blocked) {
         const BlockedBox wide = WithClearance(box);
         ground_.VisitTiles(wide.Outline(), [&](int tile) { boxes_[tile].push_back(wide); });
     }
     for (int tile = 0; tile < ground_.TileCount(); ++tile) {
-        if (stop && stop()) {
+        if (stop_ && stop_()) {
             throw Base::OperationCancelled("The navigation bake was stopped.");
         }
         RebuildTile(*tiles_, ground_, tile, boxes_[tile]);
@@ -101,18 +101,19 @@ BlockedBox NavMesh::WithClearance(const BlockedBox& box) const {
     return box.Widened(std::max(ground_.Settings().agentRadius, ground_.Settings().voxelSize / 2));
 }
 
-void NavMesh::Reshape(std::span<const BlockedBox> carvings, std::span<const LinkSpan> links) {
+bool NavMesh::Reshape(std::span<const BlockedBox> carvings, std::span<const LinkSpan> links) {
     search_.SetCrossings({}); // They would name lost polygons if carving failed.
-    Carve(carvings);
+    const bool finished = Carve(carvings);
     std::vector<Crossing> crossings;
     for (const LinkSpan& link : links) {
         AddCrossings(link, crossings);
     }
     search_.SetCrossings(std::move(crossings));
+    return finished;
 }
 
-void NavMesh::Carve(std::span<const BlockedBox> carvings) {
-    std::set<int> changed;
+bool NavMesh::Carve(std::span<const BlockedBox> carvings) {
+    std::set<int>& changed = unbuilt_;
     // Each box that the last call had, by how many times it had it.
     std::unordered_map<BlockedBox, int, BoxHash> gone;
     for (const BlockedBox& box : std::exchange(carvings_, {})) {
@@ -141,9 +142,14 @@ void NavMesh::Carve(std::span<const BlockedBox> carvings) {
             changed.insert(tile);
         });
     }
-    for (const int tile : changed) {
-        RebuildTile(*tiles_, ground_, tile, boxes_[tile]);
+    while (!changed.empty()) {
+        if (stop_ && stop_()) {
+            return false;
+        }
+        RebuildTile(*tiles_, ground_, *changed.begin(), boxes_[*changed.begin()]);
+        changed.erase(changed.begin());
     }
+    return true;
 }
 
 /// A link is crossed in its middle, and a wide one also at each side whose ends lie on the mesh.

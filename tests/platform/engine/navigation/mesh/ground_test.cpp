@@ -105,6 +105,24 @@ TEST(GroundTest, AStopEndsTheBakeBetweenTiles) {
     EXPECT_GT(ground.TileCount(), 400);
 }
 
+TEST(GroundTest, AStopEndsACarveBetweenTilesAndTheNextCarveFinishesIt) {
+    const Ground ground({{{0, 0, 0}, {0, 0, 20}, {20, 0, 20}}, {{0, 0, 0}, {20, 0, 20}, {20, 0, 0}}}, {});
+    int asked = 0;
+    bool stopping = false;
+    NavMesh mesh(ground, {}, [&] { return stopping && ++asked > 3; });
+    const BlockedBox everywhere{{10, 0, 10}, {15, 4, 15}};
+    stopping = true;
+    EXPECT_FALSE(mesh.Reshape({&everywhere, 1}, {}));
+    EXPECT_EQ(asked, 4);
+    EXPECT_TRUE(mesh.Probe().Locate({19.5F, 0, 19.5F}));
+
+    // The same carving again, once the stop is gone, rebuilds only the tiles that were left.
+    stopping = false;
+    EXPECT_TRUE(mesh.Reshape({&everywhere, 1}, {}));
+    EXPECT_FALSE(mesh.Probe().Locate({19.5F, 0, 19.5F}));
+    EXPECT_FALSE(mesh.Probe().Locate({0.5F, 0, 0.5F}));
+}
+
 TEST_F(NavigationTest, AQuitEndsABakeAndTheLastMeshStays) {
     BakeTwoRooms();
     const NavMesh* baked = root->GetComponent<NavMeshSurface>()->BakedMesh();
