@@ -236,6 +236,25 @@ TEST(Child, OutlivesASigterm) {
     std::raise(SIGTERM);
 }
 """,
+    # What a test leaves in its temporary folder goes with it, however it ends, and a program that it starts
+    # finds no descriptor of the verdict's to write into.
+    "scratch": """#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+TEST(Scratch, CrashesAndLeavesItsFiles) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "left" / "behind";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "file") << "bytes";
+    std::abort();
+}
+
+TEST(Scratch, StartsAProgramThatWritesToWhatItInherits) {
+    EXPECT_EQ(std::system("for fd in 3 4 5 6 7 8 9; do { echo written >&$fd; } 2>/dev/null; done; exit 0"), 0);
+}
+""",
 }
 
 NO_TEST = {"holds_no_test": "int Nothing() { return 0; }\n"}
@@ -270,6 +289,7 @@ FAULTS = {
                                      "tear-down",
     "Child.OutlivesACrash": "",
     "Child.OutlivesASigterm": "",
+    "Scratch.CrashesAndLeavesItsFiles": "scratch_test ended with 134 before its verdict",
 }
 
 
@@ -301,11 +321,14 @@ class TestTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             root = Path(folder)
             write_tree(root, PROGRAMS)
+            temporary = root / "temporary"
+            temporary.mkdir()
 
             def test():
                 status, output, left = run_command(self, [root / "scripts" / "test"], cwd=root, timeout=240,
-                                                   JOBS="2")
+                                                   JOBS="2", TMPDIR=str(temporary))
                 self.assertEqual(left, [], output)
+                self.assertEqual(list(temporary.iterdir()), [], output)
                 return status, output
 
             status, output = test()
@@ -315,6 +338,7 @@ class TestTest(unittest.TestCase):
             self.assertNotIn("Sound", failed)
             self.assertRegex(output, r"Skips\.WhatItCannotCheck \.+\**Skipped")
             self.assertNotIn("Skips", failed)
+            self.assertRegex(output, r"Scratch\.StartsAProgramThatWritesToWhatItInherits \.+ +Passed")
             for name, message in FAULTS.items():
                 with self.subTest(name):
                     self.assertIn(name, failed)

@@ -37,6 +37,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -134,11 +135,38 @@ void FindLeft(int verdict) {
     }
 }
 
+// Removes the folder and all in it, links as themselves, also what the test made unwritable.
+void RemoveFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::remove_all(folder, error) != static_cast<std::uintmax_t>(-1) && !error) {
+        return;
+    }
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, error);
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        if (entry->is_directory(error) && !entry->is_symlink(error)) {
+            fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, error);
+        }
+    }
+    if (fs::remove_all(folder, error); error) {
+        std::fprintf(stderr, "run_test: cannot remove %s: %s\n", folder.c_str(), error.message().c_str());
+    }
+}
+
+// What the keeper hands the program and takes back at its end: `output`, a descriptor, stands for the
+// program's standard output when it is not -1, and `verdict` for the program's verdict; `scratch`, when not
+// empty, is the program's temporary folder, removed once nothing that it started is left.
+struct Handed {
+    int output = -1;
+    int verdict = -1;
+    std::string scratch;
+};
+
 // Runs the command in a process group of its own, below this process, which is the keeper: the reaper of all
-// that the program starts, until the end; `output`, a descriptor, stands for the program's standard output
-// when it is not -1, and `verdict` for the program's verdict. Gives the program's status once it has ended
-// and nothing that it started is left.
-int Keep(char** command, pid_t launcher, int output, int verdict) {
+// that the program starts, until the end. Gives the program's status once it has ended and nothing that it
+// started is left.
+int Keep(char** command, pid_t launcher, const Handed& handed) {
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     prctl(PR_SET_PDEATHSIG, kOrphaned);
     sigset_t taken;
@@ -166,8 +194,11 @@ int Keep(char** command, pid_t launcher, int output, int verdict) {
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        if (output >= 0) {
-            dup2(output, STDOUT_FILENO);
+        if (handed.output >= 0) {
+            dup2(handed.output, STDOUT_FILENO);
+        }
+        if (handed.verdict >= 0) { // For the program alone, which keeps it from whatever it starts in turn.
+            fcntl(handed.verdict, F_SETFD, 0);
         }
         execvp(command[0], command);
         std::fprintf(stderr, "%s: %s\n", command[0], std::strerror(errno));
@@ -190,10 +221,13 @@ int Keep(char** command, pid_t launcher, int output, int verdict) {
             ended.KillAll();
         }
     }
-    if (verdict >= 0) {
-        FindLeft(verdict);
+    if (handed.verdict >= 0) {
+        FindLeft(handed.verdict);
     }
     ended.KillAll();
+    if (!handed.scratch.empty()) {
+        RemoveFolder(handed.scratch);
+    }
     return *ended.status;
 }
 
@@ -206,9 +240,8 @@ void PassOn(int number) {
 }
 
 // Runs the command through the keeper, in a child, which ends what the program started when this process
-// ends, and gives the status; `output` and `verdict` are as `Keep` takes them. This process ends with its
-// parent, CTest.
-int RunKept(char** command, int output, int verdict) {
+// ends, and gives the status. This process ends with its parent, CTest.
+int RunKept(char** command, const Handed& handed) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     sigset_t passedOn;
     sigemptyset(&passedOn);
@@ -224,7 +257,7 @@ int RunKept(char** command, int output, int verdict) {
         return 1;
     }
     if (child == 0) { // Which never returns to the launcher's own work, whatever comes.
-        _exit(Keep(command, launcher, output, verdict));
+        _exit(Keep(command, launcher, handed));
     }
     keeper = child;
     struct sigaction action {};
@@ -244,11 +277,15 @@ int RunKept(char** command, int output, int verdict) {
     return ShellStatus(waited);
 }
 
-// A file without a name, which nothing can leave behind however the launcher ends.
-int NamelessFile() {
+std::string TemporaryFolder() {
     const char* folder = std::getenv("TMPDIR");
-    const std::string path = folder != nullptr && *folder != '\0' ? folder : "/tmp";
-    const int descriptor = open(path.c_str(), O_TMPFILE | O_RDWR, 0600);
+    return folder != nullptr && *folder != '\0' ? folder : "/tmp";
+}
+
+// A file without a name, which nothing can leave behind however the launcher ends; only the keeper hands it on.
+int NamelessFile() {
+    const std::string path = TemporaryFolder();
+    const int descriptor = open(path.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (descriptor < 0) {
         std::fprintf(stderr, "run_test: cannot make a file in %s: %s\n", path.c_str(), std::strerror(errno));
     }
@@ -292,7 +329,7 @@ int ListTests(const std::string& name, char** command) {
     if (listing < 0) {
         return 1;
     }
-    const int status = RunKept(command, listing, -1);
+    const int status = RunKept(command, {.output = listing});
     const std::string text = ReadWhole(listing);
     close(listing);
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -382,9 +419,18 @@ int RunTests(const std::string& name, char** command) {
     if (descriptor < 0) {
         return 1;
     }
+    // The test's temporary folder, of its own, which goes with the test however the program ends: a crash or a
+    // signal leaves nothing in the system's.
+    std::string scratch = TemporaryFolder() + "/thornwake-test-XXXXXX";
+    if (mkdtemp(scratch.data()) == nullptr) {
+        std::fprintf(stderr, "run_test: cannot make a folder in %s: %s\n", TemporaryFolder().c_str(),
+                     std::strerror(errno));
+        return 1;
+    }
+    setenv("TMPDIR", scratch.c_str(), 1);
     const std::string path = "/dev/fd/" + std::to_string(descriptor);
     setenv("THORNWAKE_TEST_VERDICT", path.c_str(), 1);
-    const int status = RunKept(command, -1, descriptor);
+    const int status = RunKept(command, {.verdict = descriptor, .scratch = scratch});
     const std::string text = ReadWhole(descriptor);
     close(descriptor);
 
