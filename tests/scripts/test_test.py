@@ -331,7 +331,11 @@ class TestTest(unittest.TestCase):
                 self.assertEqual(list(temporary.iterdir()), [], output)
                 return status, output
 
+            # What a run that was killed left, which the next run clears.
+            left = root / "build" / "sanitize" / "test-scratch" / "left"
+            left.mkdir(parents=True)
             status, output = test()
+            self.assertFalse(left.parent.exists())
             self.assertNotEqual(status, 0, output)
             failed = output.partition("The following tests FAILED:")[2]
             self.assertRegex(output, r"Sound\.Passes \.+ +Passed")
@@ -382,6 +386,16 @@ class TestTest(unittest.TestCase):
                 while alive(child):
                     self.assertLess(time.monotonic(), deadline, "the program outlived its launcher")
                     time.sleep(0.05)
+
+    def test_what_a_program_leaves_in_its_temporary_folder_goes_with_it_however_it_ends(self):
+        for ending, status in [("exit 0", 1), ("kill -KILL $$", 137)]:
+            with self.subTest(ending), tempfile.TemporaryDirectory() as folder:
+                program = f'mkdir -p "$TMPDIR/left/behind" && echo bytes >"$TMPDIR/left/behind/file" && {ending}'
+                launcher = subprocess.run([LAUNCHER, "sh", "-c", program], env={**os.environ, "TMPDIR": folder},
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+                self.assertEqual(launcher.returncode, status)
+                self.assertEqual(list(Path(folder).iterdir()), [])
+
 
 if __name__ == "__main__":
     unittest.main()
