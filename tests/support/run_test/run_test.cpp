@@ -17,7 +17,9 @@
 // signal say, whatever it left is killed, and a child that still holds the output does not keep CTest
 // waiting. A SIGINT, SIGTERM or SIGHUP that reaches the launcher is passed on to the program. The launcher
 // ends with CTest, and when it ends however it ends, by CTest's SIGKILL at the time limit too, the program's
-// group gets SIGTERM, and 2 seconds later everything below the keeper gets SIGKILL.
+// group gets SIGTERM, and 2 seconds later everything below the keeper gets SIGKILL. The program has a
+// temporary folder of its own, as TMPDIR, which the keeper removes once nothing that the program started is
+// left.
 //
 // Asked for its list of tests, which CTest takes from it as it is built, a program that holds no test that
 // CTest would run, none at all or only disabled ones, fails too: it would add nothing to the list, and pass
@@ -282,7 +284,8 @@ std::string TemporaryFolder() {
     return folder != nullptr && *folder != '\0' ? folder : "/tmp";
 }
 
-// A file without a name, which nothing can leave behind however the launcher ends; only the keeper hands it on.
+// A file without a name, which nothing can leave behind however the launcher ends; only the keeper hands it
+// on.
 int NamelessFile() {
     const std::string path = TemporaryFolder();
     const int descriptor = open(path.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
@@ -419,8 +422,8 @@ int RunTests(const std::string& name, char** command) {
     if (descriptor < 0) {
         return 1;
     }
-    // The test's temporary folder, of its own, which goes with the test however the program ends: a crash or a
-    // signal leaves nothing in the system's.
+    // The test's temporary folder, of its own, which goes with the test however the program ends: a crash or
+    // a signal leaves nothing in the system's.
     std::string scratch = TemporaryFolder() + "/thornwake-test-XXXXXX";
     if (mkdtemp(scratch.data()) == nullptr) {
         std::fprintf(stderr, "run_test: cannot make a folder in %s: %s\n", TemporaryFolder().c_str(),

@@ -109,7 +109,8 @@ TEST(PackCommandLine, RefusesAnOutputThatIsOrLiesInsideAnInput) {
         // Folders that the write would make, and then leave by "..".
         {{"patch", "old", "new", "made/../new/p.zip"}, R"(OUT "made/../new/p.zip" lies inside NEW "new")"},
         {{"bundles", "in", "made/deeper/../../in"}, R"(OUT "made/deeper/../../in" is SOURCE "in")"},
-        {{"bundles", "in", "holder/ui/made/../out"}, R"(OUT "holder/ui/made/../out" lies inside SOURCE "in")"},
+        {{"bundles", "in", "holder/ui/made/../out"},
+         R"(OUT "holder/ui/made/../out" lies inside SOURCE "in")"},
     };
     const auto before = Tree(work.Path());
     for (const auto& [arguments, message] : cases) {
