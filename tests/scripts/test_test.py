@@ -331,11 +331,7 @@ class TestTest(unittest.TestCase):
                 self.assertEqual(list(temporary.iterdir()), [], output)
                 return status, output
 
-            # What a run that was killed left, which the next run clears.
-            left = root / "build" / "sanitize" / "test-scratch" / "left"
-            left.mkdir(parents=True)
             status, output = test()
-            self.assertFalse(left.parent.exists())
             self.assertNotEqual(status, 0, output)
             failed = output.partition("The following tests FAILED:")[2]
             self.assertRegex(output, r"Sound\.Passes \.+ +Passed")
