@@ -1,6 +1,7 @@
 """scripts/test over a small tree of test programs made by the repository's thornwake_test, each of whose tests
 fails as its name says, or passes."""
 
+import fcntl
 import os
 import re
 import shutil
@@ -384,13 +385,20 @@ class TestTest(unittest.TestCase):
                     time.sleep(0.05)
 
     def test_what_a_program_leaves_in_its_temporary_folder_goes_with_it_however_it_ends(self):
+        """And the next test removes what a launcher killed outright left, but never a folder that one holds."""
         for ending, status in [("exit 0", 1), ("kill -KILL $$", 137)]:
             with self.subTest(ending), tempfile.TemporaryDirectory() as folder:
+                (Path(folder) / "thornwake-test-left" / "behind").mkdir(parents=True)
+                held = Path(folder) / "thornwake-test-held"
+                held.mkdir()
+                descriptor = os.open(held, os.O_RDONLY | os.O_DIRECTORY)
+                self.addCleanup(os.close, descriptor)
+                fcntl.flock(descriptor, fcntl.LOCK_EX)
                 program = f'mkdir -p "$TMPDIR/left/behind" && echo bytes >"$TMPDIR/left/behind/file" && {ending}'
                 launcher = subprocess.run([LAUNCHER, "sh", "-c", program], env={**os.environ, "TMPDIR": folder},
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
                 self.assertEqual(launcher.returncode, status)
-                self.assertEqual(list(Path(folder).iterdir()), [])
+                self.assertEqual(list(Path(folder).iterdir()), [held])
 
 
 if __name__ == "__main__":

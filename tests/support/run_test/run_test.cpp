@@ -25,9 +25,11 @@
 // CTest would run, none at all or only disabled ones, fails too: it would add nothing to the list, and pass
 // unseen.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -284,6 +286,58 @@ std::string TemporaryFolder() {
     return folder != nullptr && *folder != '\0' ? folder : "/tmp";
 }
 
+// The name of a test's temporary folder, which the launcher and the keeper hold by a lock on it until the
+// keeper has removed it.
+constexpr std::string_view kScratchName = "thornwake-test-";
+
+// Removes the temporary folders of tests, in the folder, that nobody holds: those that a keeper killed
+// outright, with the whole run, left.
+void RemoveLeftScratch(const std::string& folder) {
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    while (const dirent* entry = readdir(listing)) {
+        if (!std::string_view(entry->d_name).starts_with(kScratchName)) {
+            continue;
+        }
+        const std::string path = folder + "/" + entry->d_name;
+        const int held = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat status {};
+        if (held >= 0 && fstat(held, &status) == 0 && status.st_uid == geteuid() &&
+            flock(held, LOCK_EX | LOCK_NB) == 0) {
+            RemoveFolder(path);
+        }
+        if (held >= 0) {
+            close(held);
+        }
+    }
+    closedir(listing);
+}
+
+// Makes a test's temporary folder, which may be used as the system's is, by the other users that a test runs
+// a program as, and gives its path. It is made under another name, and takes its own only once this process
+// holds it, so that no other launcher takes it for one that was left.
+std::optional<std::string> MakeScratch() {
+    const std::string folder = TemporaryFolder();
+    std::string made = folder + "/thornwake-made-XXXXXX";
+    struct stat system {};
+    if (stat(folder.c_str(), &system) != 0 || mkdtemp(made.data()) == nullptr) {
+        std::fprintf(stderr, "run_test: cannot make a folder in %s: %s\n", folder.c_str(),
+                     std::strerror(errno));
+        return std::nullopt;
+    }
+    const std::string path = folder + "/" + std::string(kScratchName) + made.substr(made.size() - 6);
+    const int held = open(made.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); // Until the keeper has ended.
+    if (held < 0 || flock(held, LOCK_EX) != 0 || chmod(made.c_str(), system.st_mode & 07777) != 0 ||
+        rename(made.c_str(), path.c_str()) != 0) {
+        std::fprintf(stderr, "run_test: cannot make %s: %s\n", path.c_str(), std::strerror(errno));
+        rmdir(made.c_str());
+        return std::nullopt;
+    }
+    return path;
+}
+
 // A file without a name, which nothing can leave behind however the launcher ends; only the keeper hands it
 // on.
 int NamelessFile() {
@@ -423,17 +477,16 @@ int RunTests(const std::string& name, char** command) {
         return 1;
     }
     // The test's temporary folder, of its own, which goes with the test however the program ends: a crash or
-    // a signal leaves nothing in the system's.
-    std::string scratch = TemporaryFolder() + "/thornwake-test-XXXXXX";
-    if (mkdtemp(scratch.data()) == nullptr) {
-        std::fprintf(stderr, "run_test: cannot make a folder in %s: %s\n", TemporaryFolder().c_str(),
-                     std::strerror(errno));
+    // a signal leaves nothing in the system's, and a run killed outright leaves it to the next.
+    RemoveLeftScratch(TemporaryFolder());
+    const std::optional<std::string> scratch = MakeScratch();
+    if (!scratch) {
         return 1;
     }
-    setenv("TMPDIR", scratch.c_str(), 1);
+    setenv("TMPDIR", scratch->c_str(), 1);
     const std::string path = "/dev/fd/" + std::to_string(descriptor);
     setenv("THORNWAKE_TEST_VERDICT", path.c_str(), 1);
-    const int status = RunKept(command, {.verdict = descriptor, .scratch = scratch});
+    const int status = RunKept(command, {.verdict = descriptor, .scratch = *scratch});
     const std::string text = ReadWhole(descriptor);
     close(descriptor);
 
