@@ -19,7 +19,7 @@
 // ends with CTest, and when it ends however it ends, by CTest's SIGKILL at the time limit too, the program's
 // group gets SIGTERM, and 2 seconds later everything below the keeper gets SIGKILL. The program has a
 // temporary folder of its own, as TMPDIR, which the keeper removes once nothing that the program started is
-// left.
+// left, and which the next launcher removes when the keeper was killed before it could.
 //
 // Asked for its list of tests, which CTest takes from it as it is built, a program that holds no test that
 // CTest would run, none at all or only disabled ones, fails too: it would add nothing to the list, and pass
