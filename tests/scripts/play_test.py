@@ -92,6 +92,28 @@ class PlayTest(unittest.TestCase):
                     self.assertEqual((status, output, left), (2, message, []))
                     self.assertEqual((data / "Screenshot").read_text(), "the last run's")
 
+        # The run removes its data folder first, with a script that lies inside it, by whatever name.
+        (self.root / "view").symlink_to(data)
+        for path in [data / "gamedata" / "mine.lua", self.root / "view" / "mine.lua"]:
+            with self.subTest(path=path):
+                path.write_text("print(1)")
+                status, output, left = run_command(self, [self.root / "scripts" / "run", "--script", path],
+                                                   cwd=self.root, timeout=30)
+                self.assertEqual((status, output, left),
+                                 (2, f'--script takes a file outside "{data}", which the run removes first\n', []))
+                self.assertEqual(path.read_text(), "print(1)")
+
+        # A script that goes while the game builds is refused before the data folder goes.
+        vanishing = self.root / "vanishing.lua"
+        vanishing.write_text("print(1)")
+        common = self.root / "scripts" / "common.sh"
+        common.write_text(common.read_text().replace("build() { :; }", f'build() {{ rm "{vanishing}"; }}'))
+        status, output, left = run_command(self, [self.root / "scripts" / "run", "--script", vanishing],
+                                           cwd=self.root, timeout=30)
+        self.assertEqual((status, output, left),
+                         (2, f'--script takes a file, and there is none at "{vanishing}"\n', []))
+        self.assertEqual((data / "Screenshot").read_text(), "the last run's")
+
     def test_a_run_of_the_game_that_plays_in_the_data_folder_keeps_all_of_it(self):
         """scripts/run takes the game's own lock before it empties its data folder: while a run plays there, it names
         the run, ends with 2 and removes nothing, and the run plays on."""

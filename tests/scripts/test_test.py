@@ -1,6 +1,7 @@
 """scripts/test over a small tree of test programs made by the repository's thornwake_test, each of whose tests
 fails as its name says, or passes."""
 
+import fcntl
 import os
 import re
 import shutil
@@ -236,6 +237,25 @@ TEST(Child, OutlivesASigterm) {
     std::raise(SIGTERM);
 }
 """,
+    # What a test leaves in its temporary folder goes with it, however it ends, and a program that it starts
+    # finds no descriptor of the verdict's to write into.
+    "scratch": """#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+TEST(Scratch, CrashesAndLeavesItsFiles) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "left" / "behind";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "file") << "bytes";
+    std::abort();
+}
+
+TEST(Scratch, StartsAProgramThatWritesToWhatItInherits) {
+    EXPECT_EQ(std::system("for fd in 3 4 5 6 7 8 9; do { echo written >&$fd; } 2>/dev/null; done; exit 0"), 0);
+}
+""",
 }
 
 NO_TEST = {"holds_no_test": "int Nothing() { return 0; }\n"}
@@ -270,6 +290,7 @@ FAULTS = {
                                      "tear-down",
     "Child.OutlivesACrash": "",
     "Child.OutlivesASigterm": "",
+    "Scratch.CrashesAndLeavesItsFiles": "scratch_test ended with 134 before its verdict",
 }
 
 
@@ -301,11 +322,14 @@ class TestTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             root = Path(folder)
             write_tree(root, PROGRAMS)
+            temporary = root / "temporary"
+            temporary.mkdir()
 
             def test():
                 status, output, left = run_command(self, [root / "scripts" / "test"], cwd=root, timeout=240,
-                                                   JOBS="2")
+                                                   JOBS="2", TMPDIR=str(temporary))
                 self.assertEqual(left, [], output)
+                self.assertEqual(list(temporary.iterdir()), [], output)
                 return status, output
 
             status, output = test()
@@ -315,6 +339,7 @@ class TestTest(unittest.TestCase):
             self.assertNotIn("Sound", failed)
             self.assertRegex(output, r"Skips\.WhatItCannotCheck \.+\**Skipped")
             self.assertNotIn("Skips", failed)
+            self.assertRegex(output, r"Scratch\.StartsAProgramThatWritesToWhatItInherits \.+ +Passed")
             for name, message in FAULTS.items():
                 with self.subTest(name):
                     self.assertIn(name, failed)
@@ -358,6 +383,23 @@ class TestTest(unittest.TestCase):
                 while alive(child):
                     self.assertLess(time.monotonic(), deadline, "the program outlived its launcher")
                     time.sleep(0.05)
+
+    def test_what_a_program_leaves_in_its_temporary_folder_goes_with_it_however_it_ends(self):
+        """And the next test removes what a launcher killed outright left, but never a folder that one holds."""
+        for ending, status in [("exit 0", 1), ("kill -KILL $$", 137)]:
+            with self.subTest(ending), tempfile.TemporaryDirectory() as folder:
+                (Path(folder) / "thornwake-test-left" / "behind").mkdir(parents=True)
+                held = Path(folder) / "thornwake-test-held"
+                held.mkdir()
+                descriptor = os.open(held, os.O_RDONLY | os.O_DIRECTORY)
+                self.addCleanup(os.close, descriptor)
+                fcntl.flock(descriptor, fcntl.LOCK_EX)
+                program = f'mkdir -p "$TMPDIR/left/behind" && echo bytes >"$TMPDIR/left/behind/file" && {ending}'
+                launcher = subprocess.run([LAUNCHER, "sh", "-c", program], env={**os.environ, "TMPDIR": folder},
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+                self.assertEqual(launcher.returncode, status)
+                self.assertEqual(list(Path(folder).iterdir()), [held])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -47,7 +47,8 @@ struct Reach {
 };
 
 // Follows the path part by part as the system would, through links, dangling ones too; none for a loop of
-// links, which no write gets through.
+// links, which no write gets through. The folders that are missing on the way are those that the write makes
+// first, and a ".." after them leads back up to where they were made.
 std::optional<Reach> ReachOf(const fs::path& path) {
     const fs::path absolute = fs::absolute(path);
     const fs::path relative = absolute.relative_path();
@@ -55,10 +56,15 @@ std::optional<Reach> ReachOf(const fs::path& path) {
     std::ranges::reverse(left);
     fs::path at = absolute.root_path();
     int links = 0;
+    int made = 0; // Folders below `at` that the write would make.
     while (!left.empty()) {
         const fs::path part = std::move(left.back());
         left.pop_back();
         if (part.empty() || part == ".") {
+            continue;
+        }
+        if (made > 0) {
+            made += part == ".." ? -1 : 1;
             continue;
         }
         const fs::path next = at / part;
@@ -77,12 +83,16 @@ std::optional<Reach> ReachOf(const fs::path& path) {
                         std::make_reverse_iterator(parts.begin()));
             continue;
         }
-        if (type != fs::file_type::directory) { // Missing, to be made in `at`, or a file there.
+        if (type == fs::file_type::not_found) {
+            made = 1;
+            continue;
+        }
+        if (type != fs::file_type::directory) { // A file, which the write replaces, or fails on.
             return Reach{at, false};
         }
         at = next;
     }
-    return Reach{at, true};
+    return Reach{at, made == 0};
 }
 
 // The input that the path is or lies inside, and whether it is that input.

@@ -42,6 +42,10 @@ public:
         if (descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
             std::perror(path);
         }
+        // The launcher's descriptor, which the path names, goes no further than this program either.
+        if (int handed = -1; std::sscanf(path, "/dev/fd/%d", &handed) == 1) {
+            fcntl(handed, F_SETFD, FD_CLOEXEC);
+        }
         unsetenv("THORNWAKE_TEST_VERDICT");
     }
 

@@ -17,15 +17,19 @@
 // signal say, whatever it left is killed, and a child that still holds the output does not keep CTest
 // waiting. A SIGINT, SIGTERM or SIGHUP that reaches the launcher is passed on to the program. The launcher
 // ends with CTest, and when it ends however it ends, by CTest's SIGKILL at the time limit too, the program's
-// group gets SIGTERM, and 2 seconds later everything below the keeper gets SIGKILL.
+// group gets SIGTERM, and 2 seconds later everything below the keeper gets SIGKILL. The program has a
+// temporary folder of its own, as TMPDIR, which the keeper removes once nothing that the program started is
+// left, and which the next launcher removes when the keeper was killed before it could.
 //
 // Asked for its list of tests, which CTest takes from it as it is built, a program that holds no test that
 // CTest would run, none at all or only disabled ones, fails too: it would add nothing to the list, and pass
 // unseen.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +41,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -134,11 +139,38 @@ void FindLeft(int verdict) {
     }
 }
 
+// Removes the folder and all in it, links as themselves, also what the test made unwritable.
+void RemoveFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::remove_all(folder, error) != static_cast<std::uintmax_t>(-1) && !error) {
+        return;
+    }
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, error);
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        if (entry->is_directory(error) && !entry->is_symlink(error)) {
+            fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, error);
+        }
+    }
+    if (fs::remove_all(folder, error); error) {
+        std::fprintf(stderr, "run_test: cannot remove %s: %s\n", folder.c_str(), error.message().c_str());
+    }
+}
+
+// What the keeper hands the program and takes back at its end: `output`, a descriptor, stands for the
+// program's standard output when it is not -1, and `verdict` for the program's verdict; `scratch`, when not
+// empty, is the program's temporary folder, removed once nothing that it started is left.
+struct Handed {
+    int output = -1;
+    int verdict = -1;
+    std::string scratch;
+};
+
 // Runs the command in a process group of its own, below this process, which is the keeper: the reaper of all
-// that the program starts, until the end; `output`, a descriptor, stands for the program's standard output
-// when it is not -1, and `verdict` for the program's verdict. Gives the program's status once it has ended
-// and nothing that it started is left.
-int Keep(char** command, pid_t launcher, int output, int verdict) {
+// that the program starts, until the end. Gives the program's status once it has ended and nothing that it
+// started is left.
+int Keep(char** command, pid_t launcher, const Handed& handed) {
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     prctl(PR_SET_PDEATHSIG, kOrphaned);
     sigset_t taken;
@@ -166,8 +198,11 @@ int Keep(char** command, pid_t launcher, int output, int verdict) {
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        if (output >= 0) {
-            dup2(output, STDOUT_FILENO);
+        if (handed.output >= 0) {
+            dup2(handed.output, STDOUT_FILENO);
+        }
+        if (handed.verdict >= 0) { // For the program alone, which keeps it from whatever it starts in turn.
+            fcntl(handed.verdict, F_SETFD, 0);
         }
         execvp(command[0], command);
         std::fprintf(stderr, "%s: %s\n", command[0], std::strerror(errno));
@@ -190,10 +225,13 @@ int Keep(char** command, pid_t launcher, int output, int verdict) {
             ended.KillAll();
         }
     }
-    if (verdict >= 0) {
-        FindLeft(verdict);
+    if (handed.verdict >= 0) {
+        FindLeft(handed.verdict);
     }
     ended.KillAll();
+    if (!handed.scratch.empty()) {
+        RemoveFolder(handed.scratch);
+    }
     return *ended.status;
 }
 
@@ -206,9 +244,8 @@ void PassOn(int number) {
 }
 
 // Runs the command through the keeper, in a child, which ends what the program started when this process
-// ends, and gives the status; `output` and `verdict` are as `Keep` takes them. This process ends with its
-// parent, CTest.
-int RunKept(char** command, int output, int verdict) {
+// ends, and gives the status. This process ends with its parent, CTest.
+int RunKept(char** command, const Handed& handed) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     sigset_t passedOn;
     sigemptyset(&passedOn);
@@ -224,7 +261,7 @@ int RunKept(char** command, int output, int verdict) {
         return 1;
     }
     if (child == 0) { // Which never returns to the launcher's own work, whatever comes.
-        _exit(Keep(command, launcher, output, verdict));
+        _exit(Keep(command, launcher, handed));
     }
     keeper = child;
     struct sigaction action {};
@@ -244,11 +281,68 @@ int RunKept(char** command, int output, int verdict) {
     return ShellStatus(waited);
 }
 
-// A file without a name, which nothing can leave behind however the launcher ends.
-int NamelessFile() {
+std::string TemporaryFolder() {
     const char* folder = std::getenv("TMPDIR");
-    const std::string path = folder != nullptr && *folder != '\0' ? folder : "/tmp";
-    const int descriptor = open(path.c_str(), O_TMPFILE | O_RDWR, 0600);
+    return folder != nullptr && *folder != '\0' ? folder : "/tmp";
+}
+
+// The name of a test's temporary folder, which the launcher and the keeper hold by a lock on it until the
+// keeper has removed it.
+constexpr std::string_view kScratchName = "thornwake-test-";
+
+// Removes the temporary folders of tests, in the folder, that nobody holds: those that a keeper killed
+// outright, with the whole run, left.
+void RemoveLeftScratch(const std::string& folder) {
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    while (const dirent* entry = readdir(listing)) {
+        if (!std::string_view(entry->d_name).starts_with(kScratchName)) {
+            continue;
+        }
+        const std::string path = folder + "/" + entry->d_name;
+        const int held = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat status {};
+        if (held >= 0 && fstat(held, &status) == 0 && status.st_uid == geteuid() &&
+            flock(held, LOCK_EX | LOCK_NB) == 0) {
+            RemoveFolder(path);
+        }
+        if (held >= 0) {
+            close(held);
+        }
+    }
+    closedir(listing);
+}
+
+// Makes a test's temporary folder, which may be used as the system's is, by the other users that a test runs
+// a program as, and gives its path. It is made under another name, and takes its own only once this process
+// holds it, so that no other launcher takes it for one that was left.
+std::optional<std::string> MakeScratch() {
+    const std::string folder = TemporaryFolder();
+    std::string made = folder + "/thornwake-made-XXXXXX";
+    struct stat system {};
+    if (stat(folder.c_str(), &system) != 0 || mkdtemp(made.data()) == nullptr) {
+        std::fprintf(stderr, "run_test: cannot make a folder in %s: %s\n", folder.c_str(),
+                     std::strerror(errno));
+        return std::nullopt;
+    }
+    const std::string path = folder + "/" + std::string(kScratchName) + made.substr(made.size() - 6);
+    const int held = open(made.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); // Until the keeper has ended.
+    if (held < 0 || flock(held, LOCK_EX) != 0 || chmod(made.c_str(), system.st_mode & 07777) != 0 ||
+        rename(made.c_str(), path.c_str()) != 0) {
+        std::fprintf(stderr, "run_test: cannot make %s: %s\n", path.c_str(), std::strerror(errno));
+        rmdir(made.c_str());
+        return std::nullopt;
+    }
+    return path;
+}
+
+// A file without a name, which nothing can leave behind however the launcher ends; only the keeper hands it
+// on.
+int NamelessFile() {
+    const std::string path = TemporaryFolder();
+    const int descriptor = open(path.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (descriptor < 0) {
         std::fprintf(stderr, "run_test: cannot make a file in %s: %s\n", path.c_str(), std::strerror(errno));
     }
@@ -292,7 +386,7 @@ int ListTests(const std::string& name, char** command) {
     if (listing < 0) {
         return 1;
     }
-    const int status = RunKept(command, listing, -1);
+    const int status = RunKept(command, {.output = listing});
     const std::string text = ReadWhole(listing);
     close(listing);
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -382,9 +476,17 @@ int RunTests(const std::string& name, char** command) {
     if (descriptor < 0) {
         return 1;
     }
+    // The test's temporary folder, of its own, which goes with the test however the program ends: a crash or
+    // a signal leaves nothing in the system's, and a run killed outright leaves it to the next.
+    RemoveLeftScratch(TemporaryFolder());
+    const std::optional<std::string> scratch = MakeScratch();
+    if (!scratch) {
+        return 1;
+    }
+    setenv("TMPDIR", scratch->c_str(), 1);
     const std::string path = "/dev/fd/" + std::to_string(descriptor);
     setenv("THORNWAKE_TEST_VERDICT", path.c_str(), 1);
-    const int status = RunKept(command, -1, descriptor);
+    const int status = RunKept(command, {.verdict = descriptor, .scratch = *scratch});
     const std::string text = ReadWhole(descriptor);
     close(descriptor);
 

@@ -106,6 +106,11 @@ TEST(PackCommandLine, RefusesAnOutputThatIsOrLiesInsideAnInput) {
         {{"bundles", "in", "dangling"}, R"(OUT "dangling" lies inside SOURCE "in")"},
         {{"patch", "old", "new", "dangling.zip"}, R"(OUT "dangling.zip" lies inside NEW "new")"},
         {{"patch", "old", "new", "holder/deep"}, R"(OUT "holder/deep" lies inside NEW "new")"},
+        // Folders that the write would make, and then leave by "..".
+        {{"patch", "old", "new", "made/../new/p.zip"}, R"(OUT "made/../new/p.zip" lies inside NEW "new")"},
+        {{"bundles", "in", "made/deeper/../../in"}, R"(OUT "made/deeper/../../in" is SOURCE "in")"},
+        {{"bundles", "in", "holder/ui/made/../out"},
+         R"(OUT "holder/ui/made/../out" lies inside SOURCE "in")"},
     };
     const auto before = Tree(work.Path());
     for (const auto& [arguments, message] : cases) {
