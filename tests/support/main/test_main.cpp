@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -93,6 +94,8 @@ public:
             Verdict().Append("child-run " + std::to_string(getpid()) + "\n");
             return;
         }
+        // First, so that a failure in another thread while the record is made is told apart.
+        ended_ = true;
         std::string record;
         for (int suiteIndex = 0; suiteIndex < unit.total_test_suite_count(); ++suiteIndex) {
             const testing::TestSuite& suite = *unit.GetTestSuite(suiteIndex);
@@ -113,11 +116,10 @@ public:
         record += "verdict " + std::to_string(ran) + " " + std::to_string(unit.skipped_test_count()) + " " +
                   (unit.Passed() ? "1" : "0") + "\n";
         Verdict().Append(record);
-        ended_ = true;
     }
 
 private:
-    bool ended_ = false;
+    std::atomic<bool> ended_ = false;
     pid_t failedChild_ = 0;
 };
 
