@@ -12,7 +12,7 @@ namespace Engine {
 namespace {
 
 struct ShaderTable {
-    /// By the name each had when it was published, which content chooses, oldest first.
+    /// By the name each had when it was published or renamed, which content and scripts choose, oldest first.
     OrderedMap<std::string, std::vector<Ref<Shader>>> published;
     std::vector<AssetRef<Shader>> builtIn;
     ShaderValues globals;
@@ -62,9 +62,19 @@ ShaderValues& Shader::Globals() {
     return Table().globals;
 }
 
+void Shader::Renamed() {
+    if (published_) {
+        Publish();
+    }
+}
+
 void Shader::Publish() {
+    published_ = true;
     const std::string& name = Name();
     std::vector<Ref<Shader>>& named = Table().published[name];
+    if (!named.empty() && named.back() == Ref<Shader>(this)) {
+        return;
+    }
     Base::PushPruning(named, Ref<Shader>(this),
                       [&name](Ref<Shader> shader) { return !shader || shader->Name() != name; });
 }

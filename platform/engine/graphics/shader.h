@@ -16,7 +16,7 @@ public:
     /// A shader that `Find` gives for as long as it lives.
     static AssetRef<Shader> Create(std::string name);
     /// A living shader of that name, or the built-in resource at that path; null when there is neither. A
-    /// shader is found by the name that it had when it was made or loaded, so long as it keeps it.
+    /// shader is found by its name, the oldest first of those made, loaded or renamed to it.
     static AssetRef<Shader> Find(std::string_view name);
 
     /// The same number for the same name throughout a run.
@@ -25,7 +25,10 @@ public:
     static ShaderValues& Globals();
 
 private:
+    void Renamed() override;
     void Publish();
+
+    bool published_ = false;
 };
 
 } // namespace Engine

@@ -10,7 +10,10 @@ public:
     static Description<Asset> Describe();
 
     const std::string& Name() const override { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name) {
+        name_ = std::move(name);
+        Renamed();
+    }
 
     /// The memory that it holds besides itself, such as a texture's pixels, where that may be much. Scripts'
     /// collector counts it for an asset that a script alone holds, and so keeps pace with a script that makes
@@ -19,6 +22,8 @@ public:
 
 protected:
     void Dispose() override;
+    /// After each `SetName`, for an asset that others find by its name.
+    virtual void Renamed() {}
 
 private:
     void OnUnheld() override;

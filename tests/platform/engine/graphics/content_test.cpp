@@ -54,12 +54,13 @@ TEST_F(GraphicsContentTest, ShadersAreFoundByPathOrOnceLoaded) {
     EXPECT_EQ(Shader::Find("Nature/Water"), pond->GetShader());
 }
 
-TEST_F(GraphicsContentTest, OfShadersOfOneNameTheOldestThatKeepsItIsFound) {
+TEST_F(GraphicsContentTest, OfShadersOfOneNameTheOldestThatKeepsItIsFoundAndARenamedOneByItsNewName) {
     AssetRef<Shader> first = Shader::Create("Blur");
     const AssetRef<Shader> second = Shader::Create("Blur");
     EXPECT_EQ(Shader::Find("Blur"), first);
     first->SetName("Sharpen");
     EXPECT_EQ(Shader::Find("Blur"), second);
+    EXPECT_EQ(Shader::Find("Sharpen"), first);
     first = nullptr;
     const AssetRef<Shader> third = Shader::Create("Blur");
     DestroyImmediate(second.Weak());
