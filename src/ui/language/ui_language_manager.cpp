@@ -27,7 +27,10 @@ Language language;
 
 /// What the texts of templates had before their font was replaced. A template outlasts a change of language
 /// while one of its windows is open, and the next language knows only the authored fonts by name.
-struct AuthoredFonts : std::unordered_map<Ref<TextGraphic>, AssetRef<Font>> {};
+struct AuthoredFonts : std::unordered_map<Ref<TextGraphic>, AssetRef<Font>> {
+    /// How many were left when those of unloaded templates were last let go.
+    std::size_t kept = 0;
+};
 
 void RestoreAuthoredFonts() {
     for (const auto& [text, font] : std::exchange(Immortal<AuthoredFonts>(), {})) {
@@ -37,8 +40,14 @@ void RestoreAuthoredFonts() {
     }
 }
 
+/// Only once they have doubled since the last time, so that opening a window costs its own texts, however
+/// many the loaded templates hold.
 void ForgetUnloadedTemplates() {
-    std::erase_if(Immortal<AuthoredFonts>(), [](const auto& entry) { return !entry.first; });
+    AuthoredFonts& fonts = Immortal<AuthoredFonts>();
+    if (fonts.size() >= 2 * fonts.kept) {
+        std::erase_if(fonts, [](const auto& entry) { return !entry.first; });
+        fonts.kept = fonts.size();
+    }
 }
 
 /// False when the text has another font, or the replacement is missing.
