@@ -208,10 +208,17 @@ private:
 
 template <class Visitor>
 void SceneObject::VisitTree(Visitor&& visit, Inactive inactive) {
-    visit(*this);
-    for (Ref<SceneObject> child : children_) {
-        if (inactive == Inactive::Include || child->activeSelf_) {
-            child->VisitTree(visit, inactive);
+    // An explicit stack, since content chooses how deep a tree goes. Children go on it last first, so that
+    // they come off in their order.
+    std::vector<SceneObject*> pending{this};
+    while (!pending.empty()) {
+        SceneObject& object = *pending.back();
+        pending.pop_back();
+        visit(object);
+        for (auto child = object.children_.rbegin(); child != object.children_.rend(); ++child) {
+            if (inactive == Inactive::Include || (*child)->activeSelf_) {
+                pending.push_back(&**child);
+            }
         }
     }
 }

@@ -1,61 +1,100 @@
 #include "engine/scene/tree_lookup.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
 /// Below this many children a scan is cheaper than an index.
 constexpr std::size_t kFewChildren = 8;
 
-} // namespace
-
-Ref<SceneObject> TreeLookup::Find(Ref<SceneObject> from, std::string_view path) {
-    if (const std::uint64_t version = SceneObject::HierarchyVersion(); version != version_) {
-        children_.clear();
-        version_ = version;
+/// The first name of a path, and the path after it.
+std::pair<std::string_view, std::string_view> Split(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    if (slash == std::string_view::npos) {
+        return {path, {}};
     }
-    SceneObject* object = from.Get();
-    if (object == nullptr) {
-        return nullptr;
-    }
-    return path.empty() ? from : Follow(*object, path);
+    return {path.substr(0, slash), path.substr(slash + 1)};
 }
 
-/// Namesakes are tried in order, as the search of the tree itself tries them.
-Ref<SceneObject> TreeLookup::Follow(SceneObject& parent, std::string_view path) {
-    const std::size_t slash = path.find('/');
-    const std::string_view name = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
-    if (parent.Children().size() < kFewChildren) {
-        for (const Ref<SceneObject> child : parent.Children()) {
-            if (child->Name() == name) {
-                if (const Ref<SceneObject> found = rest.empty() ? child : Follow(*child, rest)) {
-                    return found;
-                }
-            }
-        }
-        return nullptr;
+} // namespace
+
+Ref<SceneObject> TreeLookup::Find(Ref<SceneObject> from, std::string_view path, Inactive inactive) {
+    SceneObject* object = from.Get();
+    if (object == nullptr || path.empty()) {
+        return object ? from : nullptr;
     }
-    if (const std::vector<Ref<SceneObject>>* namesakes = Named(parent, name)) {
-        for (const Ref<SceneObject> child : *namesakes) {
-            if (SceneObject* live = child.Get()) {
-                if (const Ref<SceneObject> found = rest.empty() ? child : Follow(*live, rest)) {
-                    return found;
-                }
-            }
+    StartOverIfChanged();
+    return Walk(Candidates(*object, Split(path).first), path, inactive);
+}
+
+Ref<SceneObject> TreeLookup::Follow(std::span<const Ref<SceneObject>> firsts, std::string_view path,
+                                    Inactive inactive) {
+    StartOverIfChanged();
+    return Walk(firsts, path, inactive);
+}
+
+Ref<SceneObject> TreeLookup::Walk(std::span<const Ref<SceneObject>> firsts, std::string_view path,
+                                  Inactive inactive) {
+    // One step of the path: the objects that may bear its name, and the next of them to try. An explicit
+    // stack, since a path may be as deep as the tree.
+    struct Step {
+        std::span<const Ref<SceneObject>> candidates;
+        std::size_t next = 0;
+        std::string_view name;
+        std::string_view rest;
+    };
+    std::vector<Step> steps;
+    const auto [name, rest] = Split(path);
+    steps.push_back({firsts, 0, name, rest});
+    while (!steps.empty()) {
+        Step& step = steps.back();
+        if (step.next == step.candidates.size()) {
+            steps.pop_back();
+            continue;
         }
+        const Ref<SceneObject> candidate = step.candidates[step.next++];
+        SceneObject* object = candidate.Get();
+        if (object == nullptr || object->Name() != step.name ||
+            (inactive == Inactive::Skip && !object->ActiveSelf())) {
+            continue;
+        }
+        if (step.rest.empty()) {
+            return candidate;
+        }
+        const auto [nextName, nextRest] = Split(step.rest);
+        steps.push_back({Candidates(*object, nextName), 0, nextName, nextRest});
     }
     return nullptr;
 }
 
-const std::vector<Ref<SceneObject>>* TreeLookup::Named(SceneObject& parent, std::string_view name) {
-    auto [place, added] = children_.try_emplace(Ref(&parent));
-    if (added) {
-        for (const Ref<SceneObject> child : parent.Children()) {
-            place->second[child->Name()].push_back(child);
+std::span<const Ref<SceneObject>> TreeLookup::Candidates(SceneObject& parent, std::string_view name) {
+    const std::span<const Ref<SceneObject>> children = parent.Children();
+    if (children.size() < kFewChildren) {
+        return children;
+    }
+    Level& level = levels_[Ref(&parent)];
+    if (level.byName.empty()) {
+        // One look is cheaper as a scan; an index pays from the second on.
+        if (!std::exchange(level.scanned, true)) {
+            return children;
+        }
+        for (const Ref<SceneObject> child : children) {
+            level.byName[child->Name()].push_back(child);
         }
     }
-    const auto found = place->second.find(name);
-    return found != place->second.end() ? &found->second : nullptr;
+    const auto found = level.byName.find(name);
+    if (found == level.byName.end()) {
+        return {};
+    }
+    return found->second;
+}
+
+void TreeLookup::StartOverIfChanged() {
+    if (const std::uint64_t version = SceneObject::HierarchyVersion(); version != version_) {
+        levels_.clear();
+        version_ = version;
+    }
 }
 
 } // namespace Engine
