@@ -4,6 +4,10 @@
 #include "engine/scene/scene_object.h"
 #include "ui/manager/auto_render.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 namespace Quarlow {
 
 Description<IAutoSort> IAutoSort::Describe() {
@@ -11,18 +15,24 @@ Description<IAutoSort> IAutoSort::Describe() {
 }
 
 int IAutoSort::ChangeSorting(int sortingLayerID, int sortingOrder) {
-    if (Owner().ActiveInHierarchy()) {
-        return Sort(sortingLayerID, sortingOrder);
-    }
-    needResort_ = true;
-    return sortingOrder;
-}
-
-int IAutoSort::SortChildren(int sortingLayerID, int sortingOrder) const {
+    // Hosts may hold hosts, as deep as content chooses: an explicit stack, in the order of the tree.
     int highest = sortingOrder;
-    for (const Ref<SceneObject> child : Owner().Children()) {
-        if (const auto content = child->GetComponent<IAutoSort>()) {
-            highest = std::max(highest, content->ChangeSorting(sortingLayerID, sortingOrder));
+    std::vector<Ref<IAutoSort>> pending{this};
+    while (!pending.empty()) {
+        IAutoSort& content = *pending.back();
+        pending.pop_back();
+        if (!content.Owner().ActiveInHierarchy()) {
+            content.needResort_ = true;
+            continue;
+        }
+        highest = std::max(highest, content.Sort(sortingLayerID, sortingOrder));
+        if (content.SortsChildren()) {
+            const std::span<const Ref<SceneObject>> children = content.Owner().Children();
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                if (const auto below = (*child)->GetComponent<IAutoSort>()) {
+                    pending.push_back(below);
+                }
+            }
         }
     }
     return highest;
