@@ -36,5 +36,6 @@ std::vector<Bench::Ratio> UpdateRatios();
 std::vector<Bench::Ratio> RemovalRatios();
 std::vector<Bench::Ratio> TimelineRatios();
 std::vector<Bench::Ratio> SceneRatios();
+std::vector<Bench::Ratio> HierarchyRatios();
 
 } // namespace Readers

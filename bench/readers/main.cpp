@@ -5,7 +5,7 @@
 int main(int argc, char** argv) {
     std::vector<Bench::Ratio> ratios;
     for (auto* area : {&Readers::TextRatios, &Readers::UpdateRatios, &Readers::RemovalRatios,
-                       &Readers::TimelineRatios, &Readers::SceneRatios}) {
+                       &Readers::TimelineRatios, &Readers::SceneRatios, &Readers::HierarchyRatios}) {
         std::vector<Bench::Ratio> more = area();
         ratios.insert(ratios.end(), more.begin(), more.end());
     }

@@ -1,5 +1,6 @@
 #include "engine/scene/tree_lookup.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -44,9 +45,19 @@ Ref<SceneObject> TreeLookup::Walk(std::span<const Ref<SceneObject>> firsts, std:
         std::string_view name;
         std::string_view rest;
     };
-    std::vector<Step> steps;
     const auto [name, rest] = Split(path);
-    steps.push_back({firsts, 0, name, rest});
+    const auto bears = [inactive](const SceneObject* object, std::string_view wanted) {
+        return object != nullptr && object->Name() == wanted &&
+               (inactive == Inactive::Include || object->ActiveSelf());
+    };
+    // Most searches end at the first name, and need no stack.
+    const auto first = std::ranges::find_if(
+        firsts, [&](Ref<SceneObject> candidate) { return bears(candidate.Get(), name); });
+    if (first == firsts.end() || rest.empty()) {
+        return first == firsts.end() ? nullptr : *first;
+    }
+    std::vector<Step> steps;
+    steps.push_back({firsts, static_cast<std::size_t>(first - firsts.begin()), name, rest});
     while (!steps.empty()) {
         Step& step = steps.back();
         if (step.next == step.candidates.size()) {
@@ -55,8 +66,7 @@ Ref<SceneObject> TreeLookup::Walk(std::span<const Ref<SceneObject>> firsts, std:
         }
         const Ref<SceneObject> candidate = step.candidates[step.next++];
         SceneObject* object = candidate.Get();
-        if (object == nullptr || object->Name() != step.name ||
-            (inactive == Inactive::Skip && !object->ActiveSelf())) {
+        if (!bears(object, step.name)) {
             continue;
         }
         if (step.rest.empty()) {
