@@ -25,7 +25,7 @@ void Prepare() {
 /// `Transform.Find` of the path from the top of a chain to its end, one name a level.
 void FindDeepPath(benchmark::State& state) {
     Prepare();
-    const int depth = Bench::Sized(1'000, 100) * static_cast<int>(state.range(0));
+    const int depth = Bench::Sized(300, 30) * static_cast<int>(state.range(0));
     SceneObject& top = SceneObject::Create("top");
     SceneObject* below = &top;
     std::string path;

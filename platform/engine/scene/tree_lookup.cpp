@@ -73,6 +73,11 @@ Ref<SceneObject> TreeLookup::Walk(std::span<const Ref<SceneObject>> firsts, std:
             return candidate;
         }
         const auto [nextName, nextRest] = Split(step.rest);
+        // A step with no namesake left to try is done with, so that a path without them keeps one step.
+        if (std::none_of(step.candidates.begin() + static_cast<std::ptrdiff_t>(step.next), step.candidates.end(),
+                         [&](Ref<SceneObject> other) { return bears(other.Get(), step.name); })) {
+            steps.pop_back();
+        }
         steps.push_back({Candidates(*object, nextName), 0, nextName, nextRest});
     }
     return nullptr;
@@ -89,15 +94,24 @@ std::span<const Ref<SceneObject>> TreeLookup::Candidates(SceneObject& parent, st
         if (!std::exchange(level.scanned, true)) {
             return children;
         }
+        level.byName.reserve(children.size());
         for (const Ref<SceneObject> child : children) {
-            level.byName[child->Name()].push_back(child);
+            auto [place, added] = level.byName.try_emplace(child->Name(), Namesakes{child, {}});
+            if (!added) {
+                Namesakes& namesakes = place->second;
+                if (namesakes.all.empty()) {
+                    namesakes.all.push_back(namesakes.first);
+                }
+                namesakes.all.push_back(child);
+            }
         }
     }
     const auto found = level.byName.find(name);
     if (found == level.byName.end()) {
         return {};
     }
-    return found->second;
+    const Namesakes& namesakes = found->second;
+    return namesakes.all.empty() ? std::span(&namesakes.first, 1) : std::span(namesakes.all);
 }
 
 void TreeLookup::StartOverIfChanged() {

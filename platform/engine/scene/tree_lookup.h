@@ -26,9 +26,16 @@ public:
     Ref<SceneObject> Follow(std::span<const Ref<SceneObject>> firsts, std::string_view path, Inactive inactive);
 
 private:
-    /// The children of one object by name; namesakes in their order.
-    using ChildrenByName = std::unordered_map<std::string, std::vector<Ref<SceneObject>>,
-                                              Base::KeyHash<std::string>, std::equal_to<>>;
+    /// The children of one name, in their order. Most names have one, which needs no list.
+    struct Namesakes {
+        Ref<SceneObject> first;
+        /// Empty, or all of them when there are more.
+        std::vector<Ref<SceneObject>> all;
+    };
+    /// The children of one object by name. The names are the objects' own, which stay as they are until the
+    /// hierarchy changes.
+    using ChildrenByName =
+        std::unordered_map<std::string_view, Namesakes, Base::KeyHash<std::string>, std::equal_to<>>;
     struct Level {
         /// Empty until the second look.
         ChildrenByName byName;
