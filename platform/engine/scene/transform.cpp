@@ -109,10 +109,12 @@ void Transform::LookAt(Vector3 target, Vector3 up) {
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 point = world;
-    DownTo(*this, [](const Transform&) { return true; }, [&point](const Transform& transform) {
-        point = Unscale(transform.localRotation_.Inverse() * (point - transform.LocalPosition()),
-                        transform.localScale_);
-    });
+    DownTo(
+        *this, [](const Transform&) { return true; },
+        [&point](const Transform& transform) {
+            point = Unscale(transform.localRotation_.Inverse() * (point - transform.LocalPosition()),
+                            transform.localScale_);
+        });
     return point;
 }
 
@@ -143,8 +145,9 @@ void Transform::InvalidateWorldPose() {
 }
 
 void Transform::ComputeWorldPose() const {
-    DownTo(*this, [](const Transform& above) { return above.stale_; },
-           [](const Transform& transform) { transform.ComputeOwnWorldPose(); });
+    DownTo(
+        *this, [](const Transform& above) { return above.stale_; },
+        [](const Transform& transform) { transform.ComputeOwnWorldPose(); });
 }
 
 void Transform::ComputeOwnWorldPose() const {

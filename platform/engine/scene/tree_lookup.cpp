@@ -74,7 +74,8 @@ Ref<SceneObject> TreeLookup::Walk(std::span<const Ref<SceneObject>> firsts, std:
         }
         const auto [nextName, nextRest] = Split(step.rest);
         // A step with no namesake left to try is done with, so that a path without them keeps one step.
-        if (std::none_of(step.candidates.begin() + static_cast<std::ptrdiff_t>(step.next), step.candidates.end(),
+        if (std::none_of(step.candidates.begin() + static_cast<std::ptrdiff_t>(step.next),
+                         step.candidates.end(),
                          [&](Ref<SceneObject> other) { return bears(other.Get(), step.name); })) {
             steps.pop_back();
         }

@@ -20,10 +20,12 @@ class TreeLookup {
 public:
     /// The descendant of `from` at that path; null when it is dead or has nothing there. The empty path is
     /// the object itself.
-    Ref<SceneObject> Find(Ref<SceneObject> from, std::string_view path, Inactive inactive = Inactive::Include);
+    Ref<SceneObject> Find(Ref<SceneObject> from, std::string_view path,
+                          Inactive inactive = Inactive::Include);
     /// The end of a path whose first name is that of one of `firsts`. Namesakes are tried in order, and
     /// each of their descendants in turn, as a search of the tree meets them.
-    Ref<SceneObject> Follow(std::span<const Ref<SceneObject>> firsts, std::string_view path, Inactive inactive);
+    Ref<SceneObject> Follow(std::span<const Ref<SceneObject>> firsts, std::string_view path,
+                            Inactive inactive);
 
 private:
     /// The children of one name, in their order. Most names have one, which needs no list.

@@ -87,8 +87,8 @@ TEST_F(Tree, ATransformSubclassTakesOverPoseAndReferences) {
     ExpectNear(child.Position(), {2, 2, 3});
 }
 
-/// A root "top" over a line of objects named "0", "1", ..., each the only child of the one before, deeper than
-/// any call stack would go one frame a level.
+/// A root "top" over a line of objects named "0", "1", ..., each the only child of the one before, deeper
+/// than any call stack would go one frame a level.
 struct Chain {
     static constexpr int kDepth = 100'000;
 
@@ -119,9 +119,10 @@ TEST_F(Tree, SearchesReachTheEndOfAChainOfAnyDepth) {
 
     chain.leaf->SetTag("Player");
     EXPECT_EQ(SceneObject::FindWithTag("Player"), chain.leaf);
-    EXPECT_EQ(RunLua<std::string>(Format(R"(return Engine.SceneObject.Find("top").transform:Find("{0}").sceneObject.tag)",
-                                         chain.path)),
-              "Player");
+    EXPECT_EQ(
+        RunLua<std::string>(Format(
+            R"(return Engine.SceneObject.Find("top").transform:Find("{0}").sceneObject.tag)", chain.path)),
+        "Player");
 }
 
 TEST_F(Tree, ActivityAndWorldPosesReachTheEndOfAChainOfAnyDepth) {
