@@ -1,6 +1,7 @@
 #include "engine/scene/routine.h"
 
 #include "base/errors.h"
+#include "base/small_stack.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/time.h"
 
@@ -74,10 +75,10 @@ void Resume(std::shared_ptr<RoutineState> first) {
         /// What it waited for; null for the first.
         std::shared_ptr<RoutineState> ended;
     };
-    std::vector<Due> pending{{first, nullptr}};
-    while (!pending.empty()) {
-        const Due due = std::move(pending.back());
-        pending.pop_back();
+    Base::SmallStack<Due, 8> pending;
+    pending.Push({first, nullptr});
+    while (!pending.Empty()) {
+        const Due due = pending.Pop();
         const std::shared_ptr<RoutineState> state = due.waiter.lock();
         if (!state || (due.ended && (state->done || state->wait.routine != due.ended))) {
             continue;
@@ -94,7 +95,7 @@ void Resume(std::shared_ptr<RoutineState> first) {
         FreeFrame(*state);
         const std::vector<std::weak_ptr<RoutineState>> waiters = std::exchange(state->waiters, {});
         for (auto waiter = waiters.rbegin(); waiter != waiters.rend(); ++waiter) {
-            pending.push_back({*waiter, state});
+            pending.Push({*waiter, state});
         }
     }
 }

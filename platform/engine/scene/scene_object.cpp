@@ -114,10 +114,10 @@ void SceneObject::ReconcileAll(std::span<const Ref<Component>> components) {
 
 void SceneObject::MarkActivity(std::vector<Ref<Component>>& affected) {
     // An explicit stack, since content chooses how deep a tree goes; parents first, children in order.
-    std::vector<SceneObject*> pending{this};
-    while (!pending.empty()) {
-        SceneObject& object = *pending.back();
-        pending.pop_back();
+    Base::SmallStack<SceneObject*> pending;
+    pending.Push(this);
+    while (!pending.Empty()) {
+        SceneObject& object = *pending.Pop();
         // What is put under a dying object dies with it, and does not wake first.
         const SceneObject* parent = object.parent_.Get();
         const bool above = parent ? parent->activeInHierarchy_ && !parent->IsDying() : !object.IsTemplate();
@@ -128,7 +128,7 @@ void SceneObject::MarkActivity(std::vector<Ref<Component>>& affected) {
         object.activeInHierarchy_ = active;
         affected.insert(affected.end(), object.components_.begin(), object.components_.end());
         for (auto child = object.children_.rbegin(); child != object.children_.rend(); ++child) {
-            pending.push_back(&**child);
+            pending.Push(&**child);
         }
     }
 }

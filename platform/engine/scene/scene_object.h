@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/small_stack.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 
@@ -210,14 +211,14 @@ template <class Visitor>
 void SceneObject::VisitTree(Visitor&& visit, Inactive inactive) {
     // An explicit stack, since content chooses how deep a tree goes. Children go on it last first, so that
     // they come off in their order.
-    std::vector<SceneObject*> pending{this};
-    while (!pending.empty()) {
-        SceneObject& object = *pending.back();
-        pending.pop_back();
+    Base::SmallStack<SceneObject*> pending;
+    pending.Push(this);
+    while (!pending.Empty()) {
+        SceneObject& object = *pending.Pop();
         visit(object);
         for (auto child = object.children_.rbegin(); child != object.children_.rend(); ++child) {
             if (inactive == Inactive::Include || (*child)->activeSelf_) {
-                pending.push_back(&**child);
+                pending.Push(&**child);
             }
         }
     }

@@ -30,18 +30,17 @@ TreeLookup& Lookup() {
 template <class Test>
 auto FirstIn(std::span<const Ref<SceneObject>> trees, Inactive inactive, const Test& test)
     -> decltype(test(trees[0])) {
-    std::vector<Ref<SceneObject>> pending;
+    Base::SmallStack<Ref<SceneObject>> pending;
     const auto push = [&](std::span<const Ref<SceneObject>> objects) {
         for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
             if (inactive == Inactive::Include || (*object)->ActiveSelf()) {
-                pending.push_back(*object);
+                pending.Push(*object);
             }
         }
     };
     push(trees);
-    while (!pending.empty()) {
-        const Ref<SceneObject> object = pending.back();
-        pending.pop_back();
+    while (!pending.Empty()) {
+        const Ref<SceneObject> object = pending.Pop();
         if (const auto found = test(object)) {
             return found;
         }

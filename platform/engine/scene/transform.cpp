@@ -1,6 +1,7 @@
 #include "engine/scene/transform.h"
 
 #include "base/format.h"
+#include "base/small_stack.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/system/engine_log.h"
 
@@ -130,17 +131,21 @@ void Transform::InvalidateWorldPose() {
     OnWorldPoseInvalidated();
     // Parents first, and children in their order. A stale transform has only stale descendants, so the walk
     // ends there. An explicit stack, since content chooses how deep a tree goes.
-    const std::span<const Ref<SceneObject>> children = Owner().Children();
-    std::vector<Ref<SceneObject>> pending(children.rbegin(), children.rend());
-    while (!pending.empty()) {
-        Transform& transform = pending.back()->GetTransform();
-        pending.pop_back();
+    Base::SmallStack<Ref<SceneObject>> pending;
+    const auto pushChildren = [&pending](const Transform& parent) {
+        const std::span<const Ref<SceneObject>> children = parent.Owner().Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            pending.Push(*child);
+        }
+    };
+    pushChildren(*this);
+    while (!pending.Empty()) {
+        Transform& transform = pending.Pop()->GetTransform();
         if (std::exchange(transform.stale_, true)) {
             continue;
         }
         transform.OnWorldPoseInvalidated();
-        const std::span<const Ref<SceneObject>> below = transform.Owner().Children();
-        pending.insert(pending.end(), below.rbegin(), below.rend());
+        pushChildren(transform);
     }
 }
 
@@ -155,7 +160,7 @@ void Transform::ComputeOwnWorldPose() const {
     WorldPose pose{Matrix4x4::Trs(position, localRotation_, localScale_), localRotation_, position,
                    ++lastPoseVersion};
     if (const Ref<Transform> parent = Parent()) {
-        const WorldPose& above = parent->World();
+        const WorldPose& above = parent->world_; // Fresh: the poses above were computed first.
         pose.matrix = above.matrix * pose.matrix;
         pose.rotation = above.rotation * pose.rotation;
         pose.position = above.matrix.MultiplyPoint(position);

@@ -1,5 +1,7 @@
 #include "engine/scene/tree_lookup.h"
 
+#include "base/small_stack.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -56,12 +58,12 @@ Ref<SceneObject> TreeLookup::Walk(std::span<const Ref<SceneObject>> firsts, std:
     if (first == firsts.end() || rest.empty()) {
         return first == firsts.end() ? nullptr : *first;
     }
-    std::vector<Step> steps;
-    steps.push_back({firsts, static_cast<std::size_t>(first - firsts.begin()), name, rest});
-    while (!steps.empty()) {
-        Step& step = steps.back();
+    Base::SmallStack<Step, 8> steps;
+    steps.Push({firsts, static_cast<std::size_t>(first - firsts.begin()), name, rest});
+    while (!steps.Empty()) {
+        Step& step = steps.Back();
         if (step.next == step.candidates.size()) {
-            steps.pop_back();
+            steps.Pop();
             continue;
         }
         const Ref<SceneObject> candidate = step.candidates[step.next++];
@@ -77,9 +79,9 @@ Ref<SceneObject> TreeLookup::Walk(std::span<const Ref<SceneObject>> firsts, std:
         if (std::none_of(step.candidates.begin() + static_cast<std::ptrdiff_t>(step.next),
                          step.candidates.end(),
                          [&](Ref<SceneObject> other) { return bears(other.Get(), step.name); })) {
-            steps.pop_back();
+            steps.Pop();
         }
-        steps.push_back({Candidates(*object, nextName), 0, nextName, nextRest});
+        steps.Push({Candidates(*object, nextName), 0, nextName, nextRest});
     }
     return nullptr;
 }

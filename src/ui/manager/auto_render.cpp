@@ -1,5 +1,6 @@
 #include "ui/manager/auto_render.h"
 
+#include "base/small_stack.h"
 #include "engine/scene/declaration.h"
 #include "engine/toolkit/canvas/canvas.h"
 #include "ui/manager/auto_sort.h"
@@ -22,10 +23,10 @@ Ref<AutoRender> GroupOf(Ref<SceneObject> object) {
 /// goes; objects come in the order of the tree.
 int SortContent(const SceneObject& top, int layer, int order) {
     int highest = order;
-    std::vector<const SceneObject*> pending{&top};
-    while (!pending.empty()) {
-        const SceneObject& node = *pending.back();
-        pending.pop_back();
+    Base::SmallStack<const SceneObject*> pending;
+    pending.Push(&top);
+    while (!pending.Empty()) {
+        const SceneObject& node = *pending.Pop();
         const std::span<const Ref<SceneObject>> children = node.Children();
         const auto content = [](Ref<SceneObject> child) { return !child->GetComponent<Canvas>(); };
         if (const Ref<IAutoSort> sorter = node.GetComponent<IAutoSort>()) {
@@ -36,7 +37,7 @@ int SortContent(const SceneObject& top, int layer, int order) {
         }
         for (auto child = children.rbegin(); child != children.rend(); ++child) {
             if (content(*child)) {
-                pending.push_back(child->Get());
+                pending.Push(child->Get());
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "ui/manager/auto_sort.h"
 
+#include "base/small_stack.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/scene_object.h"
 #include "ui/manager/auto_render.h"
@@ -17,10 +18,10 @@ Description<IAutoSort> IAutoSort::Describe() {
 int IAutoSort::ChangeSorting(int sortingLayerID, int sortingOrder) {
     // Hosts may hold hosts, as deep as content chooses: an explicit stack, in the order of the tree.
     int highest = sortingOrder;
-    std::vector<Ref<IAutoSort>> pending{this};
-    while (!pending.empty()) {
-        IAutoSort& content = *pending.back();
-        pending.pop_back();
+    Base::SmallStack<Ref<IAutoSort>> pending;
+    pending.Push(this);
+    while (!pending.Empty()) {
+        IAutoSort& content = *pending.Pop();
         if (!content.Owner().ActiveInHierarchy()) {
             content.needResort_ = true;
             continue;
@@ -30,7 +31,7 @@ int IAutoSort::ChangeSorting(int sortingLayerID, int sortingOrder) {
             const std::span<const Ref<SceneObject>> children = content.Owner().Children();
             for (auto child = children.rbegin(); child != children.rend(); ++child) {
                 if (const auto below = (*child)->GetComponent<IAutoSort>()) {
-                    pending.push_back(below);
+                    pending.Push(below);
                 }
             }
         }

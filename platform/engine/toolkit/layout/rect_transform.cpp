@@ -1,6 +1,7 @@
 #include "engine/toolkit/layout/rect_transform.h"
 
 #include "base/math/ray.h"
+#include "base/small_stack.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/declaration.h"
 #include "engine/toolkit/canvas/canvas_group.h"
@@ -116,19 +117,18 @@ void RectTransform::Follow() {
     }
     // Parents first and children in their order, through an explicit stack, since content chooses how deep
     // a tree goes.
-    std::vector<Ref<RectTransform>> pending;
+    Base::SmallStack<Ref<RectTransform>> pending;
     const auto pushChildren = [&pending](const RectTransform& parent) {
         const std::span<const Ref<SceneObject>> children = parent.Owner().Children();
         for (auto child = children.rbegin(); child != children.rend(); ++child) {
             if (auto* below = dynamic_cast<RectTransform*>(&(*child)->GetTransform())) {
-                pending.emplace_back(below);
+                pending.Push(below);
             }
         }
     };
     pushChildren(*this);
-    while (!pending.empty()) {
-        RectTransform& below = *pending.back();
-        pending.pop_back();
+    while (!pending.Empty()) {
+        RectTransform& below = *pending.Pop();
         if (below.FollowParent()) {
             pushChildren(below);
         }
