@@ -40,5 +40,6 @@ std::vector<Bench::Ratio> AnswerRatios();
 std::vector<Bench::Ratio> SearchRatios();
 std::vector<Bench::Ratio> NavigationRatios();
 std::vector<Bench::Ratio> ScriptRatios();
+std::vector<Bench::Ratio> HierarchyRatios();
 
 } // namespace Readers

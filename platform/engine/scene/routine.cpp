@@ -1,10 +1,13 @@
 #include "engine/scene/routine.h"
 
 #include "base/errors.h"
+#include "base/small_stack.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/time.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -47,35 +50,52 @@ void FreeFrame(RoutineState& state) {
     }
 }
 
+/// A routine stops the one that it started and waits for, and that one the next, as deep as a script chains
+/// them: all are marked first, and their frames freed from the innermost out.
 void Stop(std::shared_ptr<RoutineState> state) {
-    if (std::exchange(state->done, true)) {
-        return;
-    }
     const CallbackScope scope;
-    if (state->wait.ownsRoutine) {
-        Stop(state->wait.routine);
+    std::vector<std::shared_ptr<RoutineState>> chain;
+    for (; state && !std::exchange(state->done, true);
+         state = state->wait.ownsRoutine ? state->wait.routine : nullptr) {
+        chain.push_back(state);
     }
-    if (!state->running) {
-        FreeFrame(*state);
+    for (auto stopped = chain.rbegin(); stopped != chain.rend(); ++stopped) {
+        if (!(*stopped)->running) {
+            FreeFrame(**stopped);
+        }
     }
 }
 
-void Resume(std::shared_ptr<RoutineState> state) {
+/// Resumes the routine, and each waiter of one that ends, depth first in the order that they began to wait.
+/// An explicit stack, since a script chooses how long a chain of waiters grows.
+void Resume(std::shared_ptr<RoutineState> first) {
     const CallbackScope scope;
-    state->wait = {};
-    state->running = true;
-    state->coroutine.resume();
-    state->running = false;
-    if (!state->done && !state->coroutine.done()) {
-        return;
-    }
+    struct Due {
+        std::weak_ptr<RoutineState> waiter;
+        /// What it waited for; null for the first.
+        std::shared_ptr<RoutineState> ended;
+    };
+    Base::SmallStack<Due, 8> pending;
+    pending.Push({first, nullptr});
+    while (!pending.Empty()) {
+        const Due due = pending.Pop();
+        const std::shared_ptr<RoutineState> state = due.waiter.lock();
+        if (!state || (due.ended && (state->done || state->wait.routine != due.ended))) {
+            continue;
+        }
+        state->wait = {};
+        state->running = true;
+        state->coroutine.resume();
+        state->running = false;
+        if (!state->done && !state->coroutine.done()) {
+            continue;
+        }
 
-    state->done = true;
-    FreeFrame(*state);
-    for (const std::weak_ptr<RoutineState>& weak : std::exchange(state->waiters, {})) {
-        const std::shared_ptr<RoutineState> waiter = weak.lock();
-        if (waiter && !waiter->done && waiter->wait.routine == state) {
-            Resume(waiter);
+        state->done = true;
+        FreeFrame(*state);
+        const std::vector<std::weak_ptr<RoutineState>> waiters = std::exchange(state->waiters, {});
+        for (auto waiter = waiters.rbegin(); waiter != waiters.rend(); ++waiter) {
+            pending.Push({*waiter, state});
         }
     }
 }

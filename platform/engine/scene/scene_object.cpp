@@ -65,7 +65,21 @@ SceneObject& SceneObject::CreateTemplate(std::string name, const TypeInfo* trans
 }
 
 std::string SceneObject::Path() const {
-    return parent_ ? parent_->Path() + "/" + name_ : name_;
+    std::vector<const SceneObject*> line;
+    std::size_t size = 0;
+    for (const SceneObject* object = this; object; object = object->parent_.Get()) {
+        line.push_back(object);
+        size += object->name_.size() + 1;
+    }
+    std::string path;
+    path.reserve(size);
+    for (auto object = line.rbegin(); object != line.rend(); ++object) {
+        if (object != line.rbegin()) {
+            path += '/';
+        }
+        path += (*object)->name_;
+    }
+    return path;
 }
 
 void SceneObject::SetLayer(int layer) {
@@ -99,16 +113,23 @@ void SceneObject::ReconcileAll(std::span<const Ref<Component>> components) {
 }
 
 void SceneObject::MarkActivity(std::vector<Ref<Component>>& affected) {
-    // What is put under a dying object dies with it, and does not wake first.
-    const bool above = parent_ ? parent_->activeInHierarchy_ && !parent_->IsDying() : !IsTemplate();
-    const bool active = activeSelf_ && above;
-    if (IsDying() || active == activeInHierarchy_) {
-        return;
-    }
-    activeInHierarchy_ = active;
-    affected.insert(affected.end(), components_.begin(), components_.end());
-    for (const Ref<SceneObject> child : children_) {
-        child->MarkActivity(affected);
+    // An explicit stack, since content chooses how deep a tree goes; parents first, children in order.
+    Base::SmallStack<SceneObject*> pending;
+    pending.Push(this);
+    while (!pending.Empty()) {
+        SceneObject& object = *pending.Pop();
+        // What is put under a dying object dies with it, and does not wake first.
+        const SceneObject* parent = object.parent_.Get();
+        const bool above = parent ? parent->activeInHierarchy_ && !parent->IsDying() : !object.IsTemplate();
+        const bool active = object.activeSelf_ && above;
+        if (object.IsDying() || active == object.activeInHierarchy_) {
+            continue;
+        }
+        object.activeInHierarchy_ = active;
+        affected.insert(affected.end(), object.components_.begin(), object.components_.end());
+        for (auto child = object.children_.rbegin(); child != object.children_.rend(); ++child) {
+            pending.Push(&**child);
+        }
     }
 }
 
@@ -143,7 +164,11 @@ void SceneObject::KeepAcrossScenes() {
 }
 
 SceneObject& SceneObject::Root() {
-    return parent_ ? parent_->Root() : *this;
+    SceneObject* root = this;
+    while (SceneObject* parent = root->parent_.Get()) {
+        root = parent;
+    }
+    return *root;
 }
 
 void SceneObject::SetParent(Ref<SceneObject> parent, bool keepWorldPose) {
@@ -209,7 +234,12 @@ void SceneObject::Unlink() {
 }
 
 bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
-    return this == &ancestor || (parent_ && parent_->IsChildOf(ancestor));
+    for (const SceneObject* object = this; object; object = object->parent_.Get()) {
+        if (object == &ancestor) {
+            return true;
+        }
+    }
+    return false;
 }
 
 SceneObject& SceneObject::Child(int index) const {

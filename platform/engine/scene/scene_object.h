@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/small_stack.h"
 #include "engine/scene/component.h"
 #include "engine/scene/placed_list.h"
 #include "engine/scene/scene.h"
@@ -213,10 +214,17 @@ private:
 
 template <class Visitor>
 void SceneObject::VisitTree(Visitor&& visit, Inactive inactive) {
-    visit(*this);
-    for (Ref<SceneObject> child : children_) {
-        if (inactive == Inactive::Include || child->activeSelf_) {
-            child->VisitTree(visit, inactive);
+    // An explicit stack, since content chooses how deep a tree goes. Children go on it last first, so that
+    // they come off in their order.
+    Base::SmallStack<SceneObject*> pending;
+    pending.Push(this);
+    while (!pending.Empty()) {
+        SceneObject& object = *pending.Pop();
+        visit(object);
+        for (auto child = object.children_.rbegin(); child != object.children_.rend(); ++child) {
+            if (inactive == Inactive::Include || (*child)->activeSelf_) {
+                pending.Push(&**child);
+            }
         }
     }
 }

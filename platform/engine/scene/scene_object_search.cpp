@@ -1,4 +1,7 @@
 #include "engine/scene/scene_object.h"
+#include "engine/scene/tree_lookup.h"
+
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -15,38 +18,33 @@ std::vector<Ref<SceneObject>> AllRoots() {
     return roots;
 }
 
-/// The end of a path whose first name is that of one of `candidates`. Namesakes are tried in order.
-Ref<SceneObject> Follow(std::span<const Ref<SceneObject>> candidates, std::string_view path,
-                        Inactive inactive) {
-    const std::size_t slash = path.find('/');
-    const std::string_view name = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
-    for (const Ref<SceneObject> candidate : candidates) {
-        if (candidate->Name() != name || (inactive == Inactive::Skip && !candidate->ActiveSelf())) {
-            continue;
-        }
-        if (const Ref<SceneObject> found =
-                rest.empty() ? candidate : Follow(candidate->Children(), rest, inactive)) {
-            return found;
-        }
-    }
-    return nullptr;
+/// The searches of scripts and of the client, which look up many paths among the same objects. Main thread
+/// only, as the objects are.
+TreeLookup& Lookup() {
+    static TreeLookup lookup;
+    return lookup;
 }
 
-/// The first answer of `test(Ref<SceneObject>)` that tests true, over these trees, depth first.
+/// The first answer of `test(Ref<SceneObject>)` that tests true, over these trees, depth first. An explicit
+/// stack, since content chooses how deep a tree goes.
 template <class Test>
 auto FirstIn(std::span<const Ref<SceneObject>> trees, Inactive inactive, const Test& test)
     -> decltype(test(trees[0])) {
-    for (const Ref<SceneObject> object : trees) {
-        if (inactive == Inactive::Skip && !object->ActiveSelf()) {
-            continue;
+    Base::SmallStack<Ref<SceneObject>> pending;
+    const auto push = [&](std::span<const Ref<SceneObject>> objects) {
+        for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+            if (inactive == Inactive::Include || (*object)->ActiveSelf()) {
+                pending.Push(*object);
+            }
         }
+    };
+    push(trees);
+    while (!pending.Empty()) {
+        const Ref<SceneObject> object = pending.Pop();
         if (const auto found = test(object)) {
             return found;
         }
-        if (const auto found = FirstIn(object->Children(), inactive, test)) {
-            return found;
-        }
+        push(object->Children());
     }
     return nullptr;
 }
@@ -55,10 +53,10 @@ auto FirstIn(std::span<const Ref<SceneObject>> trees, Inactive inactive, const T
 
 Ref<SceneObject> SceneObject::Find(std::string_view path) {
     if (path.starts_with('/')) {
-        return Follow(AllRoots(), path.substr(1), Inactive::Skip);
+        return Lookup().Follow(AllRoots(), path.substr(1), Inactive::Skip);
     }
     return FirstIn(AllRoots(), Inactive::Skip, [path](Ref<SceneObject> object) {
-        return Follow({&object, 1}, path, Inactive::Skip);
+        return Lookup().Follow({&object, 1}, path, Inactive::Skip);
     });
 }
 
@@ -81,7 +79,7 @@ std::vector<Ref<SceneObject>> SceneObject::FindAllWithTag(std::string_view tag) 
 }
 
 Ref<SceneObject> SceneObject::FindChild(std::string_view path) {
-    return path.empty() ? this : Follow(children_, path, Inactive::Include);
+    return Lookup().Find(this, path);
 }
 
 Ref<Component> SceneObject::GetComponentInChildren(const TypeInfo& type, Inactive inactive) const {

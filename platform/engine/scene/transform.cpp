@@ -1,8 +1,13 @@
 #include "engine/scene/transform.h"
 
 #include "base/format.h"
+#include "base/small_stack.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/system/engine_log.h"
+
+#include <array>
+#include <span>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -13,6 +18,31 @@ std::uint32_t lastPoseVersion = 0;
 Vector3 Unscale(Vector3 value, Vector3 scale) {
     const auto divide = [](float a, float b) { return b == 0 ? 0 : a / b; };
     return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
+}
+
+/// Calls `step(const Transform&)` for each transform from the highest one that `climb(const Transform&)`
+/// lets it reach down to `from`, which comes last. An explicit stack, since content chooses how deep a tree
+/// goes; the usual few levels need no allocation.
+template <class Climb, class Step>
+void DownTo(const Transform& from, const Climb& climb, const Step& step) {
+    std::array<const Transform*, 16> few{};
+    std::size_t fewCount = 0;
+    std::vector<const Transform*> more;
+    for (const Transform* transform = &from; transform;) {
+        if (fewCount < few.size()) {
+            few[fewCount++] = transform;
+        } else {
+            more.push_back(transform);
+        }
+        const Ref<Transform> parent = transform->Parent();
+        transform = parent && climb(*parent) ? parent.Get() : nullptr;
+    }
+    for (auto transform = more.rbegin(); transform != more.rend(); ++transform) {
+        step(**transform);
+    }
+    for (std::size_t i = fewCount; i > 0; --i) {
+        step(*few[i - 1]);
+    }
 }
 
 } // namespace
@@ -79,9 +109,14 @@ void Transform::LookAt(Vector3 target, Vector3 up) {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Ref<Transform> parent = Parent();
-    const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    return Unscale(localRotation_.Inverse() * (inParent - LocalPosition()), localScale_);
+    Vector3 point = world;
+    DownTo(
+        *this, [](const Transform&) { return true; },
+        [&point](const Transform& transform) {
+            point = Unscale(transform.localRotation_.Inverse() * (point - transform.LocalPosition()),
+                            transform.localScale_);
+        });
+    return point;
 }
 
 Ref<Transform> Transform::Parent() const {
@@ -94,17 +129,38 @@ void Transform::InvalidateWorldPose() {
         return;
     }
     OnWorldPoseInvalidated();
-    for (const Ref<SceneObject> child : Owner().Children()) {
-        child->GetTransform().InvalidateWorldPose();
+    // Parents first, and children in their order. A stale transform has only stale descendants, so the walk
+    // ends there. An explicit stack, since content chooses how deep a tree goes.
+    Base::SmallStack<Ref<SceneObject>> pending;
+    const auto pushChildren = [&pending](const Transform& parent) {
+        const std::span<const Ref<SceneObject>> children = parent.Owner().Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            pending.Push(*child);
+        }
+    };
+    pushChildren(*this);
+    while (!pending.Empty()) {
+        Transform& transform = pending.Pop()->GetTransform();
+        if (std::exchange(transform.stale_, true)) {
+            continue;
+        }
+        transform.OnWorldPoseInvalidated();
+        pushChildren(transform);
     }
 }
 
 void Transform::ComputeWorldPose() const {
+    DownTo(
+        *this, [](const Transform& above) { return above.stale_; },
+        [](const Transform& transform) { transform.ComputeOwnWorldPose(); });
+}
+
+void Transform::ComputeOwnWorldPose() const {
     const Vector3 position = LocalPosition();
     WorldPose pose{Matrix4x4::Trs(position, localRotation_, localScale_), localRotation_, position,
                    ++lastPoseVersion};
     if (const Ref<Transform> parent = Parent()) {
-        const WorldPose& above = parent->World();
+        const WorldPose& above = parent->world_; // Fresh: the poses above were computed first.
         pose.matrix = above.matrix * pose.matrix;
         pose.rotation = above.rotation * pose.rotation;
         pose.position = above.matrix.MultiplyPoint(position);

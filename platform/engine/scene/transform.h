@@ -93,7 +93,10 @@ private:
         }
         return world_;
     }
+    /// Computes the stale poses above it too.
     void ComputeWorldPose() const;
+    /// For a parent whose pose is fresh.
+    void ComputeOwnWorldPose() const;
     void SetWorldPose(const Pose& pose);
 
     Vector3 localPosition_;

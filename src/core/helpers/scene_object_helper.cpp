@@ -3,6 +3,8 @@
 #include "core/events/base_event_component.h"
 #include "engine/scene/scene_object.h"
 
+#include <vector>
+
 namespace Quarlow::Common {
 
 std::string SceneObjectHelper::GetTransformPath(Ref<SceneObject> object) {
@@ -12,9 +14,28 @@ std::string SceneObjectHelper::GetTransformPath(Ref<SceneObject> object) {
 void SceneObjectHelper::HandleSceneObjectRecursion(Ref<SceneObject> object, const Action& action) {
     const Engine::CallbackScope scope;
     action(*object);
+    // Each object on the way down with the index of its next child, as an explicit stack, since content
+    // chooses how deep a tree goes. Counts are read afresh, so that the walk sees what the actions change.
+    struct Level {
+        Ref<SceneObject> parent;
+        int next = 0;
+    };
+    std::vector<Level> levels;
     if (object) {
-        TraverseChildren(object,
-                         [&action](SceneObject& child) { HandleSceneObjectRecursion(child, action); });
+        levels.push_back({object});
+    }
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        const SceneObject* parent = level.parent.Get();
+        if (parent == nullptr || level.next >= parent->ChildCount()) {
+            levels.pop_back();
+            continue;
+        }
+        const Ref<SceneObject> child = parent->Child(level.next++);
+        action(*child);
+        if (child) {
+            levels.push_back({child});
+        }
     }
 }
 

@@ -51,9 +51,7 @@ protected:
 
 private:
     void OnWake() final;
-    int Sort(int sortingLayerID, int sortingOrder) final {
-        return SortChildren(sortingLayerID, sortingOrder);
-    }
+    bool SortsChildren() const final { return true; }
 
     HostedContent& AddPiece(ContentHandle handle, std::string name, const Engine::TypeInfo& type);
 

@@ -1,8 +1,13 @@
 #include "ui/manager/auto_render.h"
 
+#include "base/small_stack.h"
 #include "engine/scene/declaration.h"
 #include "engine/toolkit/canvas/canvas.h"
 #include "ui/manager/auto_sort.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
 
 namespace Quarlow {
 namespace {
@@ -14,18 +19,27 @@ Ref<AutoRender> GroupOf(Ref<SceneObject> object) {
 }
 
 /// Returns the highest order used, `order` at least. Nested canvases have their own turn, and a sorting
-/// component answers for everything else below it.
-int SortContent(const SceneObject& node, int layer, int order) {
-    const Ref<IAutoSort> sorter = node.GetComponent<IAutoSort>();
+/// component answers for everything else below it. An explicit stack, since content chooses how deep a tree
+/// goes; objects come in the order of the tree.
+int SortContent(const SceneObject& top, int layer, int order) {
     int highest = order;
-    for (const Ref<SceneObject> child : node.Children()) {
-        if (child->GetComponent<Canvas>()) {
+    Base::SmallStack<const SceneObject*> pending;
+    pending.Push(&top);
+    while (!pending.Empty()) {
+        const SceneObject& node = *pending.Pop();
+        const std::span<const Ref<SceneObject>> children = node.Children();
+        const auto content = [](Ref<SceneObject> child) { return !child->GetComponent<Canvas>(); };
+        if (const Ref<IAutoSort> sorter = node.GetComponent<IAutoSort>()) {
+            if (std::ranges::any_of(children, content)) {
+                highest = std::max(highest, sorter->ChangeSorting(layer, order));
+            }
             continue;
         }
-        if (sorter) {
-            return std::max(order, sorter->ChangeSorting(layer, order));
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (content(*child)) {
+                pending.Push(child->Get());
+            }
         }
-        highest = std::max(highest, SortContent(*child, layer, order));
     }
     return highest;
 }

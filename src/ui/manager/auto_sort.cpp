@@ -1,8 +1,13 @@
 #include "ui/manager/auto_sort.h"
 
+#include "base/small_stack.h"
 #include "engine/scene/declaration.h"
 #include "engine/scene/scene_object.h"
 #include "ui/manager/auto_render.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
 
 namespace Quarlow {
 
@@ -11,18 +16,24 @@ Description<IAutoSort> IAutoSort::Describe() {
 }
 
 int IAutoSort::ChangeSorting(int sortingLayerID, int sortingOrder) {
-    if (Owner().ActiveInHierarchy()) {
-        return Sort(sortingLayerID, sortingOrder);
-    }
-    needResort_ = true;
-    return sortingOrder;
-}
-
-int IAutoSort::SortChildren(int sortingLayerID, int sortingOrder) const {
+    // Hosts may hold hosts, as deep as content chooses: an explicit stack, in the order of the tree.
     int highest = sortingOrder;
-    for (const Ref<SceneObject> child : Owner().Children()) {
-        if (const auto content = child->GetComponent<IAutoSort>()) {
-            highest = std::max(highest, content->ChangeSorting(sortingLayerID, sortingOrder));
+    Base::SmallStack<Ref<IAutoSort>> pending;
+    pending.Push(this);
+    while (!pending.Empty()) {
+        IAutoSort& content = *pending.Pop();
+        if (!content.Owner().ActiveInHierarchy()) {
+            content.needResort_ = true;
+            continue;
+        }
+        highest = std::max(highest, content.Sort(sortingLayerID, sortingOrder));
+        if (content.SortsChildren()) {
+            const std::span<const Ref<SceneObject>> children = content.Owner().Children();
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                if (const auto below = (*child)->GetComponent<IAutoSort>()) {
+                    pending.Push(below);
+                }
+            }
         }
     }
     return highest;

@@ -18,8 +18,8 @@ protected:
     /// Places the renderers above that order, and returns the highest used. It must not change the tree or
     /// run scripts.
     virtual int Sort(int /*sortingLayerID*/, int sortingOrder) { return sortingOrder; }
-    /// The `Sort` of a host, whose children each hold one piece of content.
-    int SortChildren(int sortingLayerID, int sortingOrder) const;
+    /// A host's children each hold one piece of content, which is sorted after the host, in their order.
+    virtual bool SortsChildren() const { return false; }
 
     /// An override calls this one.
     void OnEnable() override;

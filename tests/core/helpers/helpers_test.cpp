@@ -39,6 +39,23 @@ TEST_F(HelpersTest, AWalkSurvivesAnActionThatChangesTheTree) {
     EXPECT_EQ(visited, "rabnc");
 }
 
+TEST_F(HelpersTest, AWalkReachesTheEndOfAChainOfAnyDepth) {
+    constexpr int kDepth = 100'000;
+    SceneObject* below = &SceneObject::Create("0");
+    const Ref<SceneObject> top = below;
+    for (int i = 1; i < kDepth; ++i) {
+        below = &SceneObject::CreateChild(*below, std::to_string(i));
+    }
+    int visited = 0;
+    std::string last;
+    SceneObjectHelper::HandleSceneObjectRecursion(top, [&](SceneObject& object) {
+        ++visited;
+        last = object.Name();
+    });
+    EXPECT_EQ(visited, kDepth);
+    EXPECT_EQ(last, std::to_string(kDepth - 1));
+}
+
 TEST_F(HelpersTest, ShuffleReachesEveryOrder) {
     std::set<std::string> orders;
     for (int i = 0; i < 200; ++i) {

@@ -24,10 +24,11 @@ public:
     int sorts = 0;
 
 private:
-    int Sort(int layer, int order) override {
+    int Sort(int /*layer*/, int order) override {
         ++sorts;
-        return SortChildren(layer, order);
+        return order;
     }
+    bool SortsChildren() const override { return true; }
 };
 
 /// A group with an effect, whose renderers were authored at 0 and 5, and then a canvas.
@@ -105,6 +106,29 @@ TEST_F(AutoRenderTest, OnlyNewRenderersHaveTheirOrdersCaptured) {
     group->GetComponent<Canvas>()->sortingOrder = 1000;
     Step();
     EXPECT_THAT(Orders<Engine::Renderer>(), ElementsAre(1015, 1012, 1015, 1012, 1050));
+}
+
+TEST_F(AutoRenderTest, HostsNestedToAnyDepthAreEachSortedOnce) {
+    // Each host that wakes finds its group above it, so a chain of hosts costs its length squared to build;
+    // a chain of plain objects does not.
+    constexpr int kHosts = 5'000;
+    constexpr int kDepth = 100'000;
+    SceneObject* below = &host->Owner();
+    for (int i = 0; i < kHosts; ++i) {
+        below = &SceneObject::CreateChild(*below, "");
+        below->AddComponent<Host>();
+    }
+    // And a plain object beneath a plain object, which is searched for content as deep.
+    below = &UIManager::CreateEmpty("Plain", group);
+    for (int i = 0; i < kDepth; ++i) {
+        below = &SceneObject::CreateChild(*below, "");
+    }
+    below->AddComponent<Host>();
+    SceneObject::CreateChild(*below, "");
+    AutoRender::AutoSort(group);
+    AutoRender::ResortImmediate(group);
+    EXPECT_EQ(below->GetComponent<Host>()->sorts, 1);
+    EXPECT_EQ(host->Owner().GetComponentsInChildren<Host>().back()->sorts, 1);
 }
 
 TEST_F(AutoRenderTest, AGroupWithoutACanvasIsLeftAlone) {

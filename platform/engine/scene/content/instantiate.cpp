@@ -3,6 +3,9 @@
 #include "engine/scene/content/component_claims.h"
 #include "engine/scene/content/reference_map.h"
 
+#include <span>
+#include <vector>
+
 namespace Engine {
 namespace {
 
@@ -45,7 +48,32 @@ private:
         Ref<Object> to;
     };
 
+    /// Parents first and children in their order, through an explicit stack, since content chooses how deep
+    /// a tree goes.
     void CopyStructure(const SceneObject& source, SceneObject& copy) {
+        struct Level {
+            const SceneObject* source;
+            SceneObject* copy;
+            std::size_t nextChild = 0;
+        };
+        CopyObject(source, copy);
+        std::vector<Level> levels{{&source, &copy}};
+        while (!levels.empty()) {
+            Level& level = levels.back();
+            const std::span<const Ref<SceneObject>> children = level.source->Children();
+            if (level.nextChild == children.size()) {
+                levels.pop_back();
+                continue;
+            }
+            const SceneObject& child = *children[level.nextChild++];
+            SceneObject& childCopy =
+                SceneObject::CreateChild(*level.copy, child.Name(), &child.GetTransform().Type());
+            CopyObject(child, childCopy);
+            levels.push_back({&child, &childCopy});
+        }
+    }
+
+    void CopyObject(const SceneObject& source, SceneObject& copy) {
         references_.Add(source.Id(), copy.Id());
         copy.SetTag(source.Tag());
         copy.SetLayer(source.Layer());
@@ -58,10 +86,6 @@ private:
             Component& counterpart = claims.Claim(component->Type());
             references_.Add(component.Id(), counterpart.Id());
             components_.push_back({component, counterpart});
-        }
-        for (Ref<SceneObject> child : source.Children()) {
-            CopyStructure(*child,
-                          SceneObject::CreateChild(copy, child->Name(), &child->GetTransform().Type()));
         }
     }
 

@@ -47,8 +47,11 @@ void Canvas::FitRoots() {
 }
 
 const Canvas& Canvas::Root() const {
-    const Canvas* above = Above();
-    return above ? above->Root() : *this;
+    const Canvas* root = this;
+    while (const Canvas* above = root->Above()) {
+        root = above;
+    }
+    return *root;
 }
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
@@ -80,8 +83,11 @@ void Canvas::SetSortingLayerName(const std::string& name) {
 }
 
 const Canvas& Canvas::SortingCanvas() const {
-    const Canvas* above = overrideSorting ? nullptr : Above();
-    return above ? above->SortingCanvas() : *this;
+    const Canvas* sorting = this;
+    while (const Canvas* above = sorting->overrideSorting ? nullptr : sorting->Above()) {
+        sorting = above;
+    }
+    return *sorting;
 }
 
 void Canvas::OnEnable() {

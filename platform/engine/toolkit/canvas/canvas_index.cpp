@@ -2,6 +2,10 @@
 
 #include "engine/scene/roster.h"
 
+#include <span>
+#include <utility>
+#include <vector>
+
 namespace Engine {
 namespace {
 
@@ -11,6 +15,9 @@ std::uint64_t changes = 0;
 std::uint64_t indexedVersion = 0;
 std::vector<Ref<Canvas>> roots;
 std::vector<CanvasIndex::Entry> entries;
+/// The objects that a refresh has still to collect, each with the nearest canvas above it; kept, so that a
+/// refresh allocates nothing once it has seen a tree of that size.
+std::vector<std::pair<const SceneObject*, Canvas*>> pending;
 
 std::uint64_t Version() {
     return changes + SceneObject::HierarchyVersion();
@@ -85,21 +92,29 @@ void CanvasIndex::Refresh() {
     }
 }
 
-void CanvasIndex::Collect(const SceneObject& object, Canvas* nearest) {
-    if (Canvas* own = object.GetComponent<Canvas>().Get()) {
-        nearest = own;
-    }
-    if (!object.ActiveInHierarchy() || !nearest->IsActiveAndEnabled()) {
-        return;
-    }
-    if (const Ref<Graphic> graphic = object.GetComponent<Graphic>();
-        graphic && graphic->IsActiveAndEnabled()) {
-        graphic->depth_ = entries.size();
-        entries.push_back({graphic, nearest, nearest->depths_.size()});
-        nearest->depths_.push_back(static_cast<int>(graphic->depth_));
-    }
-    for (const Ref<SceneObject> child : object.Children()) {
-        Collect(*child, nearest);
+void CanvasIndex::Collect(const SceneObject& top, Canvas* nearest) {
+    // Parents first and children in their order, through an explicit stack, since content chooses how deep
+    // a tree goes.
+    pending.assign(1, {&top, nearest});
+    while (!pending.empty()) {
+        auto [object, canvas] = pending.back();
+        pending.pop_back();
+        if (Canvas* own = object->GetComponent<Canvas>().Get()) {
+            canvas = own;
+        }
+        if (!object->ActiveInHierarchy() || !canvas->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (const Ref<Graphic> graphic = object->GetComponent<Graphic>();
+            graphic && graphic->IsActiveAndEnabled()) {
+            graphic->depth_ = entries.size();
+            entries.push_back({graphic, canvas, canvas->depths_.size()});
+            canvas->depths_.push_back(static_cast<int>(graphic->depth_));
+        }
+        const std::span<const Ref<SceneObject>> children = object->Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            pending.emplace_back(&**child, canvas);
+        }
     }
 }
 

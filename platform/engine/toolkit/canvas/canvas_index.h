@@ -41,7 +41,7 @@ public:
 
 private:
     static void Refresh();
-    static void Collect(const SceneObject& object, Canvas* nearest);
+    static void Collect(const SceneObject& top, Canvas* nearest);
 };
 
 } // namespace Engine

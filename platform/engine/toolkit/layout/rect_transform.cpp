@@ -1,10 +1,14 @@
 #include "engine/toolkit/layout/rect_transform.h"
 
 #include "base/math/ray.h"
+#include "base/small_stack.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/declaration.h"
 #include "engine/toolkit/canvas/canvas_group.h"
 #include "engine/toolkit/canvas/canvas_index.h"
+
+#include <span>
+#include <vector>
 
 namespace Engine {
 
@@ -108,6 +112,30 @@ Vector2 RectTransform::AnchorPoint(const Base::Rect& parent) const {
 }
 
 void RectTransform::Follow() {
+    if (!FollowParent() || Owner().Children().empty()) {
+        return;
+    }
+    // Parents first and children in their order, through an explicit stack, since content chooses how deep
+    // a tree goes.
+    Base::SmallStack<Ref<RectTransform>> pending;
+    const auto pushChildren = [&pending](const RectTransform& parent) {
+        const std::span<const Ref<SceneObject>> children = parent.Owner().Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (auto* below = dynamic_cast<RectTransform*>(&(*child)->GetTransform())) {
+                pending.Push(below);
+            }
+        }
+    };
+    pushChildren(*this);
+    while (!pending.Empty()) {
+        RectTransform& below = *pending.Pop();
+        if (below.FollowParent()) {
+            pushChildren(below);
+        }
+    }
+}
+
+bool RectTransform::FollowParent() {
     const Base::Rect parent = ParentRect();
     const Vector2 position = AnchorPoint(parent) + anchoredPosition_;
     if (const Vector3 old = LocalPosition(); old.x != position.x || old.y != position.y) {
@@ -117,17 +145,13 @@ void RectTransform::Follow() {
     const Vector2 size = Scale(parent.Size(), anchorMax_ - anchorMin_) + sizeDelta_;
     const Base::Rect rect = Base::Rect::FromPositionSize(-Scale(size, pivot_), size);
     if (std::exchange(rect_, rect) == rect) {
-        return;
+        return false;
     }
     if (const Ref<Graphic> graphic = Owner().GetComponent<Graphic>()) {
         CanvasIndex::ForgetBox(*graphic);
         graphic->MarkForRebuild();
     }
-    for (const Ref<SceneObject> child : Owner().Children()) {
-        if (auto* below = dynamic_cast<RectTransform*>(&child->GetTransform())) {
-            below->Follow();
-        }
-    }
+    return true;
 }
 
 } // namespace Engine

@@ -68,6 +68,8 @@ private:
     Vector2 AnchorPoint(const Base::Rect& parent) const;
     /// Derives the local position and the rectangle, and passes a new rectangle on to the children.
     void Follow();
+    /// Derives its own, and says whether its rectangle changed.
+    bool FollowParent();
 
     Vector2 anchorMin_{0.5F, 0.5F};
     Vector2 anchorMax_{0.5F, 0.5F};

@@ -57,6 +57,35 @@ TEST_F(Routines, AnErrorEndsOnlyItsRoutineAndWakesTheWaiter) {
     EXPECT_TRUE(engineLog.TakeError("broken"));
 }
 
+Routine Last() {
+    co_await NextFrame{};
+    co_await NextFrame{};
+}
+
+Routine AwaitNext(RoutineHandle next, int* ended) {
+    co_await NextFrame{};
+    co_await next;
+    ++*ended;
+}
+
+TEST_F(Routines, AChainOfAnyLengthEndsInTheFrameOfItsLastLink) {
+    // Spread over hosts, since a host looks through the routines that it started for those that ended.
+    constexpr int kLength = 100'000;
+    constexpr int kEachHost = 100;
+    Ref<Host> host = MakeHost();
+    int ended = 0;
+    RoutineHandle next = host->StartRoutine(Last());
+    for (int i = 1; i < kLength; ++i) {
+        host = i % kEachHost == 0 ? MakeHost() : host;
+        next = host->StartRoutine(AwaitNext(next, &ended));
+    }
+    Frame();
+    EXPECT_EQ(ended, 0);
+    Frame();
+    EXPECT_EQ(ended, kLength - 1);
+    EXPECT_TRUE(next.IsDone());
+}
+
 TEST_F(Routines, TheyEndWithTheirHostEvenWhileRunning) {
     const std::function<void(Ref<Host>)> ends[] = {
         [](Ref<Host> host) { DestroyImmediate(host); },

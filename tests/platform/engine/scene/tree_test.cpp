@@ -1,4 +1,6 @@
 #include "base/errors.h"
+#include "base/format.h"
+#include "engine/scene/content/instantiate.h"
 #include "probe.h"
 
 #include <algorithm>
@@ -168,6 +170,106 @@ TEST_F(Tree, ATransformSubclassTakesOverPoseAndReferences) {
     EXPECT_TRUE(transform.As<FancyTransform>());
     transform->Translate({1, 0, 0});
     ExpectNear(child.Position(), {2, 2, 3});
+}
+
+/// A root "top" over a line of objects named "0", "1", ..., each the only child of the one before, deeper
+/// than any call stack would go one frame a level.
+struct Chain {
+    static constexpr int kDepth = 100'000;
+
+    Chain() : root(SceneObject::Create("top")) {
+        SceneObject* below = root.Get();
+        for (int i = 0; i < kDepth; ++i) {
+            below = &SceneObject::CreateChild(*below, std::to_string(i));
+            path += (i == 0 ? "" : "/") + std::to_string(i);
+        }
+        leaf = below;
+    }
+
+    Ref<SceneObject> root;
+    Ref<SceneObject> leaf;
+    /// From the root to the leaf.
+    std::string path;
+};
+
+TEST_F(Tree, SearchesReachTheEndOfAChainOfAnyDepth) {
+    const Chain chain;
+    EXPECT_EQ(chain.root->FindChild(chain.path), chain.leaf);
+    EXPECT_FALSE(chain.root->FindChild(chain.path + "/more"));
+    EXPECT_EQ(SceneObject::Find("/top/" + chain.path), chain.leaf);
+    EXPECT_EQ(&chain.leaf->Root(), chain.root.Get());
+    EXPECT_TRUE(chain.leaf->IsChildOf(*chain.root));
+    EXPECT_EQ(chain.leaf->Path(), "top/" + chain.path);
+    EXPECT_EQ(chain.root->GetComponentsInChildren<Transform>().size(), Chain::kDepth + 1U);
+
+    chain.leaf->SetTag("Player");
+    EXPECT_EQ(SceneObject::FindWithTag("Player"), chain.leaf);
+    EXPECT_EQ(
+        RunLua<std::string>(Format(
+            R"(return Engine.SceneObject.Find("top").transform:Find("{0}").sceneObject.tag)", chain.path)),
+        "Player");
+}
+
+TEST_F(Tree, ActivityAndWorldPosesReachTheEndOfAChainOfAnyDepth) {
+    const Chain chain;
+    chain.leaf->AddComponent<Probe>();
+    Probe::TakeTrace();
+    chain.root->SetActive(false);
+    EXPECT_FALSE(chain.leaf->ActiveInHierarchy());
+    chain.root->SetActive(true);
+    EXPECT_TRUE(chain.leaf->ActiveInHierarchy());
+    EXPECT_EQ(Probe::TakeTrace(), Format("{0}.disable {0}.enable", Chain::kDepth - 1));
+
+    Transform& leaf = chain.leaf->GetTransform();
+    chain.root->GetTransform().SetPosition({1, 2, 3});
+    ExpectNear(leaf.Position(), {1, 2, 3});
+    chain.root->GetTransform().SetLocalScale({2, 2, 2});
+    ExpectNear(leaf.InverseTransformPoint({1, 2, 5}), {0, 0, 1});
+    leaf.SetPosition({0, 0, 0});
+    ExpectNear(leaf.LocalPosition(), {-0.5F, -1, -1.5F});
+}
+
+TEST_F(Tree, ChainsOfAnyDepthAreCopiedAndDestroyed) {
+    const Chain chain;
+    const Ref<SceneObject> copy = Instantiate(*chain.root);
+    const Ref<SceneObject> copiedLeaf = copy->FindChild(chain.path);
+    ASSERT_TRUE(copiedLeaf);
+    EXPECT_NE(copiedLeaf, chain.leaf);
+
+    DestroyImmediate(copy);
+    EXPECT_FALSE(copiedLeaf);
+    Destroy(chain.root);
+    Frame();
+    EXPECT_FALSE(chain.leaf);
+}
+
+TEST_F(Tree, AFindAmongManySiblingsGivesTheFirstNamesakeThatLeadsOn) {
+    const Ref<SceneObject> root = SceneObject::Create("root");
+    std::vector<Ref<SceneObject>> children;
+    for (int i = 0; i < 20; ++i) {
+        children.emplace_back(SceneObject::CreateChild(*root, i % 2 == 0 ? "twin" : Format("c{0}", i)));
+    }
+    const Ref<SceneObject> leaf = SceneObject::CreateChild(*children[4], "leaf");
+    // The first look scans, the later ones use the index; each must answer as the first did.
+    for (int look = 0; look < 3; ++look) {
+        EXPECT_EQ(root->FindChild("twin"), children[0]);
+        EXPECT_EQ(root->FindChild("twin/leaf"), leaf);
+        EXPECT_EQ(root->FindChild("c19"), children[19]);
+        EXPECT_FALSE(root->FindChild("c20"));
+    }
+
+    children[2]->SetSiblingIndex(0);
+    EXPECT_EQ(root->FindChild("twin"), children[2]);
+    EXPECT_EQ(root->FindChild("twin"), children[2]);
+    children[2]->SetName("other");
+    EXPECT_EQ(root->FindChild("twin"), children[0]);
+    EXPECT_EQ(root->FindChild("other"), children[2]);
+    DestroyImmediate(children[0]);
+    EXPECT_EQ(root->FindChild("twin"), children[4]);
+    EXPECT_EQ(root->FindChild("twin"), children[4]);
+    children[4]->SetActive(false);
+    EXPECT_EQ(root->FindChild("twin/leaf"), leaf);
+    EXPECT_FALSE(SceneObject::Find("twin/leaf"));
 }
 
 } // namespace

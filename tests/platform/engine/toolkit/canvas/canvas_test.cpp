@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen_capture.h"
 #include "engine/scene/declaration.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/scene/system/screen.h"
 #include "engine/scene/time.h"
 #include "engine/toolkit/canvas/canvas_group.h"
@@ -123,6 +124,22 @@ TEST_F(SortingLayersTest, EachNameKeepsItsFirstPlace) {
     EXPECT_EQ(SortingLayers::Name(3), "Windows") << "a name listed twice keeps its second place unused";
     EXPECT_EQ(SortingLayers::Name(6), "More");
     EXPECT_EQ(SortingLayers::Name(7), "");
+}
+
+TEST_F(CanvasTest, AChainOfAnyDepthIsLaidOutAndHit) {
+    // Each fills its parent, and a canvas of its own sorts the last.
+    constexpr int kDepth = 100'000;
+    SceneObject* below = root.Get();
+    for (int i = 0; i < kDepth; ++i) {
+        below = &SceneObject::CreateChild(*below, std::to_string(i), &TypeOf<RectTransform>());
+        RectTransform::Of(*below)->Place({0, 0}, {1, 1});
+    }
+    Nest(below->AddComponent<UIImage>()).sortingOrder = 2;
+
+    Screen::SetDisplay(640, 480, 640);
+    FrameLoop::RunFrame(0.02);
+    EXPECT_EQ(RectTransform::Of(*below)->Rect().Size(), Vector2(640, 480));
+    EXPECT_EQ(Hits({5, 5}), std::to_string(kDepth - 1));
 }
 
 TEST_F(CanvasTest, EveryChangeShowsInTheNextHitTest) {

@@ -1,0 +1,73 @@
+#include "app/root/client.h"
+#include "base/async/main_thread.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "growth.h"
+
+#include <string>
+#include <vector>
+
+// Searches that a script makes of a tree that it built, each in the shape that once cost more than its names.
+
+namespace {
+
+using namespace Engine;
+
+void Prepare() {
+    static const bool prepared = [] {
+        MainThread::Claim();
+        Quarlow::RegisterClient();
+        return true;
+    }();
+    (void)prepared;
+}
+
+/// `Transform.Find` of the path from the top of a chain to its end, one name a level.
+void FindDeepPath(benchmark::State& state) {
+    Prepare();
+    const int depth = Bench::Sized(300, 30) * static_cast<int>(state.range(0));
+    SceneObject& top = SceneObject::Create("top");
+    SceneObject* below = &top;
+    std::string path;
+    for (int i = 0; i < depth; ++i) {
+        below = &SceneObject::CreateChild(*below, std::to_string(i));
+        path += (i == 0 ? "" : "/") + std::to_string(i);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(top.FindChild(path));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * path.size()));
+    DestroyWorld();
+}
+BENCHMARK(FindDeepPath)->Arg(Readers::kOnce)->Arg(Readers::kHundred)->Unit(benchmark::kMillisecond);
+
+/// `Transform.Find` of each of n siblings by its name, after a change anywhere in the tree, which the search
+/// must see.
+void FindSiblingsByName(benchmark::State& state) {
+    Prepare();
+    const int siblings = Bench::Sized(300, 30) * static_cast<int>(state.range(0));
+    SceneObject& parent = SceneObject::Create("parent");
+    SceneObject& elsewhere = SceneObject::Create("elsewhere");
+    std::vector<std::string> names;
+    for (int i = 0; i < siblings; ++i) {
+        names.push_back("child" + std::to_string(i));
+        SceneObject::CreateChild(parent, names.back());
+    }
+    bool renamed = false;
+    for (auto _ : state) {
+        elsewhere.SetName((renamed = !renamed) ? "moved" : "elsewhere");
+        for (const std::string& name : names) {
+            benchmark::DoNotOptimize(parent.FindChild(name));
+        }
+    }
+    state.counters["siblings"] = siblings;
+    DestroyWorld();
+}
+BENCHMARK(FindSiblingsByName)->Arg(Readers::kOnce)->Arg(Readers::kHundred)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+std::vector<Bench::Ratio> Readers::HierarchyRatios() {
+    return {Readers::Growth("Transform.Find of a path one name a level deep", "FindDeepPath"),
+            Readers::Growth("Transform.Find of each of many siblings by name", "FindSiblingsByName")};
+}
