@@ -34,13 +34,13 @@ public:
         int height;
     };
 
-    /// From the bytes of a PNG or JPEG file; absent for anything else.
+    /// From the bytes of a PNG or JPEG file; absent for anything else, and for a PNG file whose data holds far
+    /// more than the rows that its header declares or a JPEG file of more than 100 scans, which each go over
+    /// the whole image, so that the declared size bounds what decoding costs.
     static std::optional<Image> Decode(std::string_view bytes);
     /// What the header of a PNG or JPEG file declares, read without decoding the pixels, so that an image can
     /// be refused before it takes its memory; absent for other bytes and a size outside 1 to `kMaxSize`.
-    /// `Decode` holds two copies of the pixels at once, 8 bytes a pixel: it refuses a PNG file whose data holds
-    /// far more than the rows that its header declares, and a JPEG file of more than 100 scans, which each go
-    /// over the whole image.
+    /// `Decode` holds two copies of the pixels at once, 8 bytes a pixel.
     static std::optional<Size> DeclaredSize(std::string_view bytes);
     std::string EncodePng(PixelChannels channels = PixelChannels::Rgba) const;
 
