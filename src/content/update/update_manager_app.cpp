@@ -65,7 +65,7 @@ void SendPlayerToStore(const AppUpdateMetaDate& entry) {
 Task<std::shared_ptr<AppUpdateMeta>> UpdateManager::DownloadAppUpdateMetaAsync() {
     const std::shared_ptr<UpdateState> main = GetMainUpdateState();
     const auto server = main ? main->GetServerVersionMeta() : nullptr;
-    return Work().Run([fetch = MetaFetch("UpdateManager", "Download {0} {1}"),
+    return Work().Run([fetch = MetaFetch("UpdateManager", "Download {0} {1:q}"),
                        servers = server ? server->GetVersionServer() : MetaFetch::Servers()] {
         auto record = fetch.FromFirst(servers, ConstValue::kAppUpdateMeta,
                                       Download::DownloadService::DownloadAppUpdateMeta);

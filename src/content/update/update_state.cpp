@@ -97,7 +97,7 @@ bool UpdateState::WriteInitalVersionMeta() {
 Task<bool> UpdateState::DownloadVersionMetaAndPathMetaAsync() {
     const std::scoped_lock lock(mutex_);
     updateMetaList_ = {};
-    return work_.Run([this, fetch = MetaFetch(kTag, "Download {0} {1}"),
+    return work_.Run([this, fetch = MetaFetch(kTag, "Download {0} {1:q}"),
                       servers = versionMeta_ ? versionMeta_->GetVersionServer() : MetaFetch::Servers()] {
         return servers.empty() || FetchHops(fetch, servers);
     });

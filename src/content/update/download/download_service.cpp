@@ -128,7 +128,7 @@ std::optional<std::string> FetchText(const std::string& url) {
     } catch (const Web::TransferCutShort&) {
         return std::nullopt;
     } catch (const std::exception&) {
-        Log::LogErrorFormat("MirvHttpDownLoadHelper", "CreateWebRequestClient Exception, url = {0}", url);
+        Log::LogErrorFormat("MirvHttpDownLoadHelper", "CreateWebRequestClient Exception, url = {0:q}", url);
         return std::nullopt;
     }
 }
