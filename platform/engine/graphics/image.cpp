@@ -31,9 +31,10 @@ bool IsPngOrJpeg(std::string_view bytes) {
     return bytes.starts_with("\x89PNG\r\n\x1A\n") || bytes.starts_with("\xFF\xD8\xFF");
 }
 
-/// The most scans of a JPEG file. Each scan goes over the whole image, however few its bytes, and a
-/// progressive file holds some 10.
-constexpr int kMostJpegScans = 100;
+/// The most scans of a progressive JPEG file, which holds some 10. Each scan goes over the whole image,
+/// however few its bytes. A sequential one codes each of its at most 4 components in one scan.
+constexpr int kMostProgressiveScans = 100;
+constexpr int kMostSequentialScans = 4;
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -139,10 +140,12 @@ bool PngDataFitsHeader(std::string_view bytes) {
     return end(true);
 }
 
-/// Whether a JPEG file holds at most `kMostJpegScans` scans.
+/// Whether a JPEG file holds no more scans than its kind of frame may.
 bool JpegScansFit(std::string_view bytes) {
+    constexpr unsigned char kProgressiveFrame = 0xC2;
     constexpr unsigned char kStartOfScan = 0xDA;
     constexpr unsigned char kEndOfImage = 0xD9;
+    int mostScans = kMostSequentialScans;
     int scans = 0;
     std::size_t at = 2;
     while (at + 1 < bytes.size()) {
@@ -159,7 +162,10 @@ bool JpegScansFit(std::string_view bytes) {
         if (marker == kEndOfImage) {
             break;
         }
-        if (marker == kStartOfScan && ++scans > kMostJpegScans) {
+        if (marker == kProgressiveFrame) {
+            mostScans = kMostProgressiveScans;
+        }
+        if (marker == kStartOfScan && ++scans > mostScans) {
             return false;
         }
         if (at + 3 >= bytes.size()) {

@@ -64,8 +64,8 @@ std::string GreyPng(std::uint32_t width, std::uint32_t height, bool interlaced, 
     return png;
 }
 
-/// A grey baseline JPEG whose every block is flat, in `scans` scans that each cover the whole image.
-std::string FlatJpeg(int width, int height, int scans) {
+/// A grey JPEG whose every block is flat, in `scans` scans that each cover the whole image.
+std::string FlatJpeg(int width, int height, bool progressive, int scans) {
     std::string jpeg = "\xFF\xD8";
     const auto segment = [&jpeg](char marker, std::string_view data) {
         jpeg += '\xFF';
@@ -75,14 +75,16 @@ std::string FlatJpeg(int width, int height, int scans) {
         jpeg += data;
     };
     segment('\xDB', '\0' + std::string(64, '\1'));
-    segment('\xC0', std::string("\x08", 1) + static_cast<char>(height >> 8) + static_cast<char>(height) +
+    segment(progressive ? '\xC2' : '\xC0', std::string("\x08", 1) + static_cast<char>(height >> 8) + static_cast<char>(height) +
                         static_cast<char>(width >> 8) + static_cast<char>(width) + std::string("\x01\x01\x11\x00", 4));
     // For the differences of the first coefficients and for the rest, one code of one bit: nothing.
     const std::string oneCode = std::string("\x01") + std::string(16, '\0');
     segment('\xC4', '\x00' + oneCode);
     segment('\xC4', '\x10' + oneCode);
-    for (int scan = 0; scan < scans; ++scan) {
-        segment('\xDA', std::string("\x01\x01\x00\x00\x3F\x00", 6));
+    // A progressive one has the first coefficients, then the rest again and again.
+    segment('\xDA', std::string("\x01\x01\x00\x00", 4) + (progressive ? std::string(2, '\0') : std::string("\x3F\x00", 2)));
+    for (int scan = 1; scan < scans; ++scan) {
+        segment('\xDA', std::string("\x01\x01\x00\x01\x3F\x00", 6));
     }
     return jpeg + "\xFF\xD9";
 }
@@ -124,8 +126,11 @@ TEST_F(TextureTest, AnImageWhoseDataHoldsFarMoreThanItsHeaderDeclaresIsRefusedUn
         {GreyPng(5, 3, true, 14), true},
         {GreyPng(5, 3, true, kMuchMore), false},
         {GreyPng(4096, 4096, false, 4096 * (1 + 512)), true},
-        {FlatJpeg(64, 64, 10), true},
-        {FlatJpeg(64, 64, 1000), false},
+        {FlatJpeg(64, 64, false, 1), true},
+        {FlatJpeg(64, 64, false, 5), false},
+        {FlatJpeg(64, 64, true, 10), true},
+        {FlatJpeg(64, 64, true, 100), true},
+        {FlatJpeg(64, 64, true, 101), false},
     };
     for (const auto& [bytes, decodes] : cases) {
         const std::optional<Image> image = Image::Decode(bytes);
