@@ -168,7 +168,8 @@ TEST_F(ImageTest, FailuresAreLoggedAndLeaveNothingInTheCache) {
         server.On("/1.png", reply);
         RunLua("show(a, '1.png')");
         ASSERT_TRUE(StepUntil([&] {
-            return appLog.TakeError(Format("Notice: download from {0:q} error:\n {1}", server.Url("/1.png"), error));
+            return appLog.TakeError(
+                Format("Notice: download from {0:q} error:\n {1}", server.Url("/1.png"), error));
         }));
         Step(2);
         EXPECT_EQ(Width("a"), 0);
@@ -198,8 +199,9 @@ TEST_F(ImageTest, ALongAddressIsQuotedCutInEveryLine) {
     const std::string name = std::string(20000, 'n') + ".png";
     server.OnOtherRequests([](const Testing::ReceivedRequest&) { return Testing::Reply{.status = 503}; });
     RunLua(Format("show(a, '{0}')", name));
-    ASSERT_TRUE(StepUntil(
-        [&] { return appLog.TakeError(Format("Notice: download from {0:q} error:", server.Url("/" + name))); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return appLog.TakeError(Format("Notice: download from {0:q} error:", server.Url("/" + name)));
+    }));
     for (const std::string& error : appLog.TakeErrors()) {
         ADD_FAILURE() << error.substr(0, 300);
     }

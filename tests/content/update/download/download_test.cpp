@@ -1,5 +1,5 @@
-#include "content/update/download/download_service.h"
 #include "base/format.h"
+#include "content/update/download/download_service.h"
 #include "support/child_process.h"
 #include "support/client/client_test.h"
 #include "support/http/loopback_server.h"

@@ -75,14 +75,16 @@ std::string FlatJpeg(int width, int height, bool progressive, int scans) {
         jpeg += data;
     };
     segment('\xDB', '\0' + std::string(64, '\1'));
-    segment(progressive ? '\xC2' : '\xC0', std::string("\x08", 1) + static_cast<char>(height >> 8) + static_cast<char>(height) +
-                        static_cast<char>(width >> 8) + static_cast<char>(width) + std::string("\x01\x01\x11\x00", 4));
+    segment(progressive ? '\xC2' : '\xC0', std::string("\x08", 1) + static_cast<char>(height >> 8) +
+                                               static_cast<char>(height) + static_cast<char>(width >> 8) +
+                                               static_cast<char>(width) + std::string("\x01\x01\x11\x00", 4));
     // For the differences of the first coefficients and for the rest, one code of one bit: nothing.
     const std::string oneCode = std::string("\x01") + std::string(16, '\0');
     segment('\xC4', '\x00' + oneCode);
     segment('\xC4', '\x10' + oneCode);
     // A progressive one has the first coefficients, then the rest again and again.
-    segment('\xDA', std::string("\x01\x01\x00\x00", 4) + (progressive ? std::string(2, '\0') : std::string("\x3F\x00", 2)));
+    segment('\xDA', std::string("\x01\x01\x00\x00", 4) +
+                        (progressive ? std::string(2, '\0') : std::string("\x3F\x00", 2)));
     for (int scan = 1; scan < scans; ++scan) {
         segment('\xDA', std::string("\x01\x01\x00\x01\x3F\x00", 6));
     }
@@ -120,16 +122,11 @@ TEST_F(TextureTest, AnImageWhoseDataHoldsFarMoreThanItsHeaderDeclaresIsRefusedUn
         std::string bytes;
         bool decodes;
     } cases[] = {
-        {GreyPng(1, 1, false, 2), true},
-        {GreyPng(1, 1, false, 2 + 1000), true},
-        {GreyPng(1, 1, false, kMuchMore), false},
-        {GreyPng(5, 3, true, 14), true},
-        {GreyPng(5, 3, true, kMuchMore), false},
-        {GreyPng(4096, 4096, false, 4096 * (1 + 512)), true},
-        {FlatJpeg(64, 64, false, 1), true},
-        {FlatJpeg(64, 64, false, 5), false},
-        {FlatJpeg(64, 64, true, 10), true},
-        {FlatJpeg(64, 64, true, 100), true},
+        {GreyPng(1, 1, false, 2), true},          {GreyPng(1, 1, false, 2 + 1000), true},
+        {GreyPng(1, 1, false, kMuchMore), false}, {GreyPng(5, 3, true, 14), true},
+        {GreyPng(5, 3, true, kMuchMore), false},  {GreyPng(4096, 4096, false, 4096 * (1 + 512)), true},
+        {FlatJpeg(64, 64, false, 1), true},       {FlatJpeg(64, 64, false, 5), false},
+        {FlatJpeg(64, 64, true, 10), true},       {FlatJpeg(64, 64, true, 100), true},
         {FlatJpeg(64, 64, true, 101), false},
     };
     for (const auto& [bytes, decodes] : cases) {
