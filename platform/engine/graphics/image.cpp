@@ -76,68 +76,86 @@ std::uint64_t PngDataBytes(std::string_view header) {
     return bytes;
 }
 
+/// Calls `visit` with the type and the data of each whole chunk of a PNG file, until it returns false. The
+/// decoder refuses a chunk cut short.
+template <class Visit>
+void ForEachPngChunk(std::string_view bytes, Visit visit) {
+    constexpr std::size_t kSignatureBytes = 8;
+    constexpr std::size_t kFrameBytes = 12;
+    for (std::size_t at = kSignatureBytes; bytes.size() - at >= kFrameBytes;) {
+        const std::uint32_t length = BigEndian(bytes, at);
+        if (length > bytes.size() - at - kFrameBytes ||
+            !visit(bytes.substr(at + 4, 4), bytes.substr(at + 8, length))) {
+            return;
+        }
+        at += kFrameBytes + length;
+    }
+}
+
 /// Whether the pixel data of a PNG file, which the decoder inflates into a buffer that grows without
 /// bound, holds at most twice the rows that its header declares (1 MiB more for a small image), so that
 /// the header's size bounds the memory and time of decoding. Data that cannot be inflated is refused too.
 bool PngDataFitsHeader(std::string_view bytes) {
-    constexpr std::size_t kSignatureBytes = 8;
     constexpr std::uint64_t kSlack = std::uint64_t{1} << 20;
+    // Deflate makes at most 258 bytes of 2 bits, so most files need not be inflated to know.
+    constexpr std::uint64_t kMostInflation = 1032;
     std::uint64_t most = 0;
-    z_stream stream{};
-    bool started = false;
-    const auto end = [&](bool fits) {
-        if (started) {
-            inflateEnd(&stream);
-        }
-        return fits;
-    };
-    std::array<Bytef, std::size_t{1} << 16> scratch{};
-    for (std::size_t at = kSignatureBytes; bytes.size() - at >= 12;) {
-        const std::uint32_t length = BigEndian(bytes, at);
-        const std::string_view type = bytes.substr(at + 4, 4);
-        if (length > bytes.size() - at - 12) {
-            break; // The decoder refuses a chunk cut short.
-        }
-        const std::string_view data = bytes.substr(at + 8, length);
-        at += std::size_t{12} + length;
+    std::uint64_t packed = 0;
+    ForEachPngChunk(bytes, [&](std::string_view type, std::string_view data) {
         if (type == "IHDR" && most == 0) {
             const std::uint64_t declared = PngDataBytes(data);
             most = declared + std::max(declared, kSlack);
-        } else if (type == "CgBI" && !started) {
-            // Pixel data without the zlib header, as one phone maker writes it.
-            if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
-                return end(false);
-            }
-            started = true;
         } else if (type == "IDAT") {
-            if (!started) {
-                if (inflateInit(&stream) != Z_OK) {
-                    return end(false);
-                }
-                started = true;
-            }
-            // The decoder does not check the sum at the end of the data.
-            inflateValidate(&stream, 0);
-            stream.next_in = reinterpret_cast<const Bytef*>(data.data());
-            stream.avail_in = length;
-            int result = Z_OK;
-            do {
-                stream.next_out = scratch.data();
-                stream.avail_out = scratch.size();
-                result = inflate(&stream, Z_NO_FLUSH);
-                if ((result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) ||
-                    stream.total_out > most) {
-                    return end(false);
-                }
-            } while (stream.avail_out == 0 && result != Z_STREAM_END);
-            if (result == Z_STREAM_END) {
-                break;
-            }
-        } else if (type == "IEND") {
-            break;
+            packed += data.size();
         }
+        return type != "IEND";
+    });
+    if (packed * kMostInflation + kSlack <= most) {
+        return true;
     }
-    return end(true);
+
+    z_stream stream{};
+    bool started = false;
+    bool fits = true;
+    std::array<Bytef, std::size_t{1} << 16> scratch{};
+    ForEachPngChunk(bytes, [&](std::string_view type, std::string_view data) {
+        if (type == "CgBI" && !started) {
+            // Pixel data without the zlib header, as one phone maker writes it.
+            fits = inflateInit2(&stream, -MAX_WBITS) == Z_OK;
+            started = fits;
+            return fits;
+        }
+        if (type != "IDAT") {
+            return type != "IEND";
+        }
+        if (!started) {
+            fits = inflateInit(&stream) == Z_OK;
+            started = fits;
+            if (!fits) {
+                return false;
+            }
+        }
+        // The decoder does not check the sum at the end of the data.
+        inflateValidate(&stream, 0);
+        stream.next_in = reinterpret_cast<const Bytef*>(data.data());
+        stream.avail_in = static_cast<uInt>(data.size());
+        int result = Z_OK;
+        do {
+            stream.next_out = scratch.data();
+            stream.avail_out = scratch.size();
+            result = inflate(&stream, Z_NO_FLUSH);
+            if ((result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) ||
+                stream.total_out > most) {
+                fits = false;
+                return false;
+            }
+        } while (stream.avail_out == 0 && result != Z_STREAM_END);
+        return result != Z_STREAM_END;
+    });
+    if (started) {
+        inflateEnd(&stream);
+    }
+    return fits;
 }
 
 /// Whether a JPEG file holds no more scans than its kind of frame may.

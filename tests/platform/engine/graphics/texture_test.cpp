@@ -116,13 +116,14 @@ TEST_F(TextureTest, DecodesJpegAndRefusesBrokenBytes) {
 }
 
 TEST_F(TextureTest, AnImageWhoseDataHoldsFarMoreThanItsHeaderDeclaresIsRefusedUndecoded) {
-    // A few bytes past the rows, as some writers leave, decode; the header's size bounds what decoding costs.
+    // Bytes past the rows, as some writers leave, decode, up to a bound that the header's size sets.
     constexpr std::size_t kMuchMore = std::size_t{64} << 20;
     const struct {
         std::string bytes;
         bool decodes;
     } cases[] = {
         {GreyPng(1, 1, false, 2), true},          {GreyPng(1, 1, false, 2 + 1000), true},
+        {GreyPng(1, 1, false, std::size_t{1} << 20), true},
         {GreyPng(1, 1, false, kMuchMore), false}, {GreyPng(5, 3, true, 14), true},
         {GreyPng(5, 3, true, kMuchMore), false},  {GreyPng(4096, 4096, false, 4096 * (1 + 512)), true},
         {FlatJpeg(64, 64, false, 1), true},       {FlatJpeg(64, 64, false, 5), false},
