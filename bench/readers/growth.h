@@ -38,5 +38,6 @@ std::vector<Bench::Ratio> TimelineRatios();
 std::vector<Bench::Ratio> SceneRatios();
 std::vector<Bench::Ratio> AnswerRatios();
 std::vector<Bench::Ratio> SearchRatios();
+std::vector<Bench::Ratio> ImageRatios();
 
 } // namespace Readers

@@ -6,7 +6,7 @@ int main(int argc, char** argv) {
     std::vector<Bench::Ratio> ratios;
     for (auto* area :
          {&Readers::TextRatios, &Readers::UpdateRatios, &Readers::RemovalRatios, &Readers::TimelineRatios,
-          &Readers::SceneRatios, &Readers::AnswerRatios, &Readers::SearchRatios}) {
+          &Readers::SceneRatios, &Readers::AnswerRatios, &Readers::SearchRatios, &Readers::ImageRatios}) {
         std::vector<Bench::Ratio> more = area();
         ratios.insert(ratios.end(), more.begin(), more.end());
     }
