@@ -41,5 +41,6 @@ std::vector<Bench::Ratio> SearchRatios();
 std::vector<Bench::Ratio> NavigationRatios();
 std::vector<Bench::Ratio> ScriptRatios();
 std::vector<Bench::Ratio> HierarchyRatios();
+std::vector<Bench::Ratio> ImageRatios();
 
 } // namespace Readers

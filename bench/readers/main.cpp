@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     for (auto* area :
          {&Readers::TextRatios, &Readers::UpdateRatios, &Readers::RemovalRatios, &Readers::TimelineRatios,
           &Readers::SceneRatios, &Readers::AnswerRatios, &Readers::SearchRatios, &Readers::NavigationRatios,
-          &Readers::ScriptRatios, &Readers::HierarchyRatios}) {
+          &Readers::ScriptRatios, &Readers::HierarchyRatios, &Readers::ImageRatios}) {
         std::vector<Bench::Ratio> more = area();
         ratios.insert(ratios.end(), more.begin(), more.end());
     }

@@ -34,7 +34,10 @@ public:
         int height;
     };
 
-    /// From the bytes of a PNG or JPEG file; absent for anything else.
+    /// From the bytes of a PNG or JPEG file; absent for anything else, and for a PNG file whose data holds
+    /// far more than the rows that its header declares or a JPEG file of more scans, which each go over the
+    /// whole image, than its frame may have (100 for a progressive one, 4 for a sequential one), so that the
+    /// declared size bounds what decoding costs.
     static std::optional<Image> Decode(std::string_view bytes);
     /// What the header of a PNG or JPEG file declares, read without decoding the pixels, so that an image can
     /// be refused before it takes its memory; absent for other bytes and a size outside 1 to `kMaxSize`.

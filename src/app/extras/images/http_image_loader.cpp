@@ -49,7 +49,7 @@ Task<> HttpImageLoader::SetImage(Ref<HttpImageLoader> loader, std::string url) {
             loader->Show(std::move(image));
         }
     } catch (const std::exception& error) {
-        Log::LogErrorFormat(kNoticeLogTag, "error loading image from {0}:\n {1}", url, error);
+        Log::LogErrorFormat(kNoticeLogTag, "error loading image from {0:q}:\n {1}", url, error);
     }
 }
 

@@ -104,9 +104,9 @@ ImageTask ImageHttpHelper::Get(std::string url, std::stop_token stop) {
         WriteToCache(GetName(url), response.body, stop);
         co_return std::move(response.body);
     } catch (const OperationCancelled& error) {
-        Log::LogInfoFormat(kNoticeLogTag, "download from {0} cancelled:\n {1}", url, error);
+        Log::LogInfoFormat(kNoticeLogTag, "download from {0:q} cancelled:\n {1}", url, error);
     } catch (const std::exception& error) {
-        Log::LogErrorFormat(kNoticeLogTag, "download from {0} error:\n {1}", url, error);
+        Log::LogErrorFormat(kNoticeLogTag, "download from {0:q} error:\n {1}", url, error);
     }
     co_return std::nullopt;
 }
@@ -133,7 +133,7 @@ ImageTask ImageHttpHelper::GetFromCache(std::string name, std::stop_token stop) 
         });
         co_return co_await reading;
     } catch (const std::exception& error) {
-        Log::LogErrorFormat(kNoticeLogTag, "search {0} from cache error:\n {1}", name, error);
+        Log::LogErrorFormat(kNoticeLogTag, "search {0:q} from cache error:\n {1}", name, error);
     }
     co_return std::nullopt;
 }
@@ -148,10 +148,10 @@ Task<> ImageHttpHelper::WriteToCache(std::string name, std::string bytes, std::s
             RunOnPool([name, bytes = std::move(bytes)] { return WriteUnlessCached(name, bytes); });
         const bool written = co_await writing;
         if (!written) {
-            Log::LogWarning(kNoticeLogTag, "duplicated cache write " + name);
+            Log::LogWarningFormat(kNoticeLogTag, "duplicated cache write {0:q}", name);
         }
     } catch (const std::exception& error) {
-        Log::LogErrorFormat(kNoticeLogTag, "write {0} to cache error:\n {1}", name, error);
+        Log::LogErrorFormat(kNoticeLogTag, "write {0:q} to cache error:\n {1}", name, error);
     }
 }
 

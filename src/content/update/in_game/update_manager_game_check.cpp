@@ -26,7 +26,8 @@ VersionWatch& Watch() {
 
 Task<VersionRecord> DownloadVersionMetaAsync(MetaFetch::Servers servers) {
     return UpdateManager::Work().Run([servers = std::move(servers)] {
-        return MetaFetch("UpdateManagerGame", "DownloadVersionMetaAsync {0} {1}").FollowRelocations(servers);
+        return MetaFetch("UpdateManagerGame", "DownloadVersionMetaAsync {0} {1:q}")
+            .FollowRelocations(servers);
     });
 }
 

@@ -112,7 +112,7 @@ TEST_F(ImageTest, OnlyTheExactNameIsServedFromTheCache) {
     EXPECT_FALSE(IsCached("1.png.tmp"));
 
     ImageHttpHelper::WriteToCache("1.png", "other", {});
-    EXPECT_TRUE(Logs("[Warn] Notice: duplicated cache write 1.png"));
+    EXPECT_TRUE(Logs(R"([Warn] Notice: duplicated cache write "1.png")"));
     EXPECT_EQ(data.Read("gamedata/notice/1.png"), Png(2));
 
     RunLua("Web.ClearCache() Web.ClearCache()");
@@ -142,7 +142,7 @@ TEST_F(ImageTest, ADownloadIsCancelledWithItsLastUser) {
     server.Release();
 
     EXPECT_TRUE(Shows("b", 3));
-    EXPECT_TRUE(Logs("[Info] Notice: download from " + server.Url("/own.png") + " cancelled:"));
+    EXPECT_TRUE(Logs(Format("[Info] Notice: download from {0:q} cancelled:", server.Url("/own.png"))));
     EXPECT_TRUE(GetsCached("shared.png"));
     EXPECT_FALSE(IsCached("own.png"));
 }
@@ -168,7 +168,8 @@ TEST_F(ImageTest, FailuresAreLoggedAndLeaveNothingInTheCache) {
         server.On("/1.png", reply);
         RunLua("show(a, '1.png')");
         ASSERT_TRUE(StepUntil([&] {
-            return appLog.TakeError("Notice: download from " + server.Url("/1.png") + " error:\n " + error);
+            return appLog.TakeError(
+                Format("Notice: download from {0:q} error:\n {1}", server.Url("/1.png"), error));
         }));
         Step(2);
         EXPECT_EQ(Width("a"), 0);
@@ -192,6 +193,19 @@ TEST_F(ImageTest, FailuresAreLoggedAndLeaveNothingInTheCache) {
     RunLua("show(a, '2.png')");
     EXPECT_TRUE(Shows("a", 1));
     EXPECT_TRUE(appLog.TakeError(Format("Notice: error loading image from {0:q}", server.Url("/2.png"))));
+}
+
+TEST_F(ImageTest, ALongAddressIsQuotedCutInEveryLine) {
+    const std::string name = std::string(20000, 'n') + ".png";
+    server.OnOtherRequests([](const Testing::ReceivedRequest&) { return Testing::Reply{.status = 503}; });
+    RunLua(Format("show(a, '{0}')", name));
+    ASSERT_TRUE(StepUntil([&] {
+        return appLog.TakeError(Format("Notice: download from {0:q} error:", server.Url("/" + name)));
+    }));
+    for (const std::string& error : appLog.TakeErrors()) {
+        ADD_FAILURE() << error.substr(0, 300);
+    }
+    EXPECT_FALSE(appLog.Has(std::string(1000, 'n')));
 }
 
 TEST_F(ImageTest, AnImageThatDeclaresMorePixelsThanAServerMaySendIsRefusedUndecoded) {
@@ -241,7 +255,7 @@ TEST_F(ImageTest, NoLinkLeadsTheCacheOutOfTheDataFolder) {
     ASSERT_TRUE(Shows("a", 3));
     // The search refuses the link; the write makes the folder anew, the link itself removed.
     ASSERT_TRUE(GetsCached("1.png"));
-    EXPECT_TRUE(appLog.TakeError("Notice: search 1.png from cache error:"));
+    EXPECT_TRUE(appLog.TakeError(R"(Notice: search "1.png" from cache error:)"));
     EXPECT_TRUE(appLog.Has("[Warn] Notice: remove left temporary files error:\n IoError: "));
     EXPECT_TRUE(
         appLog.Has(Format("[Warn] Notice: Making \"{0}\" anew: it is a link", data.Path("gamedata/notice"))));

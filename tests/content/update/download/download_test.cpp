@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "content/update/download/download_service.h"
 #include "support/child_process.h"
 #include "support/client/client_test.h"
@@ -213,6 +214,12 @@ TEST_F(DownloadTest, MetadataNeedsAUsableLengthAndTheRightForm) {
         EXPECT_EQ(DownloadService::DownloadPatchMeta(server.Url("/patch.meta")), nullptr);
         EXPECT_TRUE(!error || appLog.TakeError(error)) << error;
     }
+
+    // An address from a server's relocation is quoted cut.
+    const std::string longUrl = server.Url("/" + std::string(20000, 'u'));
+    EXPECT_EQ(DownloadService::DownloadPatchMeta(longUrl), nullptr);
+    EXPECT_TRUE(appLog.TakeError(Base::Format("CreateWebRequestClient Exception, url = {0:q}", longUrl)));
+    EXPECT_FALSE(appLog.Has(std::string(1000, 'u')));
 }
 
 TEST_F(DownloadTest, MetadataFetchesTakeTurnsAsScriptsRequestsDo) {
