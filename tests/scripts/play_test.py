@@ -120,6 +120,29 @@ class PlayTest(unittest.TestCase):
         playing.send_signal(signal.SIGTERM)
         self.assertEqual(playing.wait(30), 143)
 
+    def test_the_data_folder_that_is_emptied_is_the_one_locked(self):
+        """scripts/run empties the folder that it holds the lock on: when that folder is renamed between the lock and
+        the removal, and a new one takes its name, which a run of the game holds, nothing of the new one goes."""
+        data = self.root / "build" / "release" / "sample" / "data"
+        (data / "gamedata").mkdir(parents=True)
+        (data / "gamedata" / "engine.txt").write_text("the last run's")
+        tools = self.root / "tools"
+        tools.mkdir()
+        # The only `find` of the command's: it makes the swap, and a holder that lives on.
+        (tools / "find").write_text(f"""#!/bin/sh
+mv "{data}" "{data}.old" && mkdir -p "{data}/gamedata" && echo held >"{data}/gamedata/engine.txt"
+flock "{data}" sleep 600 </dev/null >/dev/null 2>&1 &
+until grep -q " FLOCK .*:$(stat -c %i "{data}") " /proc/locks; do :; done
+exec {shutil.which("find")} "$@"
+""")
+        (tools / "find").chmod(0o755)
+        status, output, left = run_command(self, [self.root / "scripts" / "run"], cwd=self.root,
+                                           PATH=f"{tools}:{os.environ['PATH']}")
+        self.assertEqual(status, 2, output)
+        self.assertIn(f'"{data}" is in use by another run of the game', output)
+        self.assertEqual((data / "gamedata" / "engine.txt").read_text(), "held\n")
+        self.assertEqual(list(data.with_name("data.old").iterdir()), [])
+
     def test_plays_take_turns_on_the_folder_of_plays_whatever_stands_for_its_note(self):
         """A play in its turn finds and makes play folders: another, even once a link, a FIFO or a folder stands in
         place of the note that used to be locked, waits for the turn, removing nothing that the first has just made
