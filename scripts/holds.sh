@@ -81,6 +81,8 @@ empty_data_folder() {
         echo "${0#"$root"/}: \"$folder\" is in use by another run of the game${holder:+ (process $holder)}" >&2
         exit 2
     fi
-    find "$folder" -mindepth 1 -maxdepth 1 -exec rm -rf -- {} +
+    # Through the descriptor that holds the lock, which everything that `find` starts inherits: a folder that
+    # has taken the name meanwhile is not the one held, and keeps all that it holds.
+    find "/dev/fd/$lock/" -mindepth 1 -maxdepth 1 -exec rm -rf -- {} +
     exec {lock}>&-
 }

@@ -6,6 +6,7 @@
 #include "base/immortal.h"
 #include "core/config.h"
 #include "engine/scene/system/application.h"
+#include "engine/scene/system/stored_settings.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -143,6 +144,9 @@ void DataFolderLock::Take(
                                          holder ? Base::Format(" (process {0})", *holder) : ""));
     }
     held.folder = std::move(folder);
+    // The engine read them as it started, before the folder was this run's: a run that ended since may have
+    // saved them last.
+    Engine::StoredSettings::Reopen();
     // What writes at the top of the folder left, cut by a crash or a kill: the first thing that the holder
     // removes there.
     Base::RemoveLeftTemporaries(data);

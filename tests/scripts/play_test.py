@@ -1,6 +1,7 @@
 """scripts/run and sample/play, on the built programs given on the command line, end what they started on every
 signal."""
 
+import fcntl
 import os
 import shutil
 import signal
@@ -140,6 +141,66 @@ class PlayTest(unittest.TestCase):
         self.assertIsNone(playing.poll())
         playing.send_signal(signal.SIGTERM)
         self.assertEqual(playing.wait(30), 143)
+
+    def test_the_data_folder_that_is_emptied_is_the_one_locked(self):
+        """scripts/run empties the folder that it holds the lock on: when that folder is renamed between the lock and
+        the removal, and a new one takes its name, which a run of the game holds, nothing of the new one goes."""
+        data = self.root / "build" / "release" / "sample" / "data"
+        (data / "gamedata").mkdir(parents=True)
+        (data / "gamedata" / "engine.txt").write_text("the last run's")
+        tools = self.root / "tools"
+        tools.mkdir()
+        # The only `find` of the command's: it makes the swap, and a holder that lives on.
+        (tools / "find").write_text(f"""#!/bin/sh
+mv "{data}" "{data}.old" && mkdir -p "{data}/gamedata" && echo held >"{data}/gamedata/engine.txt"
+flock "{data}" sleep 600 </dev/null >/dev/null 2>&1 &
+until grep -q " FLOCK .*:$(stat -c %i "{data}") " /proc/locks; do :; done
+exec {shutil.which("find")} "$@"
+""")
+        (tools / "find").chmod(0o755)
+        status, output, left = run_command(self, [self.root / "scripts" / "run"], cwd=self.root,
+                                           PATH=f"{tools}:{os.environ['PATH']}")
+        self.assertEqual(status, 2, output)
+        self.assertIn(f'"{data}" is in use by another run of the game', output)
+        self.assertEqual((data / "gamedata" / "engine.txt").read_text(), "held\n")
+        self.assertEqual(list(data.with_name("data.old").iterdir()), [])
+
+    def test_plays_take_turns_on_the_folder_of_plays_whatever_stands_for_its_note(self):
+        """A play in its turn finds and makes play folders: another, even once a link, a FIFO or a folder stands in
+        place of the note that used to be locked, waits for the turn, removing nothing that the first has just made
+        and not yet locked, and then takes it."""
+        plays = self.root / "build" / "release" / "sample" / "plays"
+        script = self.root / "plays.lua"
+        script.write_text('print("playing")\n')
+        for name, stand_in in [("link", lambda lock: lock.symlink_to(self.root / "elsewhere")),
+                               ("FIFO", os.mkfifo), ("folder", Path.mkdir)]:
+            with self.subTest(name):
+                shutil.rmtree(plays, ignore_errors=True)
+                made = plays / "justmade"
+                made.mkdir(parents=True)
+                stand_in(plays / ".lock")
+                turn = os.open(plays, os.O_RDONLY | os.O_DIRECTORY)
+                fcntl.flock(turn, fcntl.LOCK_EX)
+                mark = Mark()
+                playing = subprocess.Popen([SOURCES / "sample" / "play", self.root / "build" / "release", "--script",
+                                            script, "--data", self.root / name], env=mark.environment(),
+                                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                           start_new_session=True)
+                self.addCleanup(kill_marked, mark)
+                self.addCleanup(playing.stdout.close)
+                self.addCleanup(lambda run=playing: run.poll() is not None or (os.killpg(run.pid, signal.SIGKILL),
+                                                                               run.wait()))
+                waiting = f":{os.stat(plays).st_ino} "
+                while not any("->" in line and waiting in line
+                              for line in Path("/proc/locks").read_text().splitlines()):
+                    self.assertTrue(made.exists() and playing.poll() is None, "the play did not wait for its turn")
+                self.assertTrue(made.exists())
+                os.close(turn)
+                while (line := playing.stdout.readline()) != "playing\n":
+                    self.assertTrue(line, "the run never played")
+                self.assertFalse(made.exists())
+                playing.send_signal(signal.SIGTERM)
+                self.assertEqual(playing.wait(30), 143)
 
 
 if __name__ == "__main__":

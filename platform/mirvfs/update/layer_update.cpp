@@ -70,7 +70,7 @@ void MoveFiles(Disk& disk, const std::string& from, const std::string& to, const
             continue;
         }
         if (present != kind && present != fs::file_type::not_found) {
-            disk.Remove(target);
+            disk.RemoveTree(target, stop, {}); // Which may be a folder of any depth.
         }
         disk.Rename(source, target);
     }

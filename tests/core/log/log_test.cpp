@@ -8,6 +8,7 @@
 #include "core/log/text_logger.h"
 #include "core/log/text_logger_use_byte_buffer.h"
 #include "engine/scene/system/application.h"
+#include "engine/scene/system/stored_settings.h"
 #include "support/client/client_test.h"
 #include "support/patience.h"
 #include "support/stand_ins.h"
@@ -72,6 +73,16 @@ TEST_F(LogTest, EntriesReachTheFilesAndOnlyErrorsTheCrashReporter) {
     EXPECT_TRUE(appLog.TakeError("{braces}") && engineLog.TakeError("{braces}"));
     EXPECT_EQ(Logger::TimeStamp(DateTime::FromCalendar({2026, 2, 8, 14, 5, 9, 42})),
               "02/08/2026 14:05:09.042");
+}
+
+TEST_F(LogTest, TheStoredSettingsAreThoseOfTheLastHolderOfTheDataFolder) {
+    // Saved by a run that ended after the engine of this one had started, and before this one took the lock.
+    data.Write("stored_settings.txt", "int \"volume\" \"7\"\n");
+    Log::Init();
+    EXPECT_EQ(Engine::StoredSettings::GetInt("volume", 0), 7);
+    Engine::StoredSettings::SetInt("volume", 8);
+    Engine::StoredSettings::Save();
+    EXPECT_EQ(data.Read("stored_settings.txt"), "int \"volume\" \"8\"\n");
 }
 
 TEST_F(LogTest, ScriptsLogAnyValueAndHearOfABadFormat) {

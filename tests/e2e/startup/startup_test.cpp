@@ -277,6 +277,34 @@ TEST_F(StartupTest, ASignalWhileAStoppedUpdatesLeftoversAreRemovedEndsTheRunAndT
     EXPECT_EQ(run.Wait().status, 128 + SIGTERM);
 }
 
+TEST_F(StartupTest, ASignalWhileTheNoticeImagesAreClearedEndsTheRunAndTheNextStartRemovesTheRest) {
+    site.Ship(package, 1000000, {{"luacode/luamaininit.lua", kStartModule}});
+    // A chain of folders whose removal would take many seconds, made relative to each one above.
+    data.Write("gamedata/notice/kept.png", "");
+    Base::Descriptor folder(open(data.Path("gamedata/notice").c_str(), O_RDONLY | O_DIRECTORY));
+    for (int depth = 0; depth < 100'000 && folder; ++depth) {
+        ASSERT_EQ(mkdirat(folder.Number(), "d", 0755), 0);
+        folder = Base::Descriptor(openat(folder.Number(), "d", O_RDONLY | O_DIRECTORY));
+    }
+    ASSERT_TRUE(folder);
+    folder = Base::Descriptor(-1);
+    const ProcessResult cut = RunProcess(Command(R"(
+        await_game()
+        os.execute('kill -TERM $PPID')
+        Quarlow.G7.Platform.ImageHttpHelperStaticFunctions.ClearCache()
+        device.wait(math.maxinteger))",
+                                                 {"--shutdown-limit", "1"}));
+    EXPECT_EQ(cut.status, 128 + SIGTERM);
+    EXPECT_EQ(cut.errors, "");
+    EXPECT_FALSE(std::filesystem::exists(data.Path("gamedata/notice/kept.png")));
+
+    ChildProcess run(Command("await_game() print('playing') device.wait(math.maxinteger)"));
+    ASSERT_TRUE(WaitUntil([&] { return run.Output() == "running 1.0.0\nplaying\n"; })) << run.Output();
+    EXPECT_TRUE(WaitUntil([&] { return std::filesystem::is_empty(data.Path("gamedata/main/trash")); }));
+    run.SendSignal(SIGTERM);
+    EXPECT_EQ(run.Wait().status, 128 + SIGTERM);
+}
+
 TEST_F(StartupTest, ASignalAnywhereInTheStartEndsItThroughTheShutdown) {
     site.Ship(package, 1000000, {{"luacode/luamaininit.lua", "print('started')"}});
     const auto metadataRequested = [this] { return !site.RequestsOf("/main/version.meta").empty(); };

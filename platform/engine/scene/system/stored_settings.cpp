@@ -108,6 +108,12 @@ void StoredSettings::Open(std::string path) {
     }
 }
 
+void StoredSettings::Reopen() {
+    if (!filePath.empty()) {
+        Open(std::string(filePath));
+    }
+}
+
 void StoredSettings::Save() {
     if (changed) {
         const std::string encoded = Encode();

@@ -20,6 +20,10 @@ public:
     /// plain file in its place, such as a link, a pipe or a folder, raises `IoError`, as
     /// `Base::ReadStoredFile` does, and so does a file larger than `kFileLimit`, which is not read.
     static void Open(std::string path);
+    /// Opens the same file again, as `Open` does, dropping what was not saved, if one was opened: for a
+    /// process that has the data folder to itself only once the engine has started, and another run may
+    /// have saved meanwhile.
+    static void Reopen();
     /// Replaces the file atomically if anything changed. Raises `IoError`, also when the settings would pass
     /// `kFileLimit`; the file then stays as it was.
     static void Save();

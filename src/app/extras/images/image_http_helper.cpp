@@ -8,6 +8,7 @@
 #include "core/path.h"
 #include "core/vocabulary.h"
 #include "engine/scene/system/application.h"
+#include "mirvfs/update/trash.h"
 #include "web/answer_limit.h"
 #include "web/http_client.h"
 
@@ -157,7 +158,19 @@ Task<> ImageHttpHelper::WriteToCache(std::string name, std::string bytes, std::s
 
 void ImageHttpHelper::ClearCache() {
     const std::lock_guard<std::mutex> lock(Immortal<CacheMutex>());
-    RemoveAll(Engine::Application::PersistentDataPath(), Config::ExternalName(kFolder));
+    const std::string& data = Engine::Application::PersistentDataPath();
+    const std::string folder = Config::ExternalName(kFolder);
+    std::error_code error;
+    if (std::filesystem::symlink_status(Path::PathCombine(data, folder), error).type() ==
+        std::filesystem::file_type::not_found) {
+        return;
+    }
+    // One rename, whatever the folder holds, so that no frame waits for the removal of a deep one: the
+    // trash of "main" is emptied in the background, and what a shutdown cuts short there at the next start.
+    const std::string trash = Config::ExternalName("main/trash");
+    Config::MakeOwnFolders(trash, Log::WarnMadeAnew(kNoticeLogTag));
+    RenameFile(data, folder, Path::PathCombine(trash, RandomName()));
+    Mirvfs::EmptyTrashInBackground(Config::ExternalMainPath());
 }
 
 } // namespace Quarlow::G7::Platform

@@ -31,7 +31,8 @@ public:
     /// Never replaces a file.
     static Base::Task<> WriteToCache(std::string name, std::string bytes, std::stop_token stop);
 
-    /// Removes the folder with its files. Raises `IoError`.
+    /// Moves the folder with its files into the trash of "main" at once, and has the trash emptied in the
+    /// background. Raises `IoError`.
     static void ClearCache();
 };
 
