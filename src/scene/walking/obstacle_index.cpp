@@ -55,23 +55,19 @@ bool ObstacleIndex::Fits(Fit fit, const Rect& whole, const Rect& area) {
 
 void ObstacleIndex::Add(Ref<Engine::NavMeshObstacle> obstacle, const Rect& area) {
     const std::uint64_t key = nextKey_++;
-    const Point point{{area.XMin(), area.YMin(), area.XMax(), area.YMax()}, area, key};
+    const std::array<float, 4> at{area.XMin(), area.YMin(), area.XMax(), area.YMax()};
     // An area with a coordinate that is not a number fits nothing, and is only kept for `TakeAll`.
-    const bool searched = std::ranges::none_of(point.at, [](float at) { return std::isnan(at); });
-    entries_.emplace(key, Record{{obstacle, area}, searched});
+    const bool searched = std::ranges::none_of(at, [](float coordinate) { return std::isnan(coordinate); });
+    Record& record = entries_.emplace(key, Record{{obstacle, area}, searched, searched}).first->second;
     if (!searched) {
         return;
     }
     ++filed_;
-    std::vector<Point> batch{point};
+    std::vector<Point> batch{{at, area, key, &record}};
     while (!trees_.empty() && trees_.back().points.size() <= batch.size()) {
-        for (const Point& filed : trees_.back().points) {
-            const auto record = entries_.find(filed.key);
-            if (record != entries_.end() && record->second.searched) {
-                batch.push_back(filed);
-            } else {
-                --filed_;
-                --stale_;
+        for (const Point& point : trees_.back().points) {
+            if (Keeps(point)) {
+                batch.push_back(point);
             }
         }
         trees_.pop_back();
@@ -94,12 +90,17 @@ std::optional<std::uint64_t> ObstacleIndex::Find(const Rect& area, Fit fit) {
 }
 
 void ObstacleIndex::Remove(std::uint64_t key) {
-    const auto record = entries_.find(key);
-    if (record == entries_.end()) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end() || found->second.removed) {
         return;
     }
-    Unsearch(record->second);
-    entries_.erase(record);
+    Record& record = found->second;
+    Unsearch(record);
+    if (record.filed) {
+        record.removed = true;
+    } else {
+        entries_.erase(found);
+    }
     Compact();
 }
 
@@ -107,7 +108,9 @@ std::vector<Ref<Engine::NavMeshObstacle>> ObstacleIndex::TakeAll() {
     std::vector<Ref<Engine::NavMeshObstacle>> obstacles;
     obstacles.reserve(entries_.size());
     for (const auto& [key, record] : entries_) {
-        obstacles.push_back(record.entry.obstacle);
+        if (!record.removed) {
+            obstacles.push_back(record.entry.obstacle);
+        }
     }
     *this = {};
     return obstacles;
@@ -166,7 +169,7 @@ void ObstacleIndex::Search(const Tree& tree, std::int32_t index, Query& query) {
         for (std::uint32_t i = node.begin; i < node.end; ++i) {
             const Point& point = tree.points[i];
             if ((!query.first || point.key < *query.first) && Fits(query.fit, point.area, query.area) &&
-                IsLive(point.key)) {
+                IsLive(*point.record)) {
                 query.first = point.key;
             }
         }
@@ -178,16 +181,11 @@ void ObstacleIndex::Search(const Tree& tree, std::int32_t index, Query& query) {
     Search(tree, lowFirst ? node.high : node.low, query);
 }
 
-bool ObstacleIndex::IsLive(std::uint64_t key) {
-    const auto record = entries_.find(key);
-    if (record == entries_.end() || !record->second.searched) {
-        return false;
+bool ObstacleIndex::IsLive(Record& record) {
+    if (record.searched && !record.entry.obstacle) {
+        Unsearch(record);
     }
-    if (!record->second.entry.obstacle) {
-        Unsearch(record->second);
-        return false;
-    }
-    return true;
+    return record.searched;
 }
 
 void ObstacleIndex::Unsearch(Record& record) {
@@ -195,6 +193,20 @@ void ObstacleIndex::Unsearch(Record& record) {
         record.searched = false;
         ++stale_;
     }
+}
+
+bool ObstacleIndex::Keeps(const Point& point) {
+    Record& record = *point.record;
+    if (record.searched) {
+        return true;
+    }
+    --filed_;
+    --stale_;
+    record.filed = false;
+    if (record.removed) {
+        entries_.erase(point.key);
+    }
+    return false;
 }
 
 void ObstacleIndex::Compact() {
@@ -205,15 +217,12 @@ void ObstacleIndex::Compact() {
     live.reserve(filed_ - stale_);
     for (const Tree& tree : trees_) {
         for (const Point& point : tree.points) {
-            const auto record = entries_.find(point.key);
-            if (record != entries_.end() && record->second.searched) {
+            if (Keeps(point)) {
                 live.push_back(point);
             }
         }
     }
     trees_.clear();
-    filed_ = live.size();
-    stale_ = 0;
     if (!live.empty()) {
         trees_.push_back(Build(std::move(live)));
     }

@@ -40,6 +40,14 @@ public:
 
     static bool Fits(Fit fit, const Rect& whole, const Rect& area);
 
+    ObstacleIndex() = default;
+    /// The trees point into the entries, which a move keeps where they are.
+    ObstacleIndex(const ObstacleIndex&) = delete;
+    ObstacleIndex(ObstacleIndex&&) = default;
+    ObstacleIndex& operator=(const ObstacleIndex&) = delete;
+    ObstacleIndex& operator=(ObstacleIndex&&) = default;
+    ~ObstacleIndex() = default;
+
     void Add(Ref<Engine::NavMeshObstacle> obstacle, const Rect& area);
     /// The key of the first added of those whose obstacle still exists and whose area fits: `Fits(fit, its
     /// area, area)`. Those whose obstacle others destroyed are left out of later lookups.
@@ -50,11 +58,20 @@ public:
     std::vector<Ref<Engine::NavMeshObstacle>> TakeAll();
 
 private:
+    struct Record {
+        Entry entry;
+        /// False once it is removed or its obstacle is destroyed, though the trees may still hold it.
+        bool searched = true;
+        /// Whether a tree holds it; one that is removed meanwhile stays until that tree is rebuilt.
+        bool filed = true;
+        bool removed = false;
+    };
     /// An area's corners, least and greatest, as the lookup compares them.
     struct Point {
         std::array<float, 4> at;
         Rect area;
         std::uint64_t key;
+        Record* record;
     };
     struct Bounds {
         std::array<float, 4> low;
@@ -75,18 +92,15 @@ private:
         std::vector<Node> nodes;
     };
     struct Query;
-    struct Record {
-        Entry entry;
-        /// False once it is removed from the lookups, though the trees may still hold it.
-        bool searched = true;
-    };
 
     static Tree Build(std::vector<Point> points);
     static std::int32_t BuildNode(Tree& tree, std::uint32_t begin, std::uint32_t end);
     void Search(const Tree& tree, std::int32_t node, Query& query);
-    /// Whether the key is searched and its obstacle exists; one that others destroyed stops being searched.
-    bool IsLive(std::uint64_t key);
+    /// Whether it is searched and its obstacle exists; one that others destroyed stops being searched.
+    bool IsLive(Record& record);
     void Unsearch(Record& record);
+    /// Whether a tree that is rebuilt keeps the point. One that it drops and that was removed is forgotten.
+    bool Keeps(const Point& point);
     /// Rebuilds the trees from what is still searched once that is no more than half of what they hold.
     void Compact();
 
