@@ -128,6 +128,62 @@ void AddBlockingPoints(benchmark::State& state) {
 }
 BENCHMARK(AddBlockingPoints)->Arg(Readers::kOnce)->Arg(Readers::kHundred)->Unit(benchmark::kMillisecond);
 
+/// Blocking areas at one cell, 100 of them at the base size, each too large for any earlier one to cover it.
+template <Vector2 (*Size)(int area, int areas)>
+void AddBlockingAreasAtOneCorner(benchmark::State& state) {
+    Prepare();
+    const int areas = kBasePoints * static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        CustomNavMeshBuilder& builder = MakeBuilder();
+        state.ResumeTiming();
+        for (int area = 0; area < areas; ++area) {
+            if (!builder.UpdateBlockType(ToVector2(Vector2Int{kRow / 2, kRow / 2}), Size(area, areas),
+                                         true)) {
+                state.SkipWithError("an area is covered");
+            }
+        }
+        state.PauseTiming();
+        DestroyImmediate(builder.Owner());
+        Navigation::Refresh();
+        state.ResumeTiming();
+    }
+    state.counters["areas"] = areas;
+}
+
+constexpr float kAreaStep = 0.01F;
+
+/// Each holds the last.
+Vector2 Nested(int area, int /*areas*/) {
+    return Vector2{0.2F, 0.28F} + Vector2::One() * (kAreaStep * static_cast<float>(area));
+}
+/// Each wider and lower than the last.
+Vector2 WiderAndLower(int area, int areas) {
+    return {0.2F + kAreaStep * static_cast<float>(area),
+            0.28F + kAreaStep * static_cast<float>(areas - area)};
+}
+/// Each narrower and higher than the last.
+Vector2 NarrowerAndHigher(int area, int areas) {
+    const Vector2 size = WiderAndLower(area, areas);
+    return {size.y, size.x};
+}
+
+BENCHMARK(AddBlockingAreasAtOneCorner<Nested>)
+    ->Name("AddNestedBlockingAreas")
+    ->Arg(Readers::kOnce)
+    ->Arg(Readers::kHundred)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(AddBlockingAreasAtOneCorner<WiderAndLower>)
+    ->Name("AddWiderAndLowerBlockingAreas")
+    ->Arg(Readers::kOnce)
+    ->Arg(Readers::kHundred)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(AddBlockingAreasAtOneCorner<NarrowerAndHigher>)
+    ->Name("AddNarrowerAndHigherBlockingAreas")
+    ->Arg(Readers::kOnce)
+    ->Arg(Readers::kHundred)
+    ->Unit(benchmark::kMillisecond);
+
 /// Links between neighbouring cells, each pair once.
 void AddNavMeshLinks(benchmark::State& state) {
     Prepare();
@@ -182,6 +238,11 @@ std::vector<Bench::Ratio> Readers::NavigationRatios() {
     return {Growth("baking 1,000 slivers along the diagonal of the largest ground", "BakeThinTriangles"),
             Growth("baking a floor of 65,500 tiles", "BakeWideGround"),
             Growth("adding 10,000 blocking points", "AddBlockingPoints"),
+            Growth("adding 10,000 blocking areas nested at one corner", "AddNestedBlockingAreas"),
+            Growth("adding 10,000 blocking areas at one corner, each wider and lower",
+                   "AddWiderAndLowerBlockingAreas"),
+            Growth("adding 10,000 blocking areas at one corner, each narrower and higher",
+                   "AddNarrowerAndHigherBlockingAreas"),
             Growth("adding 10,000 links", "AddNavMeshLinks"),
             Growth("one more blocking point and a path, and back, among 10,000", "OneMoreBlockingPoint")};
 }

@@ -52,16 +52,6 @@ Rect AreaOf(const NavMeshObstacle& obstacle) {
                                   ToXz(obstacle.Size()));
 }
 
-/// An area that reaches just one of the far edges is not covered.
-bool Covers(const Rect& whole, const Rect& area) {
-    return (area.Min() == whole.Min() || whole.Contains(area.Min())) &&
-           (area.Max() == whole.Max() || whole.Contains(area.Max()));
-}
-
-bool Encloses(const Rect& whole, const Rect& area) {
-    return whole.Contains(area.Min()) && area.XMax() <= whole.XMax() && area.YMax() <= whole.YMax();
-}
-
 } // namespace
 
 Description<CustomNavMeshBuilder> CustomNavMeshBuilder::Describe() {
@@ -154,7 +144,7 @@ void CustomNavMeshBuilder::ConstructNotWalkable(const RectInt& block, Vector2 ce
 }
 
 bool CustomNavMeshBuilder::AddBlockingPoint(const Rect& area) {
-    if (obstacles_.Find(area, Covers)) {
+    if (obstacles_.Find(area, ObstacleIndex::Fit::Covers)) {
         return false;
     }
     ConstructObstacle(area);
@@ -163,8 +153,8 @@ bool CustomNavMeshBuilder::AddBlockingPoint(const Rect& area) {
 
 bool CustomNavMeshBuilder::RemoveBlockingPoint(const Rect& area) {
     // An obstacle that was added for this very area goes before a piece is cut from a larger one.
-    std::optional<std::uint64_t> found = obstacles_.Find(area, Covers);
-    found = found ? found : obstacles_.Find(area, Encloses);
+    std::optional<std::uint64_t> found = obstacles_.Find(area, ObstacleIndex::Fit::Covers);
+    found = found ? found : obstacles_.Find(area, ObstacleIndex::Fit::Encloses);
     if (!found) {
         return false;
     }

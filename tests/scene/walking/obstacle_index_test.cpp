@@ -20,7 +20,42 @@ bool Encloses(const Rect& whole, const Rect& area) {
     return whole.Contains(area.Min()) && area.XMax() <= whole.XMax() && area.YMax() <= whole.YMax();
 }
 
-class ObstacleIndexTest : public Testing::EngineTest {};
+using Fit = ObstacleIndex::Fit;
+using Listed = std::vector<std::pair<std::uint64_t, ObstacleIndex::Entry>>;
+
+constexpr std::uint64_t kRemoved = std::numeric_limits<std::uint64_t>::max();
+
+/// The first listed that is not removed, whose obstacle exists and whose area fits.
+std::optional<std::uint64_t> Scan(const Listed& listed, const Rect& wanted, Fit fit) {
+    const auto fits = fit == Fit::Covers ? &Covers : &Encloses;
+    for (const auto& [key, entry] : listed) {
+        if (key != kRemoved && entry.obstacle && fits(entry.area, wanted)) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
+class ObstacleIndexTest : public Testing::EngineTest {
+protected:
+    void Add(const Rect& area) {
+        const Ref<NavMeshObstacle> obstacle = SceneObject::Create().AddComponent<NavMeshObstacle>();
+        listed_.emplace_back(nextKey_++, ObstacleIndex::Entry{obstacle, area});
+        index_.Add(obstacle, area);
+    }
+
+    /// Either rule, as a scan finds it.
+    void ExpectFound(const Rect& wanted) {
+        for (const Fit fit : {Fit::Covers, Fit::Encloses}) {
+            ASSERT_EQ(index_.Find(wanted, fit), Scan(listed_, wanted, fit))
+                << wanted.ToString() << (fit == Fit::Covers ? " covered" : " enclosed");
+        }
+    }
+
+    ObstacleIndex index_;
+    Listed listed_;
+    std::uint64_t nextKey_ = 0;
+};
 
 /// Against a scan of every entry in order, over areas of every size and sign, with some removed and some of
 /// their obstacles destroyed by others.
@@ -38,43 +73,81 @@ TEST_F(ObstacleIndexTest, FindsTheFirstFittingAreaAsAScanWould) {
         };
         return Rect::FromPositionSize({place(), place()}, {side(), side()});
     };
-    ObstacleIndex index;
-    std::vector<std::pair<std::uint64_t, ObstacleIndex::Entry>> listed;
     for (std::uint64_t key = 0; key < 600; ++key) {
-        const Ref<NavMeshObstacle> obstacle = SceneObject::Create().AddComponent<NavMeshObstacle>();
-        const Rect placed = key % 50 == 0 ? Rect::FromPositionSize({-kHuge, 0}, {2 * kHuge, 1}) : area();
-        index.Add(obstacle, placed);
-        listed.emplace_back(key, ObstacleIndex::Entry{obstacle, placed});
+        Add(key % 50 == 0 ? Rect::FromPositionSize({-kHuge, 0}, {2 * kHuge, 1}) : area());
     }
     for (int round = 0; round < 3000; ++round) {
         if (random.Next(10) == 0) {
-            auto& [key, entry] = listed[random.Next(static_cast<int>(listed.size()))];
+            auto& [key, entry] = listed_[random.Next(static_cast<int>(listed_.size()))];
             if (random.Next(2) == 0) {
-                index.Remove(key);
-                key = std::numeric_limits<std::uint64_t>::max();
+                index_.Remove(key);
+                key = kRemoved;
             } else if (entry.obstacle) {
                 DestroyImmediate(entry.obstacle->Owner());
             }
         }
-        const Rect wanted = area();
-        for (const auto fits : {&Covers, &Encloses}) {
-            std::optional<std::uint64_t> first;
-            for (const auto& [key, entry] : listed) {
-                if (key != std::numeric_limits<std::uint64_t>::max() && entry.obstacle &&
-                    fits(entry.area, wanted)) {
-                    first = key;
-                    break;
-                }
-            }
-            ASSERT_EQ(index.Find(wanted, fits), first) << "round " << round;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectFound(area())) << "round " << round;
     }
-    EXPECT_EQ(index.TakeAll().size(),
-              listed.size() - static_cast<std::size_t>(std::ranges::count(
-                                  listed, std::numeric_limits<std::uint64_t>::max(),
-                                  &std::pair<std::uint64_t, ObstacleIndex::Entry>::first)));
-    EXPECT_FALSE(index.Find(Rect::FromPositionSize({0, 0}, {0, 0}), Covers));
+    EXPECT_EQ(index_.TakeAll().size(),
+              listed_.size() -
+                  static_cast<std::size_t>(std::ranges::count(
+                      listed_, kRemoved, &std::pair<std::uint64_t, ObstacleIndex::Entry>::first)));
+    EXPECT_FALSE(index_.Find(Rect::FromPositionSize({0, 0}, {0, 0}), Fit::Covers));
 }
 
+/// Areas that nest or line up, with whole-number corners as obstacles have them: each area itself, and those
+/// a step larger or smaller on any side, against a scan, while they go one by one, the oldest first.
+TEST_F(ObstacleIndexTest, FindsTheFirstFittingAreaOfNestedAndLinedUpAreas) {
+    constexpr int kAreas = 300;
+    const std::pair<const char*, Rect (*)(int)> shapes[] = {
+        {"nested at one corner, growing",
+         [](int i) {
+             return Rect{3, -2, 0.5F + i, 1.25F + i};
+         }},
+        {"nested at one corner, shrinking along a shared edge",
+         [](int i) {
+             return Rect{3, -2, 7.5F, static_cast<float>(kAreas - i)};
+         }},
+        {"widths up, heights down",
+         [](int i) {
+             return Rect{0, 0, 1.5F + i, static_cast<float>(kAreas - i)};
+         }},
+        {"heights up, widths down",
+         [](int i) {
+             return Rect{0, 0, static_cast<float>(kAreas - i), 1.5F + i};
+         }},
+        {"nested about one point",
+         [](int i) {
+             return Rect{-i / 2.0F, -i / 3.0F, 1.0F + i, 1.0F + i};
+         }},
+        {"corners along a row in one square, each reaching past the last",
+         [](int i) {
+             return Rect{static_cast<float>(i), 0, static_cast<float>(2 * kAreas - 2 * i), 4};
+         }},
+    };
+    for (const auto& [name, shape] : shapes) {
+        SCOPED_TRACE(name);
+        index_ = {};
+        listed_.clear();
+        nextKey_ = 0;
+        for (int i = 0; i < kAreas; ++i) {
+            Add(shape(i));
+        }
+        for (int i = 0; i < 2 * kAreas; ++i) {
+            if (i % 2 == 1) {
+                index_.Remove(listed_[i / 2].first);
+                listed_[i / 2].first = kRemoved;
+            }
+            const Rect area = shape(i % kAreas);
+            for (const Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{-1, -1}}) {
+                for (const Vector2 grown :
+                     {Vector2{0, 0}, Vector2{0.5F, 0}, Vector2{0, -0.5F}, Vector2{1, 1}}) {
+                    ASSERT_NO_FATAL_FAILURE(
+                        ExpectFound(Rect::FromPositionSize(area.Min() + corner, area.Size() + grown)));
+                }
+            }
+        }
+    }
+}
 } // namespace
 } // namespace Quarlow::G7::Scene
