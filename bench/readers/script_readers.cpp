@@ -165,6 +165,36 @@ void SiblingIndices(benchmark::State& state) {
 }
 BENCHMARK(SiblingIndices)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
 
+/// Children destroyed one by one from the middle, the child count and the first child read after each, as a
+/// script takes entries out of a list that it shows.
+void MiddleChildrenDestroyedAndRead(benchmark::State& state) {
+    TimeRemoval(
+        state, [](SceneObject&) {},
+        [](SceneObject& parent, const std::vector<Ref<SceneObject>>& children) {
+            for (std::size_t i = children.size() / 2; i + 1 < children.size(); ++i) {
+                DestroyImmediate(children[i]);
+                benchmark::DoNotOptimize(&parent.Child(parent.ChildCount() - 1));
+                benchmark::DoNotOptimize(children.back()->SiblingIndex());
+            }
+        });
+}
+BENCHMARK(MiddleChildrenDestroyedAndRead)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
+
+/// One child moved to the middle of its siblings and back to the end, as many times as there are children.
+void ChildMovedBackAndForth(benchmark::State& state) {
+    TimeRemoval(
+        state, [](SceneObject&) {},
+        [](SceneObject&, const std::vector<Ref<SceneObject>>& children) {
+            const int middle = static_cast<int>(children.size() / 2);
+            for (const Ref<SceneObject> child : children) {
+                (void)child;
+                children.front()->SetSiblingIndex(middle);
+                children.front()->SetSiblingIndex(-1);
+            }
+        });
+}
+BENCHMARK(ChildMovedBackAndForth)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
+
 /// That many children of UI elements destroyed with their parent, to set the selectables' figure against.
 void UIChildrenDestroyedWithTheirParent(benchmark::State& state) {
     TimeRemoval(
@@ -255,6 +285,8 @@ std::vector<Bench::Ratio> Readers::ScriptRatios() {
         Growth("children, every other destroyed", "ChildrenDestroyedInTheMiddle"),
         Growth("children, moved to another parent", "ChildrenMovedAway"),
         Growth("children, sibling index of each", "SiblingIndices"),
+        Growth("children, destroyed from the middle and read", "MiddleChildrenDestroyedAndRead"),
+        Growth("children, one moved to the middle and back", "ChildMovedBackAndForth"),
         Growth("UI elements, destroyed with their parent", "UIChildrenDestroyedWithTheirParent"),
         Growth("selectables, destroyed with their parent", "SelectablesDestroyedWithTheirParent"),
         Growth("components, added and destroyed one by one", "ComponentsDestroyedOneByOne"),
