@@ -10,6 +10,7 @@
 #include "engine/toolkit/canvas/sorting_layers.h"
 #include "engine/toolkit/layout/rect_transform.h"
 #include "growth.h"
+#include "lua/environment.h"
 #include "support/memory_input.h"
 #include "ui/widgets/mirv_selectable.h"
 
@@ -252,6 +253,30 @@ void SignalListenersLeaveOneByOne(benchmark::State& state) {
 }
 BENCHMARK(SignalListenersLeaveOneByOne)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
 
+const int kBaseFunctions = Bench::Sized(300, 30);
+
+/// That many script functions listening for the screen's resolution, each removed in the order added, as
+/// windows that open and close do.
+void ResolutionListenersLeaveOneByOne(benchmark::State& state) {
+    StartEngine();
+    Scripting::Environment lua;
+    const auto run = lua.Run<Scripting::LuaFunction>(R"(
+        local manager = Quarlow.UI.UIManager
+        return function(count)
+            local listeners = {}
+            for i = 1, count do
+                listeners[i] = function() end
+                manager.AddOnSceneResolutionChanged(listeners[i])
+            end
+            for i = 1, count do manager.RemoveOnSceneResolutionChanged(listeners[i]) end
+        end)",
+                                                     "bench");
+    for (auto _ : state) {
+        run(Count(state, kBaseFunctions));
+    }
+}
+BENCHMARK(ResolutionListenersLeaveOneByOne)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
+
 Routine WaitAFrame() {
     co_await NextFrame{};
 }
@@ -291,6 +316,8 @@ std::vector<Bench::Ratio> Readers::ScriptRatios() {
         Growth("selectables, destroyed with their parent", "SelectablesDestroyedWithTheirParent"),
         Growth("components, added and destroyed one by one", "ComponentsDestroyedOneByOne"),
         Growth("signal, listeners leaving one by one", "SignalListenersLeaveOneByOne"),
+        Growth("screen, resolution listeners of scripts leaving one by one",
+               "ResolutionListenersLeaveOneByOne"),
         Growth("routines, started on one component", "RoutinesStartedOnOneComponent"),
     };
 }

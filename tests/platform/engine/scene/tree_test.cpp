@@ -166,7 +166,8 @@ TEST_F(Tree, ReadsByIndexHoldBetweenGapsFromEveryChange) {
             const std::size_t to = next(expected.size() + 2);
             picked->SetSiblingIndex(static_cast<int>(to));
             expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
-            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(std::min(to, expected.size())), picked);
+            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(std::min(to, expected.size())),
+                            picked);
             break;
         }
         case 3:
