@@ -277,6 +277,33 @@ void ResolutionListenersLeaveOneByOne(benchmark::State& state) {
 }
 BENCHMARK(ResolutionListenersLeaveOneByOne)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
 
+/// That many objects put into a frame by scripts and taken out again, the last first, as pages are.
+void FrameChildrenRemovedOneByOne(benchmark::State& state) {
+    StartEngine();
+    Scripting::Environment lua;
+    const auto add = lua.Run<Scripting::LuaFunction>(
+        "return function(frame, child) Quarlow.Lua.UI.FrameStaticFunctions.AddFrameChild(frame, child) end",
+        "bench");
+    const auto remove = lua.Run<Scripting::LuaFunction>(
+        "return function(frame, child) Quarlow.Lua.UI.FrameStaticFunctions.RemoveFrameChild(frame, child) end",
+        "bench");
+    SceneObject& frame = SceneObject::Create("frame");
+    std::vector<Ref<SceneObject>> children;
+    for (int i = 0; i < Count(state, kBaseFunctions); ++i) {
+        children.emplace_back(SceneObject::CreateChild(frame, "page"));
+    }
+    for (auto _ : state) {
+        for (const Ref<SceneObject> child : children) {
+            add(Ref(&frame), child);
+        }
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            remove(Ref(&frame), *child);
+        }
+    }
+    DestroyImmediate(Ref(&frame));
+}
+BENCHMARK(FrameChildrenRemovedOneByOne)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
+
 Routine WaitAFrame() {
     co_await NextFrame{};
 }
@@ -318,6 +345,7 @@ std::vector<Bench::Ratio> Readers::ScriptRatios() {
         Growth("signal, listeners leaving one by one", "SignalListenersLeaveOneByOne"),
         Growth("screen, resolution listeners of scripts leaving one by one",
                "ResolutionListenersLeaveOneByOne"),
+        Growth("frames, children of scripts taken out one by one", "FrameChildrenRemovedOneByOne"),
         Growth("routines, started on one component", "RoutinesStartedOnOneComponent"),
     };
 }
