@@ -10,6 +10,7 @@
 #include "engine/toolkit/canvas/sorting_layers.h"
 #include "engine/toolkit/layout/rect_transform.h"
 #include "growth.h"
+#include "lua/environment.h"
 #include "support/memory_input.h"
 #include "ui/widgets/mirv_selectable.h"
 
@@ -165,6 +166,36 @@ void SiblingIndices(benchmark::State& state) {
 }
 BENCHMARK(SiblingIndices)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
 
+/// Children destroyed one by one from the middle, the child count and the first child read after each, as a
+/// script takes entries out of a list that it shows.
+void MiddleChildrenDestroyedAndRead(benchmark::State& state) {
+    TimeRemoval(
+        state, [](SceneObject&) {},
+        [](SceneObject& parent, const std::vector<Ref<SceneObject>>& children) {
+            for (std::size_t i = children.size() / 2; i + 1 < children.size(); ++i) {
+                DestroyImmediate(children[i]);
+                benchmark::DoNotOptimize(&parent.Child(parent.ChildCount() - 1));
+                benchmark::DoNotOptimize(children.back()->SiblingIndex());
+            }
+        });
+}
+BENCHMARK(MiddleChildrenDestroyedAndRead)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
+
+/// One child moved to the middle of its siblings and back to the end, as many times as there are children.
+void ChildMovedBackAndForth(benchmark::State& state) {
+    TimeRemoval(
+        state, [](SceneObject&) {},
+        [](SceneObject&, const std::vector<Ref<SceneObject>>& children) {
+            const int middle = static_cast<int>(children.size() / 2);
+            for (const Ref<SceneObject> child : children) {
+                (void)child;
+                children.front()->SetSiblingIndex(middle);
+                children.front()->SetSiblingIndex(-1);
+            }
+        });
+}
+BENCHMARK(ChildMovedBackAndForth)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
+
 /// That many children of UI elements destroyed with their parent, to set the selectables' figure against.
 void UIChildrenDestroyedWithTheirParent(benchmark::State& state) {
     TimeRemoval(
@@ -222,6 +253,57 @@ void SignalListenersLeaveOneByOne(benchmark::State& state) {
 }
 BENCHMARK(SignalListenersLeaveOneByOne)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
 
+const int kBaseFunctions = Bench::Sized(300, 30);
+
+/// That many script functions listening for the screen's resolution, each removed in the order added, as
+/// windows that open and close do.
+void ResolutionListenersLeaveOneByOne(benchmark::State& state) {
+    StartEngine();
+    Scripting::Environment lua;
+    const auto run = lua.Run<Scripting::LuaFunction>(R"(
+        local manager = Quarlow.UI.UIManager
+        return function(count)
+            local listeners = {}
+            for i = 1, count do
+                listeners[i] = function() end
+                manager.AddOnSceneResolutionChanged(listeners[i])
+            end
+            for i = 1, count do manager.RemoveOnSceneResolutionChanged(listeners[i]) end
+        end)",
+                                                     "bench");
+    for (auto _ : state) {
+        run(Count(state, kBaseFunctions));
+    }
+}
+BENCHMARK(ResolutionListenersLeaveOneByOne)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
+
+/// That many objects put into a frame by scripts and taken out again, the last first, as pages are.
+void FrameChildrenRemovedOneByOne(benchmark::State& state) {
+    StartEngine();
+    Scripting::Environment lua;
+    const auto add = lua.Run<Scripting::LuaFunction>(
+        "return function(frame, child) Quarlow.Lua.UI.FrameStaticFunctions.AddFrameChild(frame, child) end",
+        "bench");
+    const auto remove = lua.Run<Scripting::LuaFunction>(
+        "return function(frame, child) Quarlow.Lua.UI.FrameStaticFunctions.RemoveFrameChild(frame, child) end",
+        "bench");
+    SceneObject& frame = SceneObject::Create("frame");
+    std::vector<Ref<SceneObject>> children;
+    for (int i = 0; i < Count(state, kBaseFunctions); ++i) {
+        children.emplace_back(SceneObject::CreateChild(frame, "page"));
+    }
+    for (auto _ : state) {
+        for (const Ref<SceneObject> child : children) {
+            add(Ref(&frame), child);
+        }
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            remove(Ref(&frame), *child);
+        }
+    }
+    DestroyImmediate(Ref(&frame));
+}
+BENCHMARK(FrameChildrenRemovedOneByOne)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
+
 Routine WaitAFrame() {
     co_await NextFrame{};
 }
@@ -255,10 +337,15 @@ std::vector<Bench::Ratio> Readers::ScriptRatios() {
         Growth("children, every other destroyed", "ChildrenDestroyedInTheMiddle"),
         Growth("children, moved to another parent", "ChildrenMovedAway"),
         Growth("children, sibling index of each", "SiblingIndices"),
+        Growth("children, destroyed from the middle and read", "MiddleChildrenDestroyedAndRead"),
+        Growth("children, one moved to the middle and back", "ChildMovedBackAndForth"),
         Growth("UI elements, destroyed with their parent", "UIChildrenDestroyedWithTheirParent"),
         Growth("selectables, destroyed with their parent", "SelectablesDestroyedWithTheirParent"),
         Growth("components, added and destroyed one by one", "ComponentsDestroyedOneByOne"),
         Growth("signal, listeners leaving one by one", "SignalListenersLeaveOneByOne"),
+        Growth("screen, resolution listeners of scripts leaving one by one",
+               "ResolutionListenersLeaveOneByOne"),
+        Growth("frames, children of scripts taken out one by one", "FrameChildrenRemovedOneByOne"),
         Growth("routines, started on one component", "RoutinesStartedOnOneComponent"),
     };
 }

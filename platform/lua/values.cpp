@@ -38,6 +38,12 @@ bool Reference::operator==(const Reference& other) const noexcept {
     return anchor_->context == other.anchor_->context && anchor_->identity == other.anchor_->identity;
 }
 
+std::size_t Reference::Hash() const noexcept {
+    return anchor_ ? std::hash<const void*>()(anchor_->identity) ^
+                         std::hash<const Context*>()(anchor_->context.get())
+                   : 0;
+}
+
 void Reference::Push(lua_State* state) const {
     if (anchor_ && anchor_->context.get() == &Context::Of(state)) {
         lua_rawgeti(state, LUA_REGISTRYINDEX, anchor_->slot);

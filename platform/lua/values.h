@@ -36,6 +36,8 @@ public:
     explicit operator bool() const noexcept;
     /// Whether both are null or refer to the same Lua value.
     bool operator==(const Reference& other) const noexcept;
+    /// Equal for references that are equal.
+    std::size_t Hash() const noexcept;
 
     /// Raises `InvalidOperation` when `state` belongs to another environment.
     void Push(lua_State* state) const;

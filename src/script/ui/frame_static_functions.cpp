@@ -3,8 +3,6 @@
 #include "script/ui/registration.h"
 #include "ui/manager/frame_data.h"
 
-#include <algorithm>
-
 namespace Quarlow::Lua {
 namespace {
 
@@ -16,11 +14,11 @@ std::tuple<int, int, int, int> GetMargin(Target<FrameMargin> margin) {
 }
 
 int GetFrameChildCount(Frame frame) {
-    return frame ? static_cast<int>(frame->childList.size()) : 0;
+    return frame ? static_cast<int>(frame->ChildCount()) : 0;
 }
 
 void AddFrameChild(Frame frame, Ref<SceneObject> child) {
-    frame.GetOrAdd().childList.push_back(child);
+    frame.GetOrAdd().AddChild(child);
 }
 
 void RemoveFrameChild(SceneObject& frame, Ref<SceneObject> child) {
@@ -31,10 +29,7 @@ void RemoveFrameChild(SceneObject& frame, Ref<SceneObject> child) {
         return;
     }
     // A destroyed child arrives as null, and so removes a destroyed entry.
-    const auto found = std::ranges::find(data->childList, child.Get(), &Ref<SceneObject>::Get);
-    if (found != data->childList.end()) {
-        data->childList.erase(found);
-    }
+    data->RemoveChild(child);
 }
 
 } // namespace

@@ -12,28 +12,39 @@
 #include "ui/manager/auto_render.h"
 #include "ui/manager/ui_manager.h"
 
+#include <unordered_map>
+#include <vector>
+
 namespace Quarlow::UI {
 namespace {
 
 using Builder = Scripting::ClassBuilder<void>;
 using Scripting::Numbers;
 
-/// Scripts name a listener by its function.
-struct ResolutionListeners : std::vector<std::pair<LuaFunction, ScopedConnection>> {};
+struct FunctionHash {
+    std::size_t operator()(const LuaFunction& function) const noexcept { return function.Hash(); }
+};
+
+/// Scripts name a listener by its function; a function added more than once is connected each time, and a
+/// removal takes the last of them.
+struct ResolutionListeners : std::unordered_map<LuaFunction, std::vector<ScopedConnection>, FunctionHash> {};
 
 void AddResolutionListener(const LuaFunction& listener) {
     if (listener) {
-        Immortal<ResolutionListeners>().emplace_back(listener,
-                                                     UIManager::OnSceneResolutionChanged().Connect(listener));
+        Immortal<ResolutionListeners>()[listener].emplace_back(
+            UIManager::OnSceneResolutionChanged().Connect(listener));
     }
 }
 
 void RemoveResolutionListener(const LuaFunction& listener) {
     auto& listeners = Immortal<ResolutionListeners>();
-    const auto last = std::ranges::find(listeners.rbegin(), listeners.rend(), listener,
-                                        &ResolutionListeners::value_type::first);
-    if (last != listeners.rend()) {
-        listeners.erase(std::next(last).base());
+    if (const auto found = listeners.find(listener); found != listeners.end()) {
+        // Taken out of the list before it disconnects, as the listener's release may run a script.
+        const ScopedConnection last = std::move(found->second.back());
+        found->second.pop_back();
+        if (found->second.empty()) {
+            listeners.erase(found);
+        }
     }
 }
 

@@ -89,6 +89,26 @@ TEST_F(ScreenTest, ASizeChangeIsAnnouncedOnceBeforeTheCanvasFollowsAndOnceAfter)
     EXPECT_EQ(Heard(), "laid:1080 laid:1080");
 }
 
+TEST_F(ScreenTest, AResolutionListenerAddedTwiceLeavesOnceARemoval) {
+    RunLua(R"(
+        heard = {a = 0, b = 0}
+        function a() heard.a = heard.a + 1 end
+        function b() heard.b = heard.b + 1 end
+        UI.AddOnSceneResolutionChanged(a)
+        UI.AddOnSceneResolutionChanged(b)
+        UI.AddOnSceneResolutionChanged(a)
+        UI.RemoveOnSceneResolutionChanged(a))");
+    Screen::SetDisplay(2048, 1536, 2048);
+    Step(3);
+    RunLua(R"(
+        assert(heard.a == 1 and heard.b == 1, heard.a .. " " .. heard.b)
+        UI.RemoveOnSceneResolutionChanged(a)
+        UI.RemoveOnSceneResolutionChanged(a))");
+    Screen::SetDisplay(1280, 1024, 1280);
+    Step(3);
+    RunLua(R"(assert(heard.a == 1 and heard.b == 2, heard.a .. " " .. heard.b))");
+}
+
 TEST_F(ScreenTest, ThePlayerChoosesMarginsEvenWithoutANotch) {
     Engine::StoredSettings::SetInt("UISpecialShapedScreen", 30);
     RunLua(R"(

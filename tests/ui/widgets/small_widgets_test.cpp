@@ -171,7 +171,15 @@ TEST_F(SmallWidgetsTest, AFrameCountsItsChildrenEvenDestroyedOnes) {
         UI.Destroy(page))");
     EXPECT_TRUE(appLog.TakeError("FrameStaticFunctions: no FrameDataBehaviour on frame Frame"));
     Step();
-    RunLua("Frame.RemoveFrameChild(frame, page) assert(Frame.GetFrameChildCount(frame) == 1)");
+    // Entries of a destroyed child go one a removal, and no further.
+    RunLua(R"(
+        Frame.RemoveFrameChild(frame, page)
+        assert(Frame.GetFrameChildCount(frame) == 1)
+        Frame.AddFrameChild(frame, frame)
+        for _ = 1, 2 do Frame.RemoveFrameChild(frame, page) end
+        assert(Frame.GetFrameChildCount(frame) == 1)
+        Frame.RemoveFrameChild(frame, frame)
+        assert(Frame.GetFrameChildCount(frame) == 0))");
 }
 
 } // namespace

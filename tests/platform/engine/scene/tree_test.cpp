@@ -138,6 +138,69 @@ TEST_F(Tree, ChildrenKeepTheirOrderWhereverOnesLeaveOrMove) {
     }
 }
 
+// Reads by index between removals count past the gaps without closing the list up; each read is checked
+// against a plain list after every change, with none by a walk of the children, which would close it up.
+TEST_F(Tree, ReadsByIndexHoldBetweenGapsFromEveryChange) {
+    SceneObject& parent = SceneObject::Create("parent");
+    const Ref<SceneObject> elsewhere = Spawn("elsewhere");
+    std::vector<Ref<SceneObject>> expected;
+    for (int i = 0; i < 40; ++i) {
+        expected.emplace_back(SceneObject::CreateChild(parent, std::to_string(i)));
+    }
+    std::uint32_t seed = 7;
+    const auto next = [&seed](std::size_t below) {
+        seed = seed * 1'664'525 + 1'013'904'223;
+        return static_cast<std::size_t>(seed >> 8) % below;
+    };
+    for (int step = 0; step < 600 && !expected.empty(); ++step) {
+        const std::size_t at = next(expected.size());
+        const Ref<SceneObject> picked = expected[at];
+        switch (next(6)) {
+        case 0:
+            DestroyImmediate(picked);
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+            break;
+        case 1:
+            picked->SetParent(elsewhere);
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+            break;
+        case 2: {
+            const std::size_t to = next(expected.size() + 2);
+            picked->SetSiblingIndex(static_cast<int>(to));
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(std::min(to, expected.size())),
+                            picked);
+            break;
+        }
+        case 3:
+            expected.emplace_back(SceneObject::CreateChild(parent, "added"));
+            break;
+        default:
+            // Removals from the ends and the middle, with no read between them.
+            for (const std::size_t each : {expected.size() - 1, std::size_t{0}, expected.size() / 2}) {
+                if (each < expected.size()) {
+                    DestroyImmediate(expected[each]);
+                    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(each));
+                }
+            }
+            break;
+        }
+        ASSERT_EQ(parent.ChildCount(), std::ssize(expected)) << "step " << step;
+        for (const std::size_t index : {next(expected.size() + 1), next(expected.size() + 1)}) {
+            if (index < expected.size()) {
+                ASSERT_EQ(Ref(&parent.Child(static_cast<int>(index))), expected[index]) << "step " << step;
+                ASSERT_EQ(expected[index]->SiblingIndex(), static_cast<int>(index)) << "step " << step;
+            }
+        }
+    }
+    ASSERT_EQ(parent.ChildCount(), std::ssize(expected));
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        EXPECT_EQ(Ref(&parent.Child(static_cast<int>(index))), expected[index]);
+        EXPECT_EQ(expected[index]->SiblingIndex(), static_cast<int>(index));
+    }
+    EXPECT_TRUE(std::ranges::equal(parent.Children(), expected));
+}
+
 TEST_F(Tree, ComponentsKeepTheirOrderWhicheverLeave) {
     SceneObject& object = SceneObject::Create("object");
     std::vector<Ref<Probe>> probes;
