@@ -9,7 +9,7 @@ namespace Engine {
 namespace {
 
 /// Below this many children a scan is cheaper than an index.
-constexpr std::size_t kFewChildren = 8;
+constexpr int kFewChildren = 8;
 
 /// The first name of a path, and the path after it.
 std::pair<std::string_view, std::string_view> Split(std::string_view path) {
@@ -87,13 +87,14 @@ Ref<SceneObject> TreeLookup::Walk(std::span<const Ref<SceneObject>> firsts, std:
 }
 
 std::span<const Ref<SceneObject>> TreeLookup::Candidates(SceneObject& parent, std::string_view name) {
-    const std::span<const Ref<SceneObject>> children = parent.Children();
-    if (children.size() < kFewChildren) {
-        return children;
+    // The children are read, which closes up their list, only where they are scanned or indexed.
+    if (parent.ChildCount() < kFewChildren) {
+        return parent.Children();
     }
     Level& level = levels_[Ref(&parent)];
     if (level.byName.empty()) {
         // One look is cheaper as a scan; an index pays from the second on.
+        const std::span<const Ref<SceneObject>> children = parent.Children();
         if (!std::exchange(level.scanned, true)) {
             return children;
         }
