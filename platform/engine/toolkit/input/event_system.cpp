@@ -44,10 +44,6 @@ void Send(Ref<SceneObject> object, void (Handler::*method)(Parameters...), const
     }
 }
 
-bool Holds(const std::vector<Ref<SceneObject>>& objects, Ref<SceneObject> object) {
-    return std::ranges::find(objects, object) != objects.end();
-}
-
 } // namespace
 
 Description<EventSystem> EventSystem::Describe() {
@@ -151,17 +147,23 @@ void EventSystem::Release(Pointer& pointer, Ref<SceneObject> front) {
 }
 
 void EventSystem::Hover(Pointer& pointer, Ref<SceneObject> front) {
-    std::vector<Ref<SceneObject>> before = std::exchange(pointer.hovered, {});
+    std::vector<Ref<SceneObject>> now;
     for (; front; front = front->Parent()) {
-        pointer.hovered.push_back(front);
+        now.push_back(front);
     }
+    if (now == pointer.hovered) {
+        return; // A resting finger over an unchanged tree enters and leaves nothing.
+    }
+    const std::vector<Ref<SceneObject>> before = std::exchange(pointer.hovered, std::move(now));
+    const std::unordered_set<Ref<SceneObject>> wasHovered =
+        std::exchange(pointer.hoveredSet, {pointer.hovered.begin(), pointer.hovered.end()});
     for (const Ref<SceneObject> object : before) {
-        if (!Holds(pointer.hovered, object) && !HoveredByAnother(pointer, object)) {
+        if (!pointer.hoveredSet.contains(object) && !HoveredByAnother(pointer, object)) {
             Send(object, &HoverHandler::OnPointerExit, pointer.data);
         }
     }
     for (const Ref<SceneObject> object : pointer.hovered) {
-        if (!Holds(before, object) && !HoveredByAnother(pointer, object)) {
+        if (!wasHovered.contains(object) && !HoveredByAnother(pointer, object)) {
             Send(object, &HoverHandler::OnPointerEnter, pointer.data);
         }
     }
@@ -169,7 +171,7 @@ void EventSystem::Hover(Pointer& pointer, Ref<SceneObject> front) {
 
 bool EventSystem::HoveredByAnother(const Pointer& pointer, Ref<SceneObject> object) const {
     return std::ranges::any_of(pointers_, [&](const auto& entry) {
-        return &entry.second != &pointer && Holds(entry.second.hovered, object);
+        return &entry.second != &pointer && entry.second.hoveredSet.contains(object);
     });
 }
 

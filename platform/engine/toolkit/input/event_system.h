@@ -6,6 +6,7 @@
 #include "engine/toolkit/input/touch.h"
 
 #include <map>
+#include <unordered_set>
 
 namespace Engine {
 
@@ -31,6 +32,8 @@ private:
         PointerEventData data;
         /// The object in front under it, and then that one's ancestors.
         std::vector<Ref<SceneObject>> hovered;
+        /// The same objects, to look up in one step however deep the chain is.
+        std::unordered_set<Ref<SceneObject>> hoveredSet;
         Ref<SceneObject> dragged;
         Ref<SceneObject> clickable;
         bool lifted = false;

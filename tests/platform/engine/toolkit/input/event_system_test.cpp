@@ -98,6 +98,37 @@ TEST_F(EventSystemTest, ARestingFingerNoticesChangesAndHandlersMayDestroyAnythin
     EXPECT_FALSE(EventSystem::Current());
 }
 
+TEST_F(EventSystemTest, RestingFingersEnterAndLeaveWhatTheTreeRegroupsAboveThem) {
+    Touch(0, kOnLeft, Began);
+    EXPECT_EQ(TakeEvents(), "enter left, enter panel");
+    const Ref<SceneObject> panelObject = panel->OwnerRef();
+    const Ref<SceneObject> leftObject = left->OwnerRef();
+    const Ref<SceneObject> rightObject = right->OwnerRef();
+    const struct {
+        std::function<void()> change;
+        const char* events;
+    } script[] = {
+        // The panel moves under its former child: the finger is still over the panel, and now over right.
+        {[&] {
+             rightObject->SetParent(root);
+             panelObject->SetParent(rightObject);
+         },
+         "enter right"},
+        {[] { InputDevice::SendTouch(1, kOnLeft, Began); }, ""},
+        {[] {}, ""},
+        // Each finger leaves the panel and right, which are told once the last of them has.
+        {[&] { leftObject->SetParent(root); }, "exit panel, exit right"},
+        {[] { InputDevice::SendTouch(0, kOnLeft, Ended); }, "click left"},
+        {[] { InputDevice::SendTouch(1, kOnLeft, Canceled); }, ""},
+        {[] {}, "exit left"},
+    };
+    for (const auto& step : script) {
+        step.change();
+        Step();
+        EXPECT_EQ(TakeEvents(), step.events) << "step " << &step - script;
+    }
+}
+
 TEST_F(EventSystemTest, TheSelectedObjectGetsTheKeysUntilAPressElsewhere) {
     EventSystem& system = *EventSystem::Current();
     system.SetSelected(left->OwnerRef());
