@@ -127,7 +127,8 @@ void SceneObject::MarkActivity(std::vector<Ref<Component>>& affected) {
         }
         object.activeInHierarchy_ = active;
         affected.insert(affected.end(), object.components_.begin(), object.components_.end());
-        for (auto child = object.children_.rbegin(); child != object.children_.rend(); ++child) {
+        const auto children = object.children_.Members();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
             pending.Push(&**child);
         }
     }

@@ -221,7 +221,8 @@ void SceneObject::VisitTree(Visitor&& visit, Inactive inactive) {
     while (!pending.Empty()) {
         SceneObject& object = *pending.Pop();
         visit(object);
-        for (auto child = object.children_.rbegin(); child != object.children_.rend(); ++child) {
+        const auto children = object.children_.Members();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
             if (inactive == Inactive::Include || (*child)->activeSelf_) {
                 pending.Push(&**child);
             }
