@@ -270,6 +270,18 @@ TEST_F(Tree, AChainOfAnyDepthDiesParentsFirstWhileItsCallbacksChangeIt) {
     EXPECT_FALSE(late);
 }
 
+TEST_F(Tree, AChainOfAnyDepthMovesBetweenScenesAndGoesWithItsScene) {
+    const Chain chain;
+    chain.leaf->AddComponent<Probe>();
+    const Scene other = Scenes::Create("other");
+    chain.root->MoveToScene(other);
+    EXPECT_EQ(chain.leaf->GetScene(), other);
+    Probe::TakeTrace();
+    Scenes::Remove(other);
+    EXPECT_EQ(Probe::TakeTrace(), Format("{0}.disable {0}.destroy", Chain::kDepth - 1));
+    EXPECT_FALSE(chain.root);
+}
+
 TEST_F(Tree, AFindAmongManySiblingsGivesTheFirstNamesakeThatLeadsOn) {
     const Ref<SceneObject> root = SceneObject::Create("root");
     std::vector<Ref<SceneObject>> children;
