@@ -3,7 +3,9 @@
 #include "app/lua/lua_worker.h"
 #include "app/lua/mirv_fs_helper.h"
 #include "base/async/shutdown.h"
+#include "base/errors.h"
 #include "base/immortal.h"
+#include "base/scope_exit.h"
 #include "base/text.h"
 #include "core/log/log.h"
 #include "engine/scene/time.h"
@@ -26,6 +28,8 @@ struct Host {
     std::deque<LuaWorker> workers; ///< In the order of their start.
     std::array<LuaFunction, static_cast<std::size_t>(Hook::Count)> delegates;
     std::function<void()> closeUpdateDialogEvent;
+    /// Environments being started now, each by a module of the one before.
+    int starting = 0;
 };
 
 Host& TheHost() {
@@ -63,6 +67,22 @@ void JoinWorkers() {
         const ShutdownStage stage(Format("the Lua worker {0:q}", worker.ModuleName()));
         worker.Join();
     }
+}
+
+/// Requires the module in a new environment. Lua bounds the calls within one environment, but not an
+/// environment that a module starts while it is itself being required: that one runs on the same call stack,
+/// so that the depth of such a chain is bounded here.
+void Start(Environment& lua, const std::string& fileName) {
+    constexpr int kMaxNested = 16;
+    int& starting = TheHost().starting;
+    if (starting >= kMaxNested) {
+        throw InvalidOperation(
+            Format("{0:q} is not required: environments started inside one another nest at most {1} deep",
+                   fileName, kMaxNested));
+    }
+    ++starting;
+    const Base::ScopeExit done([&starting] { --starting; });
+    lua.Require(fileName);
 }
 
 } // namespace
@@ -172,13 +192,13 @@ void LuaManager::CloseUpdateDialog() {
 void LuaManager::NewThread(const std::string& fileName, int pipe1, int pipe2) {
     std::unique_ptr<Environment> lua = MakeEnvironment();
     lua->AllowInterrupts();
-    lua->Require(fileName);
+    Start(*lua, fileName);
     TheHost().workers.emplace_back(fileName, std::move(lua), pipe1, pipe2);
 }
 
 lua_State* LuaManager::NewLuaState(const std::string& fileName) {
     Environment& lua = *TheHost().luaEnvs.emplace_back(MakeEnvironment());
-    lua.Require(fileName);
+    Start(lua, fileName);
     return lua.State();
 }
 

@@ -44,6 +44,25 @@ TEST_F(LuaHost, ModulesAndConfigurationComeFromTheMainPackage) {
         assert(not pcall(LuaManager.NewLuaState, "game.rules' os.exit(3) --")))");
 }
 
+TEST_F(LuaHost, EnvironmentsThatModulesStartInsideEachOtherNestABoundedDepth) {
+    // Each environment has Lua's own bound on the calls within it; one started by a module that is still
+    // being required nests on the same call stack, so that a chain of them is refused, never overflowing it.
+    WriteContent("luacode/chain.lua", "Quarlow.Lua.LuaManager.NewLuaState('chain')");
+    WriteContent("luacode/spawner.lua", "Quarlow.Lua.LuaManager.NewThread('spawner', 0, 0)");
+    WriteContent("luacode/three.lua", "Quarlow.Lua.LuaManager.NewLuaState 'two'");
+    WriteContent("luacode/two.lua", "Quarlow.Lua.LuaManager.NewLuaState 'one'");
+    WriteContent("luacode/one.lua", "one = true");
+    Start("");
+    for (const char* call : {"LuaManager.NewLuaState 'chain'", "LuaManager.NewThread('spawner', 0, 0)"}) {
+        EXPECT_THAT([&] { RunLua(call); },
+                    ThrowsMessage<LuaError>(
+                        HasSubstr("environments started inside one another nest at most 16 deep")))
+            << call;
+    }
+    EXPECT_NO_THROW(RunLua("LuaManager.NewLuaState 'three'"));
+    EXPECT_NO_THROW(RunLua("LuaManager.NewLuaState 'three'"));
+}
+
 TEST_F(LuaHost, NoModuleComesFromTheWorkingFolder) {
     data.Write("stray.lua", "stray = true");
     data.Write("stray.so", "not a library");

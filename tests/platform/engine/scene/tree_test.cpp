@@ -306,6 +306,45 @@ TEST_F(Tree, ChainsOfAnyDepthAreCopiedAndDestroyed) {
     EXPECT_FALSE(chain.leaf);
 }
 
+TEST_F(Tree, AChainOfAnyDepthDiesParentsFirstWhileItsCallbacksChangeIt) {
+    const Chain chain;
+    const Ref<SceneObject> middle =
+        chain.root->FindChild(chain.path.substr(0, chain.path.find("/50000") + 6));
+    for (SceneObject* object : {chain.root.Get(), middle.Get(), chain.leaf.Get()}) {
+        object->AddComponent<Probe>();
+    }
+    Frame();
+    // Mid-walk, the middle's callbacks destroy the leaf at once and hang a new object below the leaf's
+    // parent: the leaf keeps its turn, and the newcomer dies unwoken with the rest.
+    const Ref<SceneObject> above = chain.leaf->Parent();
+    Ref<SceneObject> late;
+    Probe::actions["50000.disable"] = [&] { DestroyImmediate(chain.leaf); };
+    Probe::actions["50000.destroy"] = [&] {
+        late = SceneObject::CreateChild(*above, "late");
+        late->AddComponent<Probe>();
+    };
+    Destroy(chain.root);
+    EXPECT_EQ(Frame(),
+              Format("top.frame 50000.frame {0}.frame top.late 50000.late {0}.late top.disable 50000.disable "
+                     "{0}.disable top.destroy 50000.destroy {0}.destroy",
+                     Chain::kDepth - 1));
+    EXPECT_FALSE(chain.root);
+    EXPECT_FALSE(above);
+    EXPECT_FALSE(late);
+}
+
+TEST_F(Tree, AChainOfAnyDepthMovesBetweenScenesAndGoesWithItsScene) {
+    const Chain chain;
+    chain.leaf->AddComponent<Probe>();
+    const Scene other = Scenes::Create("other");
+    chain.root->MoveToScene(other);
+    EXPECT_EQ(chain.leaf->GetScene(), other);
+    Probe::TakeTrace();
+    Scenes::Remove(other);
+    EXPECT_EQ(Probe::TakeTrace(), Format("{0}.disable {0}.destroy", Chain::kDepth - 1));
+    EXPECT_FALSE(chain.root);
+}
+
 TEST_F(Tree, AFindAmongManySiblingsGivesTheFirstNamesakeThatLeadsOn) {
     const Ref<SceneObject> root = SceneObject::Create("root");
     std::vector<Ref<SceneObject>> children;
