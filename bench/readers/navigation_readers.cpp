@@ -204,6 +204,32 @@ void AddNavMeshLinks(benchmark::State& state) {
 }
 BENCHMARK(AddNavMeshLinks)->Arg(Readers::kOnce)->Arg(Readers::kHundred)->Unit(benchmark::kMillisecond);
 
+/// Links from one cell to as many others, each a cell of its own, added and then removed first to last.
+void AddNavMeshLinksFromOneStart(benchmark::State& state) {
+    Prepare();
+    const int links = kBasePoints * static_cast<int>(state.range(0));
+    const Vector3 start = CellToWorld({0, kRow + 5});
+    for (auto _ : state) {
+        state.PauseTiming();
+        CustomNavMeshBuilder& builder = MakeBuilder();
+        state.ResumeTiming();
+        for (int link = 0; link < links; ++link) {
+            builder.AddNavMeshLink(start, CellToWorld(RoundToInt(PointCell(link))), 0, true);
+        }
+        for (int link = 0; link < links; ++link) {
+            builder.RemoveNavMeshLink(start, CellToWorld(RoundToInt(PointCell(link))));
+        }
+        state.PauseTiming();
+        DestroyImmediate(builder.Owner());
+        Navigation::Refresh();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AddNavMeshLinksFromOneStart)
+    ->Arg(Readers::kOnce)
+    ->Arg(Readers::kHundred)
+    ->Unit(benchmark::kMillisecond);
+
 /// With that many standing, one more point comes and a path is asked for; then it goes, and the path again.
 void OneMoreBlockingPoint(benchmark::State& state) {
     Prepare();
@@ -244,5 +270,6 @@ std::vector<Bench::Ratio> Readers::NavigationRatios() {
             Growth("adding 10,000 blocking areas at one corner, each narrower and higher",
                    "AddNarrowerAndHigherBlockingAreas"),
             Growth("adding 10,000 links", "AddNavMeshLinks"),
+            Growth("adding 10,000 links from one start, then removing them", "AddNavMeshLinksFromOneStart"),
             Growth("one more blocking point and a path, and back, among 10,000", "OneMoreBlockingPoint")};
 }

@@ -16,9 +16,11 @@ class NavMeshLink;
 namespace Quarlow::G7::Scene {
 
 /// The links that a builder made, in the order of their making, found by their ends without looking at all of
-/// them. Ends are equal within `kVectorEpsilon`, so each link is filed in the cubes of a fine grid that its
-/// start reaches into with that much to spare, and a lookup looks in the cube of the start that it is given.
-/// Starts that are not finite, or too far out for the grid, are looked at always.
+/// them. Ends are equal within `kVectorEpsilon`, so each link is filed under every pair of cubes of a fine
+/// grid that its start and its end reach into with that much to spare, and a lookup looks under the pair of
+/// cubes of the ends that it is given. A coordinate too far out for the grid has a cube of its own, since no
+/// other value lies within the tolerance of it; a link with an end that is not finite equals no ends and is
+/// not filed.
 class LinkIndex {
 public:
     void Add(Ref<Engine::NavMeshLink> link);
@@ -37,18 +39,20 @@ private:
         Vector3 end;
     };
     using Cube = std::array<std::int64_t, 3>;
-    struct CubeHash {
-        std::size_t operator()(const Cube& cube) const;
+    /// The cubes of a start and an end, side by side.
+    using Pair = std::array<std::int64_t, 6>;
+    struct PairHash {
+        std::size_t operator()(const Pair& pair) const;
     };
 
-    /// Calls `visit(Cube)` for each cube that the point reaches into with `kVectorEpsilon` to spare; false,
-    /// calling nothing, for a point that the grid does not take.
+    /// Calls `visit(Pair)` for each pair of cubes that the start and the end reach into with the tolerance
+    /// to spare; false, calling nothing, when an end is not finite.
     template <class Visitor>
-    static bool VisitCubes(Vector3 point, Visitor&& visit);
+    static bool VisitPairs(Vector3 start, Vector3 end, Visitor&& visit);
 
     std::map<std::uint64_t, Entry> entries_;
-    std::unordered_map<Cube, std::vector<std::uint64_t>, CubeHash> cubes_;
-    std::vector<std::uint64_t> unfiled_;
+    /// The keys filed under each pair of cubes, in the order of their making.
+    std::unordered_map<Pair, std::vector<std::uint64_t>, PairHash> pairs_;
     std::uint64_t nextKey_ = 0;
 };
 
