@@ -42,5 +42,6 @@ std::vector<Bench::Ratio> NavigationRatios();
 std::vector<Bench::Ratio> ScriptRatios();
 std::vector<Bench::Ratio> HierarchyRatios();
 std::vector<Bench::Ratio> ImageRatios();
+std::vector<Bench::Ratio> DungeonRatios();
 
 } // namespace Readers

@@ -1,9 +1,11 @@
+#include "base/async/cancellation.h"
 #include "base/format.h"
 #include "dungeon/layout/delaunay.h"
 #include "dungeon/layout/generator.h"
 #include "dungeon/layout/maze_generator.h"
 #include "dungeon/layout/packer.h"
 #include "dungeon/layout/wall_shaping.h"
+#include "engine/scene/system/application.h"
 #include "support/engine_test.h"
 
 #include <gmock/gmock.h>
@@ -136,6 +138,73 @@ TEST_F(LayoutTest, RandomLayoutsKeepEveryRule) {
         }
     }
     EXPECT_THAT(engineLog.TakeErrors(), testing::Each(testing::StartsWith("channel left(")));
+}
+
+/// The placements of a packing, folded into one number.
+std::uint64_t Placements(const std::vector<Room>& rooms) {
+    std::uint64_t folded = 0;
+    for (const Room& room : rooms) {
+        folded = folded * 1'000'003 + static_cast<std::uint64_t>(room.Area.x) * 4'099 +
+                 static_cast<std::uint64_t>(room.Area.y);
+    }
+    return folded;
+}
+
+TEST_F(LayoutTest, PackingPlacesRoomsAsTheFixedSeedAlwaysDid) {
+    // Which rooms a candidate is tested against never changes where a seed places them.
+    const struct {
+        const char* shape;
+        std::vector<std::pair<Vector2Int, int>> copies;
+        Vector2Int map;
+        int interval;
+        std::uint64_t placements;
+    } cases[] = {
+        {"three templates, tight",
+         {{{8, 6}, 3}, {{5, 7}, 2}, {{6, 6}, 2}},
+         {66, 60},
+         3,
+         14063875356039097307U},
+        {"many small rooms",
+         {{{1, 1}, 150}, {{3, 2}, 100}, {{3, 3}, 50}},
+         {120, 120},
+         1,
+         15091851312639912024U},
+        {"rooms that may touch", {{{5, 5}, 20}, {{1, 9}, 20}}, {60, 60}, 0, 8626323165773162110U},
+        {"rooms that may overlap", {{{4, 4}, 40}}, {30, 30}, -2, 14219561050846211530U},
+        {"long thin rooms", {{{20, 1}, 15}, {{1, 20}, 15}}, {100, 100}, 2, 1973390008587795913U},
+        {"one-cell rooms on a wide map", {{{1, 1}, 1'000}}, {600, 600}, 0, 1355477586250554217U},
+        {"one large room among small ones",
+         {{{50, 50}, 1}, {{2, 2}, 300}},
+         {150, 150},
+         1,
+         16653626125120484314U},
+    };
+    for (const auto& [shape, copies, map, interval, placements] : cases) {
+        SCOPED_TRACE(shape);
+        std::vector<Room> rooms;
+        for (const auto& [size, count] : copies) {
+            rooms.insert(rooms.end(), count, Room{});
+            for (auto room = rooms.end() - count; room != rooms.end(); ++room) {
+                room->Area = {0, 0, size.x, size.y};
+            }
+        }
+        Packer(interval).pack(rooms, map.x, map.y);
+        EXPECT_EQ(Placements(rooms), placements);
+        for (std::size_t i = 0; i < rooms.size(); ++i) {
+            for (std::size_t j = i + 1; j < rooms.size(); ++j) {
+                ASSERT_FALSE(Packer::overlap(rooms[i].Area, rooms[j].Area, interval)) << i << " " << j;
+            }
+        }
+    }
+}
+
+TEST_F(LayoutTest, AStopEndsAPackingThatCannotFit) {
+    std::vector<Room> rooms(1'000);
+    for (Room& room : rooms) {
+        room.Area = {0, 0, 1, 1};
+    }
+    Engine::Application::Quit();
+    EXPECT_THROW(Packer(1).pack(rooms, 40, 40), Base::OperationCancelled);
 }
 
 TEST_F(LayoutTest, ImpossibleSettingsEndInAnError) {
