@@ -122,12 +122,17 @@ TEST_F(TextureTest, AnImageWhoseDataHoldsFarMoreThanItsHeaderDeclaresIsRefusedUn
         std::string bytes;
         bool decodes;
     } cases[] = {
-        {GreyPng(1, 1, false, 2), true},          {GreyPng(1, 1, false, 2 + 1000), true},
+        {GreyPng(1, 1, false, 2), true},
+        {GreyPng(1, 1, false, 2 + 1000), true},
         {GreyPng(1, 1, false, std::size_t{1} << 20), true},
-        {GreyPng(1, 1, false, kMuchMore), false}, {GreyPng(5, 3, true, 14), true},
-        {GreyPng(5, 3, true, kMuchMore), false},  {GreyPng(4096, 4096, false, 4096 * (1 + 512)), true},
-        {FlatJpeg(64, 64, false, 1), true},       {FlatJpeg(64, 64, false, 5), false},
-        {FlatJpeg(64, 64, true, 10), true},       {FlatJpeg(64, 64, true, 100), true},
+        {GreyPng(1, 1, false, kMuchMore), false},
+        {GreyPng(5, 3, true, 14), true},
+        {GreyPng(5, 3, true, kMuchMore), false},
+        {GreyPng(4096, 4096, false, 4096 * (1 + 512)), true},
+        {FlatJpeg(64, 64, false, 1), true},
+        {FlatJpeg(64, 64, false, 5), false},
+        {FlatJpeg(64, 64, true, 10), true},
+        {FlatJpeg(64, 64, true, 100), true},
         {FlatJpeg(64, 64, true, 101), false},
     };
     for (const auto& [bytes, decodes] : cases) {
