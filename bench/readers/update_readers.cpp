@@ -9,6 +9,7 @@
 #include "growth.h"
 #include "mirvfs/layer_index.h"
 #include "mirvfs/update/update_plan.h"
+#include "mirvfs/update/version_record.h"
 #include "net/tcp/framing.h"
 #include "support/scratch_folder.h"
 #include "web/http_headers.h"
@@ -33,6 +34,7 @@ const int kBaseAppEntries = Bench::Sized(100, 30);
 const int kBaseIndexPaths = Bench::Sized(100, 30);
 const int kBaseWords = Bench::Sized(100, 30);
 const int kBaseSettings = Bench::Sized(100, 30);
+const int kBaseVersionServers = Bench::Sized(100, 30);
 
 int Times(const benchmark::State& state, int base) {
     return base * static_cast<int>(state.range(0));
@@ -250,6 +252,28 @@ void RefuseCommandLine(benchmark::State& state) {
 }
 BENCHMARK(RefuseCommandLine)->Arg(Readers::kOnce)->Arg(Readers::kHundred);
 
+/// A sub-resource's version servers from the game's answer, each added to the package's record as the
+/// record is asked for; every address is given twice, so that each is also seen listed already.
+void AddVersionServers(benchmark::State& state) {
+    std::vector<std::string> servers;
+    std::size_t bytes = 0;
+    for (int i = 0; i < Times(state, kBaseVersionServers); ++i) {
+        servers.push_back(Format("http://versions.example.org/mirror/{0}", i));
+        bytes += servers.back().size();
+    }
+    for (auto _ : state) {
+        Mirvfs::VersionRecord record = Mirvfs::VersionRecord::OfAbsentPackage("main");
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const std::string& server : servers) {
+                record.AddVersionServer(server);
+            }
+        }
+        benchmark::DoNotOptimize(record.ToText().size());
+    }
+    CountBytes(state, bytes);
+}
+BENCHMARK(AddVersionServers)->Arg(Readers::kOnce)->Arg(Readers::kHundred)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 std::vector<Bench::Ratio> Readers::UpdateRatios() {
@@ -261,5 +285,6 @@ std::vector<Bench::Ratio> Readers::UpdateRatios() {
             Growth("game link frames, small and pieced", "ReadGameLinkFrames"),
             Growth("layer index, paths", "ReadLayerIndex"),
             Growth("stored settings, keys of one long prefix", "ReadStoredSettings"),
-            Growth("command line, stray words", "RefuseCommandLine")};
+            Growth("command line, stray words", "RefuseCommandLine"),
+            Growth("version servers added to a record", "AddVersionServers")};
 }

@@ -69,9 +69,9 @@ std::string UpdateState::GetVersionMeta() {
     return LocalRecord().ToText();
 }
 
-void UpdateState::AddVersionUrl(std::string url) {
+void UpdateState::AddVersionUrl(const std::string& url) {
     const std::scoped_lock lock(mutex_);
-    addedUrls_.push_back(std::move(url));
+    addedUrls_.Add(url);
 }
 
 void UpdateState::WriteInitialVersionMeta() {
@@ -132,7 +132,7 @@ void UpdateState::Merge() {
     }
     Log(MIRVFS_LOG_INFO, Format("Updated {0:q} to version {1}.", name_, plan_->target.Version()));
     plan_.reset();
-    addedUrls_.clear();
+    addedUrls_.Clear();
 }
 
 void UpdateState::Clean() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ordered_set.h"
 #include "mirvfs/update/patch_merge.h"
 #include "mirvfs/update/persistent_layers.h"
 #include "mirvfs/update/update_plan.h"
@@ -19,7 +20,7 @@ public:
 
     bool CheckRes();
     std::string GetVersionMeta();
-    void AddVersionUrl(std::string url);
+    void AddVersionUrl(const std::string& url);
     void WriteInitialVersionMeta();
     bool CheckNewVersion(std::string_view hops);
     std::string CheckCachedRes();
@@ -51,8 +52,8 @@ private:
     std::stop_source cancel_;
 
     std::mutex mutex_;
-    std::optional<VersionRecord> installed_; ///< A cache; reset before the layers are changed.
-    std::vector<std::string> addedUrls_;
+    std::optional<VersionRecord> installed_;  ///< A cache; reset before the layers are changed.
+    Base::OrderedSet<std::string> addedUrls_; ///< A server may list an address again, or answer again.
     std::optional<UpdatePlan> plan_;
 };
 

@@ -28,6 +28,9 @@ VersionRecord::VersionRecord(Json document) : document_(std::move(document)) {
     }
     const Json& version = document_["version"];
     version_ = Base::Parse<std::uint32_t>(version.is_string() ? version.get<std::string>() : version.dump());
+    for (const Json& server : document_["versionserver"]) {
+        versionServers_.Add(server.get<std::string>());
+    }
 }
 
 std::optional<VersionRecord> VersionRecord::Read(const std::shared_ptr<File>& file) {
@@ -48,9 +51,8 @@ std::vector<std::string> VersionRecord::DownloadServers() const {
 }
 
 void VersionRecord::AddVersionServer(const std::string& url) {
-    Json& servers = document_["versionserver"];
-    if (std::find(servers.begin(), servers.end(), Json(url)) == servers.end()) {
-        servers.push_back(url);
+    if (versionServers_.Add(url)) {
+        document_["versionserver"].push_back(url);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/json.h"
+#include "base/ordered_set.h"
 #include "mirvfs/file.h"
 
 #include <cstdint>
@@ -32,6 +33,8 @@ public:
 private:
     Base::Json document_;
     std::uint32_t version_ = 0;
+    /// Those of "versionserver", so that an address is looked for at the cost of its bytes.
+    Base::OrderedSet<std::string> versionServers_;
 };
 
 } // namespace Mirvfs

@@ -358,6 +358,18 @@ TEST_F(UpdateTest, AnAbsentPackageIsInstalledFromVersionZero) {
     EXPECT_EQ(MountedVersion(), -1);
 }
 
+TEST_F(UpdateTest, AddedVersionServersFollowTheRecordsOwnEachOnceInTheOrderFirstGiven) {
+    Ship(1);
+    ASSERT_TRUE(Restart());
+    for (const char* url : {"http://b", "http://versions", "http://a", "http://b", "http://a"}) {
+        mirvfs_updatestate_addVersionUrl(state.Get(), url);
+    }
+    const Json listed = Json::array({"http://versions", "http://b", "http://a"});
+    EXPECT_EQ(Ask(mirvfs_updatestate_getVersionMeta).at("versionserver"), listed);
+    mirvfs_updatestate_addVersionUrl(state.Get(), "http://b");
+    EXPECT_EQ(Ask(mirvfs_updatestate_getVersionMeta).at("versionserver"), listed);
+}
+
 TEST_F(UpdateTest, DamagedLayersGiveWayToTheShippedContent) {
     const std::string index = "data/main/res/" + std::string(Mirvfs::LayerIndex::kFileName);
     const std::string record = "data/main/res/version.meta";
