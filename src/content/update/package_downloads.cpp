@@ -1,10 +1,12 @@
 #include "content/update/package_downloads.h"
 
 #include "app/channel/tester/package_type_manager.h"
+#include "base/ordered_set.h"
 #include "content/update/download/download_service.h"
 #include "core/log/log.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Quarlow::FileSystem::Update {
 namespace {
@@ -15,10 +17,20 @@ using Status = Download::DownloadFileTaskStatus;
 
 constexpr std::string_view kTag = "UpdateManager";
 
-bool MadeProgress(const DownloadFileTask& attempt, const DownloadFileTasks& before) {
-    const auto start = std::ranges::find(before, attempt.fullPath, &DownloadFileTask::fullPath);
-    return start == before.end() ||
-           std::abs(attempt.currentSize - start->currentSize) >= Download::kLeastResumableSize;
+/// The bytes that each file had before an attempt, by its path: the first task of a path counts.
+using SizesBefore = OrderedMap<std::string, std::int64_t>;
+
+SizesBefore SizesOf(const DownloadFileTasks& tasks) {
+    SizesBefore sizes;
+    for (const DownloadFileTask& task : tasks) {
+        sizes.TryAdd(task.fullPath, task.currentSize);
+    }
+    return sizes;
+}
+
+bool MadeProgress(const DownloadFileTask& attempt, const SizesBefore& before) {
+    const std::int64_t* start = before.Find(attempt.fullPath);
+    return !start || std::abs(attempt.currentSize - *start) >= Download::kLeastResumableSize;
 }
 
 } // namespace
@@ -71,9 +83,14 @@ void PackageDownloads::CalcRetryNums() {
     if (!curDownloadTask_.IsSucceeded()) {
         return; // Nothing was asked for.
     }
+    // Read once, and only when an attempt failed, as an update's answers may name many files.
+    std::optional<SizesBefore> before;
     for (const DownloadFileTask& attempt : curDownloadTask_.Result()) {
+        if (attempt.status == Status::Error && !before) {
+            before = SizesOf(newDownloadTask_.Result());
+        }
         if (attempt.status == Status::Success ||
-            (attempt.status == Status::Error && !MadeProgress(attempt, newDownloadTask_.Result()))) {
+            (attempt.status == Status::Error && !MadeProgress(attempt, *before))) {
             ++fileRetryNums_[attempt.fullPath];
         }
     }
@@ -81,19 +98,28 @@ void PackageDownloads::CalcRetryNums() {
 
 Task<DownloadFileTasks> PackageDownloads::ClearVerified() {
     DownloadFileTasks requests;
-    for (DownloadFileTask task : newDownloadTask_ ? newDownloadTask_.Result() : DownloadFileTasks()) {
-        const auto verifies = [&](const DownloadPatchInfo& patch) {
-            return !patch.needDownload && patch.LocalPath() == task.fullPath;
-        };
-        if (std::ranges::any_of(checkTask_.Result()->list, verifies)) {
+    const DownloadFileTasks tasks = newDownloadTask_ ? newDownloadTask_.Result() : DownloadFileTasks();
+    if (tasks.empty()) {
+        return DownloadService::SetDownloadTaskAsync(std::move(requests));
+    }
+    // Each list is passed once, whatever the number of files an update names.
+    OrderedSet<std::string> verified;
+    for (const DownloadPatchInfo& patch : checkTask_.Result()->list) {
+        if (!patch.needDownload) {
+            verified.Add(patch.LocalPath());
+        }
+    }
+    OrderedSet<std::string> cleared;
+    for (DownloadFileTask task : tasks) {
+        if (verified.Contains(task.fullPath)) {
             fileRetryNums_.Remove(task.fullPath);
-            std::erase_if(cachedForProgress_,
-                          [&](const auto& shown) { return shown.fullPath == task.fullPath; });
+            cleared.Add(task.fullPath);
             task.status = Status::Clear;
             task.error = nullptr;
             requests.push_back(std::move(task));
         }
     }
+    std::erase_if(cachedForProgress_, [&](const auto& shown) { return cleared.Contains(shown.fullPath); });
     return DownloadService::SetDownloadTaskAsync(std::move(requests));
 }
 
