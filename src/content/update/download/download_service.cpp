@@ -20,9 +20,17 @@ using Status = DownloadFileTaskStatus;
 
 constexpr std::string_view kTag = "DownloadService";
 
+bool IsUnderWayStatus(Status status) {
+    return status == Status::ReadyToDownload || status == Status::Downloading;
+}
+
 struct Waiter {
     DownloadFileTasks tasks;
     TaskSource<DownloadFileTasks> result;
+    /// The tasks before this one were seen to be under way no more, when the service's count of tasks set
+    /// under way again was `reopenedAt`.
+    std::size_t passed = 0;
+    std::uint64_t reopenedAt = 0;
 };
 
 /// Each metadata fetch blocks a pool thread and holds its whole answer, so no more of them run at once than
@@ -61,6 +69,8 @@ struct Service {
     std::mutex mutex; ///< Guards the rest. Never held across a call to the agent.
     OrderedMap<std::string, DownloadFileTask> downloadTasks;
     std::vector<Waiter> waiters;
+    /// How often a task that was not under way has been set under way, which may undo what a waiter passed.
+    std::uint64_t reopened = 0;
 
     void Refresh(DownloadFileTasks& tasks) const {
         for (DownloadFileTask& task : tasks) {
@@ -73,12 +83,21 @@ struct Service {
 
     bool IsUnderWay(const DownloadFileTask& task) const {
         const DownloadFileTask* known = downloadTasks.Find(task.fullPath);
-        return known && (known->status == Status::ReadyToDownload || known->status == Status::Downloading);
+        return known && IsUnderWayStatus(known->status);
     }
 
+    /// Each task of a waiter is passed once while none is set under way again, so that n files that end in
+    /// order cost n looks, not n² / 2.
     void AnswerWaiters() {
         std::erase_if(waiters, [this](Waiter& waiter) {
-            if (std::ranges::any_of(waiter.tasks, std::bind_front(&Service::IsUnderWay, this))) {
+            if (waiter.reopenedAt != reopened) {
+                waiter.passed = 0;
+                waiter.reopenedAt = reopened;
+            }
+            while (waiter.passed < waiter.tasks.size() && !IsUnderWay(waiter.tasks[waiter.passed])) {
+                ++waiter.passed;
+            }
+            if (waiter.passed < waiter.tasks.size()) {
                 return false;
             }
             Refresh(waiter.tasks);
@@ -198,6 +217,9 @@ void DownloadService::NotifyStatus(const DownloadFileTask& task) {
     if (task.status == Status::Clear) {
         service.downloadTasks.Remove(task.fullPath);
     } else if (task.status == Status::ReadyToDownload || service.downloadTasks.Contains(task.fullPath)) {
+        if (!service.IsUnderWay(task)) {
+            service.reopened += IsUnderWayStatus(task.status) ? 1 : 0;
+        }
         service.downloadTasks.Set(task.fullPath, task);
     }
     service.AnswerWaiters();
