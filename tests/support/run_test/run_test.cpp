@@ -146,15 +146,24 @@ void RemoveFolder(const std::string& folder) {
     if (fs::remove_all(folder, error) != static_cast<std::uintmax_t>(-1) && !error) {
         return;
     }
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, error);
-    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
-         entry.increment(error)) {
-        if (entry->is_directory(error) && !entry->is_symlink(error)) {
-            fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, error);
-        }
+    // The library holds a descriptor for each level, so a tree deeper than this process may hold them (a test
+    // killed in the midst of a deep one), like one that the test made unwritable, goes to chmod and rm, which
+    // walk any depth.
+    const pid_t remover = fork();
+    if (remover == 0) {
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        execl("/bin/sh", "sh", "-c", "chmod -R u+rwx -- \"$1\" 2>/dev/null; exec rm -rf -- \"$1\"", "sh",
+              folder.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
     }
-    if (fs::remove_all(folder, error); error) {
-        std::fprintf(stderr, "run_test: cannot remove %s: %s\n", folder.c_str(), error.message().c_str());
+    int status = 0;
+    while (remover > 0 && waitpid(remover, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (remover < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        fs::exists(fs::symlink_status(folder))) {
+        std::fprintf(stderr, "run_test: cannot remove %s\n", folder.c_str());
     }
 }
 
