@@ -139,30 +139,28 @@ void FindLeft(int verdict) {
     }
 }
 
-// Removes the folder and all in it, links as themselves, also what the test made unwritable.
+// Removes the folder and all in it, links as themselves, also what the test made unwritable. The library's
+// walk holds a descriptor and more for each level, which a deep tree that a test leaves (a chain of 100,000
+// folders, say) runs out of, so rm, which walks any depth in bounded room, does it; chmod only where rm could
+// not, as it walks the whole tree again.
 void RemoveFolder(const std::string& folder) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (fs::remove_all(folder, error) != static_cast<std::uintmax_t>(-1) && !error) {
-        return;
-    }
-    // The library holds a descriptor for each level, so a tree deeper than this process may hold them (a test
-    // killed in the midst of a deep one), like one that the test made unwritable, goes to chmod and rm, which
-    // walk any depth.
     const pid_t remover = fork();
     if (remover == 0) {
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        execl("/bin/sh", "sh", "-c", "chmod -R u+rwx -- \"$1\" 2>/dev/null; exec rm -rf -- \"$1\"", "sh",
-              folder.c_str(), static_cast<char*>(nullptr));
+        execl(
+            "/bin/sh", "sh", "-c",
+            "rm -rf -- \"$1\" 2>/dev/null || { chmod -R u+rwx -- \"$1\" 2>/dev/null; exec rm -rf -- \"$1\"; }",
+            "sh", folder.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
     while (remover > 0 && waitpid(remover, &status, 0) < 0 && errno == EINTR) {
     }
+    std::error_code error;
     if (remover < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        fs::exists(fs::symlink_status(folder))) {
+        std::filesystem::exists(std::filesystem::symlink_status(folder, error))) {
         std::fprintf(stderr, "run_test: cannot remove %s\n", folder.c_str());
     }
 }
