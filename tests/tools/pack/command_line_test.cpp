@@ -68,14 +68,21 @@ std::map<std::string, std::string> Tree(const std::string& folder) {
     return files;
 }
 
-// Packing into what it reads would overwrite a file of the package, or pack its own output the next time.
-TEST(PackCommandLine, RefusesAnOutputThatIsOrLiesInsideAnInput) {
-    const ScratchFolder work;
+// The records of two versions of the package "main", in `old` and `new`.
+void WriteVersions(const ScratchFolder& work) {
     for (const auto& [folder, version] : {std::pair{"old", "1"}, std::pair{"new", "2"}}) {
         work.Write(
             std::string(folder) + "/version.meta",
             R"({"name": "main", "fromversion": 0, "versionserver": [], "downloadserver": [], "version": )" +
                 std::string(version) + "}");
+    }
+}
+
+// Packing into what it reads would overwrite a file of the package, or pack its own output the next time.
+TEST(PackCommandLine, RefusesAnOutputThatIsOrLiesInsideAnInput) {
+    const ScratchFolder work;
+    WriteVersions(work);
+    for (const char* const folder : {"old", "new"}) {
         work.Write(std::string(folder) + "/a.txt", folder);
     }
     work.Write("in/ui/common/title.txt", "Title");
@@ -137,12 +144,7 @@ TEST(PackCommandLine, RefusesAnOutputThatReachesAnInputByAMount) {
         GTEST_SKIP() << "only root mounts folders";
     }
     const ScratchFolder work;
-    for (const auto& [folder, version] : {std::pair{"old", "1"}, std::pair{"new", "2"}}) {
-        work.Write(
-            std::string(folder) + "/version.meta",
-            R"({"name": "main", "fromversion": 0, "versionserver": [], "downloadserver": [], "version": )" +
-                std::string(version) + "}");
-    }
+    WriteVersions(work);
     work.Write("in/ui/title.txt", "Title");
     std::filesystem::create_directory(work.Path("view"));
     const struct {
